@@ -160,7 +160,7 @@ TEST_F(Co2Test, ThermodynamicIdentitiesHold)
     }
 
     // cp as the isobaric derivative of the enthalpy
-    for (const auto tp : {std::pair<double, double>{20.0, 2e6}, {-30.0, 5e6}, {100.0, 1e7}}) {
+    for (const auto& tp : {std::pair<double, double>{20.0, 2e6}, {-30.0, 5e6}, {100.0, 1e7}}) {
         const double dh = (CO2_H_tp(tp.first + 0.01, tp.second) - CO2_H_tp(tp.first - 0.01, tp.second)) / 0.02;
         EXPECT_NEAR(CO2_CP_tp(tp.first, tp.second) / dh, 1.0, 2e-3) << tp.first;
     }
@@ -185,7 +185,7 @@ TEST_F(Co2Test, EnthalpyChangeEqualsTdsPlusVdpAlongPaths)
         EXPECT_NEAR(dh, sum, 1e-3 * std::fabs(c.p1 - c.p0) * CO2_V_tp(c.t, c.p0)) << "isotherm " << c.t;
     }
     // isobars through the gas: within the fit of the ideal-gas entropy
-    for (const auto c : {std::pair<double, double>{1e5, -50.0}, {2e6, -10.0}, {5e6, 20.0}}) {
+    for (const auto& c : {std::pair<double, double>{1e5, -50.0}, {2e6, -10.0}, {5e6, 20.0}}) {
         const double p = c.first;
         double sum = 0.0;
         for (int i = 0; i < n; ++i) {

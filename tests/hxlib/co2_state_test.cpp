@@ -89,14 +89,14 @@ TEST_F(Co2Test, RangeFailuresSetStatusAndMessage)
         {"H_vt", [] { return CO2_H_vt(0.01, 1200.0); }, 11, "Verdier p\xE5 \"T\" er utenfor gyldig-omr\xE5" "de!"},
     };
     for (const Case& c : cases) {
-        CO2_ResetLinkedStatus();
+        resetLibraryStatus();
         EXPECT_EQ(c.call(), -1.0) << c.name;
         EXPECT_EQ(co2LibraryStatus(), c.status) << c.name;
         EXPECT_EQ(CO2_Message, c.message) << c.name;
         EXPECT_EQ(CO2_GetResultState(), -1) << c.name;
     }
     // inside the range they succeed
-    CO2_ResetLinkedStatus();
+    resetLibraryStatus();
     EXPECT_GT(CO2_HsatLiq_p(5e6), 0.0);
     EXPECT_GT(CO2_VsatLiq_t(30.0), 0.0);
     EXPECT_EQ(co2LibraryStatus(), 0);
@@ -127,7 +127,7 @@ TEST_F(Co2Test, ValuesOnALimitAreComputedWithTheTableMessage)
 TEST_F(Co2Test, SinglePhaseVariantsGiveTheSameValue)
 {
     const double pWet = CO2_Psat_t(0.0);
-    for (const auto tp : {std::pair<double, double>{-20.0, 5e6}, {50.0, 2e6}, {0.0, pWet}}) {
+    for (const auto& tp : {std::pair<double, double>{-20.0, 5e6}, {50.0, 2e6}, {0.0, pWet}}) {
         const double t = tp.first;
         const double p = tp.second;
         EXPECT_EQ(CO2_H_tp(t, p), CO2_Hgas_tp(t, p));

@@ -8,12 +8,11 @@
 
 #include "co2/co2.h"
 #include "co2/co2_core.h"
+#include "hxlib_core.h"
 
 // Status word of the property library as the CO2 library last handed it over.
-int CO2_LinkedStatus();
-void CO2_ResetLinkedStatus();
-
-inline int co2LibraryStatus() { return CO2_LinkedStatus(); }
+inline int co2LibraryStatus() { return hxlibStatus; }
+inline void resetLibraryStatus() { hxlibStatus = 0; }
 
 // Every test starts from a freshly initialised library, as after selecting R744.
 class Co2Test : public ::testing::Test {
@@ -21,7 +20,7 @@ protected:
     void SetUp() override
     {
         CO2_Init(2, 0);
-        CO2_ResetLinkedStatus();
+        resetLibraryStatus();
         CO2_Message.clear();
     }
 };

@@ -14,7 +14,7 @@
 #define VELOMAR_HXLIB_CO2_CO2_H
 
 // --- initialisation, settings -------------------------------------------
-int CO2_Init(int errorLevel, int mode);
+void CO2_Init(int errorLevel, int mode);
 int CO2_SetErrorLevel(int n);
 int CO2_SetEosMode(int n);
 int CO2_SetUnitBasis(int n);

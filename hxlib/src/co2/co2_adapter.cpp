@@ -7,7 +7,7 @@
 
 // --- initialisation and settings ---------------------------------------------------
 
-int CO2_Init(int errorLevel, int /*mode*/)
+void CO2_Init(int errorLevel, int /*mode*/)
 {
     CO2_ResultState = -1;
     CO2_ShowMessages = 0;
@@ -29,7 +29,6 @@ int CO2_Init(int errorLevel, int /*mode*/)
     CO2_Limits.psatMin = CO2_Psat_t(218.15 - CO2_TempOffset);
     CO2_Limits.psatMax = CO2_Psat_t(303.15 - CO2_TempOffset);
     CO2_Limits.pgasMax = CO2_P_GAS_MAX;
-    return 0;
 }
 
 int CO2_SetErrorLevel(int n) { return CO2_ErrorLevel = n; }
