@@ -277,9 +277,8 @@ double CO2_d2Pdv2(double v, double T)
     return CO2_R_SPEC * T / (v * v * v) * (2.0 + 6.0 * w * S + 6.0 * w * w * Sw + w * w * w * Sww) * 1e12;
 }
 
-// Third volume derivative of the pressure, Pa per (m3/kg)^3: the derivative
-// of CO2_d2Pdv2 (coefficients 6, 24, 36, 12, 1 of w^k times the k-th
-// omega-derivative of omega*S).
+// Third volume derivative of the pressure, Pa per (m3/kg)^3, that is the
+// volume derivative of CO2_d2Pdv2.
 double CO2_d3Pdv3(double v, double T)
 {
     const double tau = CO2_T_RED / T;
