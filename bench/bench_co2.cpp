@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "co2/co2.h"
+#include "hxlib.h"
+#include "hxlib_core.h"
 
 namespace {
 
@@ -75,5 +77,65 @@ void BM_Co2TemperatureAtPressureEnthalpy(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<long>(states.size()));
 }
 BENCHMARK(BM_Co2TemperatureAtPressureEnthalpy);
+
+// The same calls through the property library, as the engine makes them.
+void selectR744()
+{
+    hxlibResetState();
+    R_SetTunit("C");
+    R_SetPunit("Pa");
+    R_SetHunit("J/kg");
+    R_SetSunit("J/kgK");
+    R_SelRefrByName("R744");
+}
+
+void BM_R744SaturationThroughLibrary(benchmark::State& state)
+{
+    selectR744();
+    const std::vector<double> ts = temperatures();
+    for (auto _ : state) {
+        for (double t : ts) {
+            const double p = R_PsatliqT(t);
+            benchmark::DoNotOptimize(R_HsatliqP(p));
+            benchmark::DoNotOptimize(R_HsatgasT(t));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(ts.size()));
+    hxlibResetState();
+}
+BENCHMARK(BM_R744SaturationThroughLibrary);
+
+void BM_R744GasEnthalpyThroughLibrary(benchmark::State& state)
+{
+    selectR744();
+    const double ps[] = {1e6, 3e6, 6e6, 1e7};
+    const std::vector<double> ts = temperatures();
+    for (auto _ : state) {
+        for (double p : ps) {
+            for (double t : ts) benchmark::DoNotOptimize(R_HgasTP(t + 40.0, p));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 4 * static_cast<long>(ts.size()));
+    hxlibResetState();
+}
+BENCHMARK(BM_R744GasEnthalpyThroughLibrary);
+
+void BM_R744TemperatureFromEnthalpyThroughLibrary(benchmark::State& state)
+{
+    selectR744();
+    struct PH {
+        double p, h;
+    };
+    std::vector<PH> states;
+    for (double p : {1e6, 3e6, 6e6, 1e7}) {
+        for (double t : {-20.0, 10.0, 40.0, 80.0}) states.push_back({p, R_HgasTP(t, p)});
+    }
+    for (auto _ : state) {
+        for (const PH& s : states) benchmark::DoNotOptimize(R_TxHP(s.h, s.p));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(states.size()));
+    hxlibResetState();
+}
+BENCHMARK(BM_R744TemperatureFromEnthalpyThroughLibrary);
 
 }  // namespace
