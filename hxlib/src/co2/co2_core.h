@@ -13,7 +13,7 @@
 constexpr double CO2_T_RED = 304.2;           // reducing and critical temperature, K
 constexpr double CO2_V_RED_MECH = 2.136752;   // dm3/kg, pressure and volume solver
 constexpr double CO2_V_RED_CAL = 2.137594;    // dm3/kg, caloric functions
-constexpr double CO2_R_SPEC = 0.18892272;     // kJ/(kg K)
+constexpr double CO2_R_GAS = 0.18892272;     // kJ/(kg K)
 constexpr double CO2_R_MOLAR = 8.3143;        // J/(mol K)
 constexpr double CO2_M = 44.009;              // kg/kmol
 constexpr double CO2_U_REF = 26250.0;         // J/mol

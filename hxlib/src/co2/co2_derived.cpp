@@ -87,7 +87,7 @@ double CO2_dPdT_vt(double v, double t)
     const double vd = 1000.0 * CO2_VolumeIn(v);
     const double tau = CO2_T_RED / T;
     const double w = CO2_V_RED_MECH / vd;
-    return CO2_R_SPEC / vd * (1.0 + w * CO2_ResS(tau, w) - w * tau * CO2_ResS_t(tau, w)) * 1e6;
+    return CO2_R_GAS / vd * (1.0 + w * CO2_ResS(tau, w) - w * tau * CO2_ResS_t(tau, w)) * 1e6;
 }
 
 double CO2_dPdv_vt(double v, double t)
@@ -97,7 +97,7 @@ double CO2_dPdv_vt(double v, double t)
     const double vd = 1000.0 * CO2_VolumeIn(v);
     const double tau = CO2_T_RED / T;
     const double w = CO2_V_RED_MECH / vd;
-    return -CO2_R_SPEC * T / (vd * vd) * (1.0 + 2.0 * w * CO2_ResS(tau, w) + w * w * CO2_ResS_w(tau, w)) * 1e9;
+    return -CO2_R_GAS * T / (vd * vd) * (1.0 + 2.0 * w * CO2_ResS(tau, w) + w * w * CO2_ResS_w(tau, w)) * 1e9;
 }
 
 double CO2_PtauTerm_vt(double v, double t)
@@ -107,7 +107,7 @@ double CO2_PtauTerm_vt(double v, double t)
     const double vd = 1000.0 * CO2_VolumeIn(v);
     const double tau = CO2_T_RED / T;
     const double w = CO2_V_RED_CAL / vd;
-    return -CO2_R_SPEC * T / vd * tau * w * CO2_ResS_t(tau, w) * 1e6;
+    return -CO2_R_GAS * T / vd * tau * w * CO2_ResS_t(tau, w) * 1e6;
 }
 
 double CO2_Cv0_t(double t)

@@ -215,7 +215,7 @@ double CO2_P_vT(double v, double T)
 {
     const double tau = CO2_T_RED / T;
     const double omega = CO2_V_RED_MECH / v;
-    return CO2_R_SPEC * T / v * (1.0 + omega * CO2_ResS(tau, omega)) * 1e6;
+    return CO2_R_GAS * T / v * (1.0 + omega * CO2_ResS(tau, omega)) * 1e6;
 }
 
 double CO2_P_rhoT(double rho, double T) { return CO2_P_vT(1000.0 / rho, T); }
@@ -243,7 +243,7 @@ double CO2_Sm_vT(double v, double T)
     const double A0 = CO2_ResA(tau, 0.0);
     const double Aw = CO2_ResA(tau, omega);
     const double dAt = CO2_ResA_t(tau, omega) - CO2_ResA_t(tau, 0.0);
-    const double ideal = CO2_IdealS(tau) - std::log(CO2_R_SPEC * T / v * 1e6 / CO2_P_SREF);
+    const double ideal = CO2_IdealS(tau) - std::log(CO2_R_GAS * T / v * 1e6 / CO2_P_SREF);
     return 1000.0 * CO2_R_MOLAR * (ideal + A0 - Aw + tau * dAt);
 }
 
@@ -274,7 +274,7 @@ double CO2_d2Pdv2(double v, double T)
     const double S = CO2_ResS(tau, w);
     const double Sw = CO2_ResS_w(tau, w);
     const double Sww = CO2_ResS_ww(tau, w);
-    return CO2_R_SPEC * T / (v * v * v) * (2.0 + 6.0 * w * S + 6.0 * w * w * Sw + w * w * w * Sww) * 1e12;
+    return CO2_R_GAS * T / (v * v * v) * (2.0 + 6.0 * w * S + 6.0 * w * w * Sw + w * w * w * Sww) * 1e12;
 }
 
 // Third volume derivative of the pressure, Pa per (m3/kg)^3, that is the
@@ -288,7 +288,7 @@ double CO2_d3Pdv3(double v, double T)
     const double Sww = CO2_ResS_ww(tau, w);
     const double Swww = CO2_ResS_www(tau, w);
     const double v4 = v * v * v * v;
-    return -CO2_R_SPEC * T / v4 *
+    return -CO2_R_GAS * T / v4 *
            (6.0 + 24.0 * w * S + 36.0 * w * w * Sw + 12.0 * w * w * w * Sww + w * w * w * w * Swww) * 1e15;
 }
 
@@ -296,7 +296,7 @@ double CO2_d2Pdw2_rhoT(double rho, double T)
 {
     const double tau = CO2_T_RED / T;
     const double w = CO2_V_RED_MECH * rho / 1000.0;
-    return CO2_R_SPEC * T *
+    return CO2_R_GAS * T *
            (2.0 * CO2_ResS(tau, w) + 4.0 * w * CO2_ResS_w(tau, w) + w * w * CO2_ResS_ww(tau, w)) * 1e6;
 }
 
@@ -304,7 +304,7 @@ double CO2_d3Pdw3_rhoT(double rho, double T)
 {
     const double tau = CO2_T_RED / T;
     const double w = CO2_V_RED_MECH * rho / 1000.0;
-    return CO2_R_SPEC * T *
+    return CO2_R_GAS * T *
            (6.0 * CO2_ResS_w(tau, w) + 6.0 * w * CO2_ResS_ww(tau, w) + w * w * CO2_ResS_www(tau, w)) * 1e9;
 }
 

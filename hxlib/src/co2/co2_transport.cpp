@@ -69,7 +69,7 @@ double chi(double rho, double T)
 {
     const double tau = CO2_T_RED / T;
     const double w = CO2_V_RED_MECH * rho / 1000.0;
-    const double dpdrho = CO2_R_SPEC * T * (1.0 + 2.0 * w * CO2_ResS(tau, w) + w * w * CO2_ResS_w(tau, w)) * 1000.0;
+    const double dpdrho = CO2_R_GAS * T * (1.0 + 2.0 * w * CO2_ResS(tau, w) + w * w * CO2_ResS_w(tau, w)) * 1000.0;
     return CO2_P_CRIT / (219024.0 * 304.2) * rho * T / dpdrho;
 }
 
