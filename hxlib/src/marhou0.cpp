@@ -10,7 +10,7 @@ const MH0ConstRecord* mh0Cur = nullptr;
 
 int32_t SelectMH0Const(int32_t refrig)
 {
-    if (!RoutineEnter(3, kSource, __LINE__, refrig)) return hxlibStatus;
+    if (!RoutineEnter(HXR_SelectMH0Const, kSource, __LINE__, refrig)) return hxlibStatus;
     mh0Cur = nullptr;
     for (const MH0ConstRecord& r : mh0Records) {
         if (r.id == refrig) {
@@ -177,7 +177,7 @@ int32_t Check_Range_MH0(const char* fname, int32_t pno, double val, double min, 
 
 double SolveFunc_MH0(int32_t FNo, double x, double p1, double p2)
 {
-    if (!RoutineEnter(95, kSource, __LINE__, FNo, x, p1)) return 0.0;
+    if (!RoutineEnter(HXR_SolveFunc_MH0, kSource, __LINE__, FNo, x, p1)) return 0.0;
     double r;
     switch (FNo) {
     case 1: r = Vgas_MH0(x, p2) - p1; break;
