@@ -196,10 +196,17 @@ double Solve_MH0(const char* FName, int32_t FNo, double Crit, double x1, double 
 {
     double f1 = SolveFunc_MH0(FNo, x1, p1, p2);
     double f2 = SolveFunc_MH0(FNo, x2, p1, p2);
+    // Without a sign change between the ends a narrow bracket proves nothing:
+    // only a vanishing residual counts as a root then.
+    const bool bracketed = f1 * f2 <= 0.0;
     double fprev = 0.0;
     for (int i = 1; i < 500; ++i) {
         const double x = (f2 * x1 - f1 * x2) / (f2 - f1);
         const double f = SolveFunc_MH0(FNo, x, p1, p2);
+        if (!bracketed && std::fabs(f) >= 1e-6 && x2 - x1 < Crit) {
+            reportNoConvergence();
+            return x;
+        }
         if (x2 - x1 < Crit || std::fabs(f) < 1e-6) {
             // A range failure met at a trial point does not outlive the solve.
             hxlibStatus = 0;
