@@ -33,6 +33,7 @@ protected:
     }
     void select(int id)
     {
+        ErrorReset();
         ASSERT_EQ(SelectMH0Const(id), 0);
         hxlibStatus = 0;
     }
