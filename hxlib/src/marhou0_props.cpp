@@ -20,11 +20,36 @@ double cpgasAt(double t, double p)
     return (Hgas_MH0(t + 2.5, p) - Hgas_MH0(t - 2.5, p)) * 0.2;
 }
 
-// Lowest volume of the gas-side volume searches: the critical volume, but
-// never below the record's volume limit, where the gas routines refuse.
-double gasSearchVmin()
+// Lowest volume of the gas-side volume searches at t: the gas at the
+// saturation pressure below the top of the saturation range, above it the
+// gas at the highest pressure of the record. (The equation of state is no
+// gas inside the wet region and can give any value there.) Never below the
+// record's volume limit, where the gas routines refuse.
+double gasSearchVmin(double t)
 {
-    return std::max(Vcrit_MH0(), mh0Cur->vmin);
+    const MH0ConstRecord& r = *mh0Cur;
+    const double p = t <= r.tsatmax ? std::min(Psat_MH0(t), r.psatmax) : r.psatmax;
+    return std::max(Vgas_MH0(t, p), r.vmin);
+}
+
+// The volume searches run over a variable in which the residual is nearly
+// straight, so that the regula falsi converges over volume ranges of four
+// decades: the entropy is close to linear in ln v, the enthalpy in 1/v.
+// v from the search variable, kept inside the volume limits that the
+// rounding of exp and 1/x could step over by an ulp.
+double limitedV(double v)
+{
+    return std::min(std::max(v, mh0Cur->vmin), mh0Cur->vmax);
+}
+
+double sgasLnV(double t, double lnv)
+{
+    return SgasV_MH0(t, limitedV(std::exp(lnv)));
+}
+
+double hgasDensity(double t, double rho)
+{
+    return HgasV_MH0(t, limitedV(1.0 / rho));
 }
 
 }  // namespace
@@ -202,10 +227,12 @@ double TgasSV_MH0(double s, double v)
 double PgasS_MH0(double t, double s)
 {
     if (missing()) return kFail;
-    const double vlo = gasSearchVmin();
-    double v = vlo;
-    if (RegulaFalsi2(SgasV_MH0, &v, mh0Cur->vmax, t, 1e-7, vlo, 3, s) == 0) reportNoConvergence();
-    return Pgas_MH0(t, v);
+    const double lo = std::log(gasSearchVmin(t)), hi = std::log(mh0Cur->vmax);
+    // No gas state at t has that entropy when both ends lie on one side.
+    if ((sgasLnV(t, lo) - s) * (sgasLnV(t, hi) - s) > 0) reportNoConvergence();
+    double lnv = lo;
+    if (RegulaFalsi2(sgasLnV, &lnv, hi, t, 1e-7, lo, 3, s) == 0) reportNoConvergence();
+    return Pgas_MH0(t, limitedV(std::exp(lnv)));
 }
 
 // --- two-phase --------------------------------------------------------------
@@ -312,10 +339,11 @@ double SxTH_MH0(double t, double h)
         }
         if (h == hg) return Ssatgas_MH0(t);
     }
-    const double vlo = gasSearchVmin();
-    double v = vlo;
-    if (RegulaFalsi2(HgasV_MH0, &v, r.vmax, t, 1e-7, vlo, 3, h) == 0) reportNoConvergence();
-    return SgasV_MH0(t, v);
+    const double rhoLo = 1.0 / r.vmax, rhoHi = 1.0 / gasSearchVmin(t);
+    if ((hgasDensity(t, rhoLo) - h) * (hgasDensity(t, rhoHi) - h) > 0) reportNoConvergence();
+    double rho = rhoLo;
+    if (RegulaFalsi2(hgasDensity, &rho, rhoHi, t, 1e-7, rhoLo, 3, h) == 0) reportNoConvergence();
+    return SgasV_MH0(t, limitedV(1.0 / rho));
 }
 
 double HxS_MH0(double s, double p)
