@@ -223,11 +223,10 @@ bool fitVapourPressure(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
 bool fitLiquidDensity(const FitData& d, MH0ConstRecord& rec, std::string& err)
 {
     std::vector<double*> slots;
-    const int n = ammonia(rec) ? 3 : englishForm(rec) ? 7 : 0;
-    if (n == 0) {
-        err = "liquid density: this form is not supported by the tool yet";
-        return false;
-    }
+    // ammonia 3 terms, SI specific 4, the number 152 a fixed correlation,
+    // the other Martin-Hou records 7
+    if (rec.number == 152) return true;
+    const int n = ammonia(rec) ? 3 : rec.number == 141 ? 4 : 7;
     for (int i = 0; i < n; ++i) slots.push_back(&rec.rholiq[i]);
     const std::vector<double> ts = satColumn(d, "T_C");
     const std::vector<double> target = satColumn(d, "rho_liq_kg_m3");
@@ -269,16 +268,13 @@ bool fitEquationOfState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord
             rec.eosA[2] = th[0] != 0.0 ? th[1] / th[0] : 0.0;
             for (size_t j = 0; j < plain.size(); ++j) *plain[j] = th[j + 2];
         };
-    } else if (englishForm(rec)) {
+    } else {
         for (int i = 1; i <= 4; ++i) {
             plain.push_back(&rec.eosA[i]);
             plain.push_back(&rec.eosB[i]);
             plain.push_back(&rec.eosC[i]);
         }
         g = slotGroup("equation of state", plain, nullptr);
-    } else {
-        err = "equation of state: this form is not supported by the tool yet";
-        return false;
     }
     g.eval = [pts] {
         std::vector<double> y;
@@ -328,6 +324,43 @@ void pinConstant(double* c, const std::function<double()>& f, double target)
     *c = (target - f0) / (f1 - f0);
 }
 
+struct Series {
+    std::vector<double> t, value;
+};
+
+Series series(const FitData& d, double lo, double hi, const char* col)
+{
+    Series s;
+    for (size_t r : satRowsIn(d, lo, hi, col)) {
+        s.t.push_back(satT(d, r));
+        s.value.push_back(d.sat.at(r, col));
+    }
+    return s;
+}
+
+// Fits a group whose transformed model output is affine in `slots`:
+// tf(model(t)) against tf(reference), relative weights for the identity.
+bool fitTransport(const char* name, const Series& s, std::vector<double*> slots,
+                  double (*model)(double), bool logTransform, std::string& err)
+{
+    if (s.t.size() < slots.size()) {
+        err = std::string(name) + ": too few reference points";
+        return false;
+    }
+    std::vector<double> target, weight;
+    for (double v : s.value) {
+        target.push_back(logTransform ? std::log(v) : v);
+        weight.push_back(logTransform ? 1.0 : 1.0 / v);
+    }
+    const std::vector<double> ts = s.t;
+    AffineGroup g = slotGroup(name, slots, [ts, model, logTransform] {
+        std::vector<double> y;
+        for (double t : ts) y.push_back(logTransform ? std::log(model(t)) : model(t));
+        return y;
+    });
+    return fitAffine(g, target, weight, err);
+}
+
 bool fitCaloric(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
 {
     // Enthalpy of the saturated vapour and the superheated gas, and the
@@ -367,6 +400,21 @@ bool fitCaloric(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, s
     // Reference state: saturated liquid at 0 degC has hoff and soff.
     pinConstant(enthalpyConstant(rec), [] { return Hliq_MH0(0.0); }, rec.hoff * 1000.0);
     pinConstant(entropyConstant(rec), [] { return Sliq_MH0(0.0); }, rec.soff * 1000.0);
+    if (rec.number == 23 || rec.number == 152) {
+        // These records give the gas correlations cv0 through a cubic in t
+        // of their own: fit it to the cv0 of the enthalpy just fitted, the
+        // low-density limit d(h - pv)/dT at the largest volume.
+        Series cv;
+        const double v = rec.vmax;
+        for (double t = d.tlo; t <= rec.tsatmax + 200.0; t += 10.0) {
+            auto u = [v](double tt) { return HgasV_MH0(tt, v) - Pgas_MH0(tt, v) * v; };
+            cv.t.push_back(t);
+            cv.value.push_back((u(t + 0.05) - u(t - 0.05)) / 0.1);
+        }
+        if (!fitTransport("ideal-gas cv of the gas correlations", cv,
+                          {&rec.cv0x[0], &rec.cv0x[1], &rec.cv0x[2], &rec.cv0x[3]}, CV0gas_MH0, false, err))
+            return false;
+    }
     return true;
 }
 
@@ -380,43 +428,6 @@ void dataRange(const FitData& d, const char* col, double& lo, double& hi)
         lo = std::min(lo, satT(d, r));
         hi = std::max(hi, satT(d, r));
     }
-}
-
-struct Series {
-    std::vector<double> t, value;
-};
-
-Series series(const FitData& d, double lo, double hi, const char* col)
-{
-    Series s;
-    for (size_t r : satRowsIn(d, lo, hi, col)) {
-        s.t.push_back(satT(d, r));
-        s.value.push_back(d.sat.at(r, col));
-    }
-    return s;
-}
-
-// Fits a group whose transformed model output is affine in `slots`:
-// tf(model(t)) against tf(reference), relative weights for the identity.
-bool fitTransport(const char* name, const Series& s, std::vector<double*> slots,
-                  double (*model)(double), bool logTransform, std::string& err)
-{
-    if (s.t.size() < slots.size()) {
-        err = std::string(name) + ": too few reference points";
-        return false;
-    }
-    std::vector<double> target, weight;
-    for (double v : s.value) {
-        target.push_back(logTransform ? std::log(v) : v);
-        weight.push_back(logTransform ? 1.0 : 1.0 / v);
-    }
-    const std::vector<double> ts = s.t;
-    AffineGroup g = slotGroup(name, slots, [ts, model, logTransform] {
-        std::vector<double> y;
-        for (double t : ts) y.push_back(logTransform ? std::log(model(t)) : model(t));
-        return y;
-    });
-    return fitAffine(g, target, weight, err);
 }
 
 std::vector<double*> fitSlots(MHSatFit& f)
@@ -461,7 +472,6 @@ bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& er
     defaultRange(d, "cond_vap_W_mK", rec.tcgasTmin, rec.tcgasTmax);
 
     // Liquid viscosity: below dvliqTsw (K) exp(d0 + d1/T), above by method.
-    const double tsw = rec.dvliqTsw - kT0;
     const Series all = series(d, rec.dvliqTmin, rec.dvliqTmax, "visc_liq_Pa_s");
     Series low, high;
     for (size_t i = 0; i < all.t.size(); ++i) {
@@ -472,8 +482,10 @@ bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& er
     if (!low.t.empty() && !fitTransport("older liquid viscosity, low range", low,
                                         {&rec.dvliqC[0], &rec.dvliqC[1]}, DVliq_MH00, true, err))
         return false;
-    (void)tsw;
     std::vector<double*> hs = {&rec.dvliqC[2], &rec.dvliqC[3], &rec.dvliqC[4], &rec.dvliqC[5]};
+    // Methods 3, 4, 6 to 9 take their coefficients from d0 on (their records
+    // keep dvliqTsw at 0); method 5 is not linear in its coefficients.
+    std::vector<double*> ds = {&rec.dvliqC[0], &rec.dvliqC[1], &rec.dvliqC[2], &rec.dvliqC[3]};
     switch (rec.dvliqForm) {
     case 1:
         if (!fitTransport("older liquid viscosity", high, hs, DVliq_MH00, true, err)) return false;
@@ -481,8 +493,15 @@ bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& er
     case 2:
         if (!fitTransport("older liquid viscosity", high, hs, DVliq_MH00, false, err)) return false;
         break;
+    case 3:
+        ds.pop_back();
+        if (!fitTransport("older liquid viscosity", high, ds, DVliq_MH00, true, err)) return false;
+        break;
+    case 4: case 6: case 7: case 8: case 9:
+        if (!fitTransport("older liquid viscosity", high, ds, DVliq_MH00, true, err)) return false;
+        break;
     default:
-        err = "older liquid viscosity: method " + std::to_string(rec.dvliqForm) + " is not supported by the tool yet";
+        err = "older liquid viscosity: method " + std::to_string(rec.dvliqForm) + " is not supported by the tool";
         return false;
     }
 
@@ -618,10 +637,6 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
 
 bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& error)
 {
-    if (!ammonia(rec) && !englishForm(rec)) {
-        error = "the tool fits the English and ammonia forms so far";
-        return false;
-    }
     // Every trial record is evaluated without the range checks.
     const int32_t savedCheck = hxlibInputCheck;
     hxlibInputCheck = 0;
