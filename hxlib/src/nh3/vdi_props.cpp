@@ -340,8 +340,15 @@ double tempFromHS(double value, double p, bool entropy, int posP)
 double tempFromHSAnyPhase(double value, double p, bool entropy, int posP)
 {
     if (!(p < kPcrit)) return tempFromHS(value, p, entropy, posP);
+    const int before = hxlibStatus;
     const double liq = satByP(p, false, entropy, posP);
     const double gas = satByP(p, true, entropy, posP);
+    if (hxlibStatus == 1 && !state.satOk) {
+        // No liquid stands beside the gas at p (below the triple point):
+        // there is no wet region, only the single-phase state.
+        hxlibStatus = before;
+        return tempFromHS(value, p, entropy, posP);
+    }
     if (liq < value && value < gas) return tsatByP(p, posP);
     return tempFromHS(value, p, entropy, posP);
 }
@@ -474,9 +481,18 @@ double TgasVP_VDI(double v, double p)
         reportStatus(10);
         return 0.0;
     }
+    const double vd = 1000.0 * v;
+    auto solved = [&](double T) { return std::fabs(PvT_VDI(vd, T) - p) <= 1e-4 * std::fabs(p); };
     double T = 283.15;
-    RegulaFalsi2(PvT_VDI, &T, 598.15 - 10.0, 1000.0 * v, 0.0001, 195.49, 3, p);
-    if (!(std::fabs(PvT_VDI(1000.0 * v, T) - p) <= 1e-4 * std::fabs(p))) flagSolveFailure();
+    RegulaFalsi2(PvT_VDI, &T, 598.15 - 10.0, vd, 0.0001, 195.49, 3, p);
+    if (!solved(T)) {
+        // At liquid-like densities the lower end of the bracket can lie in the
+        // equation's two-phase loop, where the pressure is no guide; above the
+        // critical temperature the pressure rises with T at every volume.
+        T = kTcrit + 0.1;
+        RegulaFalsi2(PvT_VDI, &T, 598.15 - 10.0, vd, 0.0001, 195.49, 3, p);
+        if (!solved(T)) flagSolveFailure();
+    }
     if (!checkAt(T, p, 1, 2)) {
         notice(kInvalidNoMark);
         return 0.0;
@@ -515,11 +531,12 @@ double HxSP_VDI(double s, double p)
         if (state.level == 1) notice(kTable);
         return hOfTP(T, p);
     }
+    // Without an equilibrium at p (below the triple point) there is no wet
+    // region, only the single-phase state.
     const double Tsat = SatP_VDI(p);
-    flagSaturation();
     const double vl = state.satVl, vg = state.satVg;
     const double sl = SvT_VDI(vl, Tsat), sg = SvT_VDI(vg, Tsat);
-    if (s < sl || s > sg) {
+    if (!state.satOk || s < sl || s > sg) {
         double T = 283.15;
         const bool done = RegulaFalsi2(sOfTP, &T, 605.4, p, 0.000001, 195.49, 2, s) != 0;
         if (!done) notice(kSolveH);
@@ -546,10 +563,9 @@ double SxHP_VDI(double h, double p)
         return sOfTP(T, p);
     }
     const double Tsat = SatP_VDI(p);
-    flagSaturation();
     const double vl = state.satVl, vg = state.satVg;
     const double hl = HvT_VDI(vl, Tsat), hg = HvT_VDI(vg, Tsat);
-    if (h < hl || h > hg) {
+    if (!state.satOk || h < hl || h > hg) {
         const double T = solveT(h, p, false, 605.4, 0.000001);
         if (!checkAt(T, p, 1, 2)) {
             notice(kInvalidNoMark);
