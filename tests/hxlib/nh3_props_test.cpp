@@ -271,11 +271,25 @@ TEST_F(Nh3Test, AnyPhaseInversesInLiquidAndWetStates)
 }
 
 // Inverse searches that end without a root say so, rather than hand back the
-// end of their bracket as an answer.
-TEST_F(Nh3Test, InverseSearchWithoutRootReportsFailure)
+// end of their bracket as an answer; a root beyond the valid range is a range
+// failure of the given value.
+TEST_F(Nh3Test, InverseSearchesReportWhatTheyFound)
 {
-    // No gas temperature has a wet enthalpy.
-    const double pw = 400000.0;
-    TgasHP_VDI(0.5 * (HsatliqP_VDI(pw) + HsatgasP_VDI(pw)), pw);
+    // More entropy than the gas has at the lowest pressure: no root.
+    PgasTS_VDI(300.0, SgasTP_VDI(300.0, 100.0) + 0.5);
     EXPECT_EQ(hxlibStatus, 1);
+
+    hxlibStatus = 0;
+    const double T = TgasHP_VDI(HgasTP_VDI(700.0, 1e5) + 1500.0, 1e5);
+    EXPECT_GT(T, 743.15);
+    EXPECT_EQ(hxlibStatus, 11);
+
+    // A wet enthalpy has the saturation temperature: the search ends on the
+    // phase step.
+    hxlibStatus = 0;
+    const double p = 400000.0;
+    EXPECT_NEAR(TgasHP_VDI(0.5 * (HsatliqP_VDI(p) + HsatgasP_VDI(p)), p), TsatP_VDI(p), 0.1);
+    EXPECT_NEAR(TxHP_VDI(HsatgasP_VDI(p), p), TsatP_VDI(p), 0.1);
+    EXPECT_NEAR(TxHP_VDI(HsatliqP_VDI(p), p), TsatP_VDI(p), 0.1);
+    EXPECT_EQ(hxlibStatus, 0);
 }

@@ -7,6 +7,7 @@
 #include "nh3/vdi.h"
 #include "nh3/vdi_internal.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace nh3;
@@ -132,28 +133,48 @@ double sOfTP(double T, double p)
 
 // An inverse search can stop on its step rule without having found a root
 // (no root in reach, or a bracket end on a spurious branch of the equation).
-// These tell whether the state found gives back the value it was solved for,
-// computed afresh rather than through the volume cache.
-constexpr double kHRepro = 0.05;   // kJ/kg
-constexpr double kSRepro = 1e-4;   // kJ/(kg K)
+// A result is sound when the function crosses the value there: at a root, or
+// on the step that the phase change makes (a saturated or wet value, whose
+// temperature is the saturation temperature).  The function is evaluated
+// afresh, not through the volume cache.
+constexpr double kHTol = 0.05;  // kJ/kg
+constexpr double kSTol = 1e-4;  // kJ/(kg K)
 
-bool reproducesH(double T, double p, double h)
+double hFresh(double T, double p)
 {
-    return std::fabs(HvT_VDI(volumeAt(p, T), T) - h) <= kHRepro;
+    return HvT_VDI(volumeAt(p, T), T);
 }
 
-bool reproducesS(double T, double p, double s)
+double sFresh(double T, double p)
 {
-    return std::fabs(SvT_VDI(volumeAt(p, T), T) - s) <= kSRepro;
+    return SvT_VDI(volumeAt(p, T), T);
 }
 
-// Solves T at p for h (or s) from the start bracket; a result that does not
-// give the value back is flagged.
+// Whether f(., y) crosses value between x - dx and x + dx (tol: slack on f).
+bool crossesAt(double (*f)(double, double), double x, double dx, double y, double value,
+               double tol)
+{
+    const double a = f(x - dx, y), b = f(x + dx, y);
+    return value >= std::min(a, b) - tol && value <= std::max(a, b) + tol;
+}
+
+// Temperature search at p for h or s.  The searches place the phase step
+// where the auxiliary vapour pressure puts it, up to about 0.1 K from the
+// equation's own saturation temperature; a search that ends that close to the
+// step has found it.
+bool temperatureFound(double T, double p, double value, bool entropy)
+{
+    return entropy ? crossesAt(sFresh, T, 0.1, p, value, kSTol)
+                   : crossesAt(hFresh, T, 0.1, p, value, kHTol);
+}
+
+// Solves T at p for h (or s) from the start bracket; a result where the
+// function does not cross the value is flagged.
 double solveT(double value, double p, bool entropy, double T2, double tol)
 {
     double T = 283.15;
     RegulaFalsi2(entropy ? sOfTP : hOfTP, &T, T2, p, tol, 195.49, 2, value);
-    if (!(entropy ? reproducesS(T, p, value) : reproducesH(T, p, value))) flagSolveFailure();
+    if (!temperatureFound(T, p, value, entropy)) flagSolveFailure();
     return T;
 }
 
@@ -506,7 +527,8 @@ double PgasTS_VDI(double T, double s)
     state.level = 2;
     double p = 110.0;
     RegulaFalsi2(sOfTP, &p, PmaxT_VDI(T), T, 0.0001, 100.0, 3, s);
-    if (!reproducesS(T, p, s)) flagSolveFailure();
+    auto sAtP = [](double pp, double TT) { return sFresh(TT, pp); };
+    if (!crossesAt(sAtP, p, 1e-3 * p, T, s, kSTol)) flagSolveFailure();
     if (!checkAt(T, p, 1, 2)) {
         notice(kInvalidNoMark);
         return 0.0;
@@ -540,7 +562,7 @@ double HxSP_VDI(double s, double p)
         double T = 283.15;
         const bool done = RegulaFalsi2(sOfTP, &T, 605.4, p, 0.000001, 195.49, 2, s) != 0;
         if (!done) notice(kSolveH);
-        if (!done || !reproducesS(T, p, s)) flagSolveFailure();
+        if (!done || !temperatureFound(T, p, s, true)) flagSolveFailure();
         flagSolvedState(T, p, 1, 2);
         return hOfTP(T, p);
     }
@@ -558,7 +580,7 @@ double SxHP_VDI(double h, double p)
         double T = 283.15;
         const bool done = RegulaFalsi2(hOfTP, &T, 605.4, p, 0.000001, 195.49, 2, h) != 0;
         if (!done) notice(kSolveS);
-        if (!done || !reproducesH(T, p, h)) flagSolveFailure();
+        if (!done || !temperatureFound(T, p, h, false)) flagSolveFailure();
         flagSolvedState(T, p, 1, 2);
         return sOfTP(T, p);
     }
@@ -591,7 +613,8 @@ double SxTH_VDI(double T, double h)
         double p = pStart;
         const bool done = RegulaFalsi2(hOfTP, &p, 21333400.0, T, 0.0001, 100.0, 3, h) != 0;
         if (!done) notice(kSolveS);
-        if (!done || !reproducesH(T, p, h)) flagSolveFailure();
+        auto hAtP = [](double pp, double TT) { return hFresh(TT, pp); };
+        if (!done || !crossesAt(hAtP, p, 1e-3 * p, T, h, kHTol)) flagSolveFailure();
         flagSolvedState(T, p, 1, 2);
         return sOfTP(T, p);
     };
