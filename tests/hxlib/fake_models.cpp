@@ -47,8 +47,13 @@ struct Fake;
 template <int ID, class R, class... A>
 struct Fake<ID, R (*)(A...)> {
   static R call(A... a) {
-    FakeCall c{names()[ID], {}};
+    FakeCall c;
+    c.name = names()[ID];
     (addArg(c.args, a), ...);
+    if (const HxFrame* f = TopFrame()) {
+      c.top = f->routine;
+      c.frameArgs.assign(f->dargs, f->dargs + 3);
+    }
     g_fakeCalls.push_back(c);
     return finish<R>(c.name, c.args);
   }
@@ -56,7 +61,10 @@ struct Fake<ID, R (*)(A...)> {
 
 // MinMax_MH0 writes its seven outputs.
 void fakeMinMax(double* a, double* b, double* c, double* d, double* e, double* f, double* g) {
-  g_fakeCalls.push_back({"MinMax_MH0", {}});
+  FakeCall call;
+  call.name = "MinMax_MH0";
+  if (const HxFrame* fr = TopFrame()) call.top = fr->routine;
+  g_fakeCalls.push_back(call);
   double* out[7] = {a, b, c, d, e, f, g};
   for (int i = 0; i < 7; ++i)
     if (out[i]) *out[i] = g_fakeMinMax[i];
@@ -64,7 +72,9 @@ void fakeMinMax(double* a, double* b, double* c, double* d, double* e, double* f
 
 // The mixture selection records count, indices and fractions.
 int fakeMixture(int count, const int* index, const double* fraction) {
-  FakeCall c{"SelectMBWRMixture", {static_cast<double>(count)}};
+  FakeCall c;
+  c.name = "SelectMBWRMixture";
+  c.args.push_back(count);
   for (int i = 0; i < count && i < HX_MIX_MAX; ++i) c.args.push_back(index[i]);
   for (int i = 0; i < count && i < HX_MIX_MAX; ++i) c.args.push_back(fraction[i]);
   g_fakeCalls.push_back(c);

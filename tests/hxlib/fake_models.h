@@ -15,6 +15,8 @@
 struct FakeCall {
   std::string name;
   std::vector<double> args;
+  int top = -1;                  // routine id of the top call-stack frame, -1 for none
+  std::vector<double> frameArgs; // its double arguments
 };
 
 // Calls made to the fakes, in order.
