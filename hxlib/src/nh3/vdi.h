@@ -11,10 +11,13 @@
 //   W/(m K), surface tension N/m.
 // The equation itself and the solvers work with the specific volume in dm3/kg.
 //
-// Failures: a state outside the model's valid range returns 0.0 and leaves a
-// range code in the library's status word (10/11, 20/21, 30/31: argument 1, 2
-// or 3 of the serving R_ function below/above its range).  The model's notices
-// (in Norwegian, as the model has always worded them) go to standard output.
+// Failures go to the library's status word.  A state outside the model's
+// valid range returns 0.0 with a range code (10/11, 20/21, 30/31: argument 1,
+// 2 or 3 of the serving R_ function below/above its range).  A search that
+// ends without a solution, or a saturation state whose phases are not in
+// equilibrium (below the triple point), keeps its last estimate with status 1.
+// The model's notices (in Norwegian, as the model has always worded them) go
+// to standard output.
 #pragma once
 
 // ---------------------------------------------------------------------------
