@@ -1,0 +1,118 @@
+// Helpers shared by the framework tests: a recording shell, a temporary
+// directory, and a scoped error-log directory.
+#pragma once
+
+#include "BVErrZel.h"
+#include "BVShell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Records what the framework asks of the shell instead of showing it.
+class FakeShell : public BVShell {
+public:
+    void setFatalFlag() override { fatal = 1; }
+    int isFatal() const override { return fatal; }
+    void setModified(int m) override { modified = m; }
+    int isModified() const override { return modified; }
+    void exitApplication() override { ++exitCalls; }
+    void askExit(const char* message) override
+    {
+        questions.emplace_back(message);
+        if (answer != BV_ANSWER_NO) exitApplication();
+    }
+    void notice(const char* text) override { notices.emplace_back(text); }
+    int noticeAction(const char* text) override
+    {
+        noticeTexts.emplace_back(text ? text : "(null)");
+        return 0;
+    }
+    void messageBox(const char* caption, const char* text) override
+    {
+        boxes.emplace_back(caption, text);
+    }
+    void timerTouch() override { ++touches; }
+    BVObject* currentPage() const override { return nullptr; }
+    int debugFlag() const override { return debug; }
+
+    int fatal = 0;
+    int modified = 0;
+    int debug = 0;
+    int exitCalls = 0;
+    int touches = 0;
+    BVShellAnswer answer = BV_ANSWER_NO;
+    std::vector<std::string> questions;
+    std::vector<std::string> notices;
+    std::vector<std::string> noticeTexts;
+    std::vector<std::pair<std::string, std::string>> boxes;
+};
+
+// Installs a shell for the lifetime of the object.
+class ScopedShell {
+public:
+    explicit ScopedShell(BVShell* shell) : previous_(bvSetShell(shell)) {}
+    ~ScopedShell() { bvSetShell(previous_); }
+    ScopedShell(const ScopedShell&) = delete;
+    ScopedShell& operator=(const ScopedShell&) = delete;
+
+private:
+    BVShell* previous_;
+};
+
+// A fresh directory under the system's temporary directory, removed afterwards.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velomar-fw-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        const char* made = mkdtemp(buffer.data());
+        path_ = made ? made : "";
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Points the error log at a directory of its own for the lifetime of the
+// object, so that the next record starts a fresh "briv.err" there.
+class ScopedErrorLog {
+public:
+    ScopedErrorLog() : previous_(BVErrZel::logDirectory())
+    {
+        BVErrZel::setLogDirectory(dir_.path().c_str());
+    }
+    ~ScopedErrorLog() { BVErrZel::setLogDirectory(previous_.c_str()); }
+    ScopedErrorLog(const ScopedErrorLog&) = delete;
+    ScopedErrorLog& operator=(const ScopedErrorLog&) = delete;
+
+    std::string path() const { return dir_.path() + "/briv.err"; }
+    const std::string& directory() const { return dir_.path(); }
+    std::string contents() const
+    {
+        std::ifstream in(path(), std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+private:
+    std::string previous_;
+    TempDir dir_;
+};
