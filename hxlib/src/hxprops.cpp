@@ -1,0 +1,398 @@
+// The property-call frame and the limit and constant functions.
+
+#include "hxprops.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Indexed by model kind 0..7.
+const char* const kTemp[8] = {"K", "C", "K", "K", "K", "K", "K", "C"};
+const char* const kPres[8] = {"Pa", "Pa", "kPa", "bar", "kPa", "Pa", "Pa", "Pa"};
+const char* const kEnth[8] = {"J/kg", "J/kg", "kJ/kg", "kJ/kg", "kJ/kg", "J/kg", "kJ/kg", "J/kg"};
+const char* const kEntr[8] = {"J/kgK", "J/kgK", "kJ/kgK", "kJ/kgK",
+                              "kJ/kgK", "J/kgK", "kJ/kgK", "J/kgK"};
+
+}  // namespace
+
+const char* hxModelUnit(int kind, int quantity) {
+  if (kind < 0 || kind > 7) kind = 0;
+  switch (quantity) {
+    case HXQ_T: return kTemp[kind];
+    case HXQ_P: return kPres[kind];
+    case HXQ_H: return kEnth[kind];
+    case HXQ_S:
+    case HXQ_CP: return kEntr[kind];
+    case HXQ_V: return "m3/kg";
+    case HXQ_TC: return "W/mK";
+    case HXQ_DV: return "Ns/m2";
+    case HXQ_ST: return "N/m";
+    case HXQ_X: return "kg/kg";
+    case HXQ_MW: return "kg/kmol";
+    default: return "";
+  }
+}
+
+void hxTraceCall(const char* name, const char* inputNames, std::initializer_list<double> inputs) {
+  if (hxlibTraceLevel < 2 || !hxlibTraceFile) return;
+  std::string line = name;
+  line += " ->";
+  if (inputs.size() > 0) {
+    line += " ";
+    line += inputNames;
+    line += " =";
+    for (double v : inputs) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, " %f", v);
+      line += buf;
+    }
+  }
+  line += "\n";
+  TraceLine(2, "%s", line.c_str());
+}
+
+HxProp::HxProp(const char* name, int number, int routine, double fail, const char* inputNames,
+               std::initializer_list<double> inputs)
+    : kind_(CurrentRowKind()), fail_(fail) {
+  hxTraceCall(name, inputNames, inputs);
+  hxlibStatus = 0;
+  hxlibRoutineName = name;
+  hxlibRoutineNo = number;
+  ErrorReset();
+  if (routine >= 0) {
+    HxArg args[3] = {0.0, 0.0, 0.0};
+    int n = 0;
+    for (double v : inputs)
+      if (n < 3) args[n++] = HxArg(v);
+    if (RoutineEnterArgs(routine, __FILE__, __LINE__, args, n))
+      entered_ = true;
+    else
+      refused_ = true;
+  }
+}
+
+double HxProp::in(int q, double v) const {
+  return hxlibConvert(q, v, hxlibUnit(q), hxModelUnit(kind_, q));
+}
+
+double HxProp::inU(int q, double v, const char* unit) const {
+  return hxlibConvert(q, v, hxlibUnit(q), unit);
+}
+
+double HxProp::done(int q, double v) { return doneU(q, v, hxModelUnit(kind_, q)); }
+
+double HxProp::doneU(int q, double v, const char* unit) {
+  const double r = hxlibConvert(q, v, unit, hxlibUnit(q));
+  leave();
+  return r;
+}
+
+double HxProp::doneRaw(double v) {
+  leave();
+  return v;
+}
+
+double HxProp::unavailable() {
+  ErrorRaise(HXERR_AVAIL);
+  hxlibStatus = 1;
+  leave();
+  return fail_;
+}
+
+void HxProp::leave() {
+  if (entered_) RoutineLeave();
+  entered_ = false;
+}
+
+HxComposed::HxComposed(int routine, double input) {
+  ErrorReset();
+  refused_ = !RoutineEnter(routine, __FILE__, __LINE__, input);
+}
+
+double HxComposed::finish(double v) {
+  RoutineLeave();
+  return v;
+}
+
+namespace {
+
+const char* unitOr(const char* u, int kind, int q) { return u ? u : hxModelUnit(kind, q); }
+
+}  // namespace
+
+double hxProp1(const HxDesc& d, double a, const HxRoute1 (&r)[8]) {
+  HxProp f(d.name, d.number, d.routine, d.fail, d.inputs, {a});
+  if (f.refused()) return f.fail();
+  const int k = f.kind();
+  if (k < 1 || k > 7 || !r[k].fn) return f.unavailable();
+  const HxRoute1& x = r[k];
+  const double v = x.fn(f.inU(d.qin[0], a, unitOr(x.u1, k, d.qin[0])));
+  return f.doneU(d.qout, v, unitOr(x.uout, k, d.qout));
+}
+
+double hxProp2(const HxDesc& d, double a, double b, const HxRoute2 (&r)[8]) {
+  HxProp f(d.name, d.number, d.routine, d.fail, d.inputs, {a, b});
+  if (f.refused()) return f.fail();
+  const int k = f.kind();
+  if (k < 1 || k > 7 || !r[k].fn) return f.unavailable();
+  const HxRoute2& x = r[k];
+  const double ma = f.inU(d.qin[0], a, unitOr(x.u1, k, d.qin[0]));
+  const double mb = f.inU(d.qin[1], b, unitOr(x.u2, k, d.qin[1]));
+  return f.doneU(d.qout, x.fn(ma, mb), unitOr(x.uout, k, d.qout));
+}
+
+double hxProp3(const HxDesc& d, double a, double b, double c, const HxRoute3 (&r)[8]) {
+  HxProp f(d.name, d.number, d.routine, d.fail, d.inputs, {a, b, c});
+  if (f.refused()) return f.fail();
+  const int k = f.kind();
+  if (k < 1 || k > 7 || !r[k].fn) return f.unavailable();
+  const HxRoute3& x = r[k];
+  const double ma = f.inU(d.qin[0], a, unitOr(x.u1, k, d.qin[0]));
+  const double mb = f.inU(d.qin[1], b, unitOr(x.u2, k, d.qin[1]));
+  const double mc = f.inU(d.qin[2], c, unitOr(x.u3, k, d.qin[2]));
+  return f.doneU(d.qout, x.fn(ma, mb, mc), unitOr(x.uout, k, d.qout));
+}
+
+// ---- limits and constants ---------------------------------------------------
+
+namespace {
+
+// One output of MinMax_MH0 (1 lowest saturation temperature ... 7 highest
+// pressure); false when the model has no such routine.
+bool mh0MinMax(int k, double* out) {
+  if (!hxModelMH0.MinMax_MH0) return false;
+  double v[7] = {0, 0, 0, 0, 0, 0, 0};
+  hxModelMH0.MinMax_MH0(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
+  *out = v[k - 1];
+  return true;
+}
+
+// The transport limits that MH1, MH2, PRSV1 and MBWR keep in their record.
+bool recordLimits(int kind, HxRecordLimits* out) {
+  HxRecordLimits (*fn)() = nullptr;
+  switch (kind) {
+    case HX_EOS_MH1: fn = hxModelMH1.ConstRecordLimits; break;
+    case HX_EOS_MH2: fn = hxModelMH2.ConstRecordLimits; break;
+    case HX_EOS_PRSV1: fn = hxModelPRSV1.ConstRecordLimits; break;
+    case HX_EOS_MBWR: fn = hxModelMBWR.ConstRecordLimits; break;
+    default: return false;
+  }
+  if (!fn) return false;
+  *out = fn();
+  return true;
+}
+
+using Fn0 = double (*)();
+
+// A limit with one routine per kind: index 1..7 (MH0's own column is a
+// MinMax_MH0 output when mh0Out > 0).
+struct LimitDesc {
+  const char* name;
+  int number;
+  int routine;
+  int quantity;
+  int mh0Out;
+};
+
+double limit(const LimitDesc& d, double fail, Fn0 mh0, Fn0 mh1, Fn0 mh2, Fn0 prsv1, Fn0 mbwr,
+             Fn0 vdi, Fn0 co2) {
+  HxProp f(d.name, d.number, d.routine, fail, "", {});
+  if (f.refused()) return f.fail();
+  double v = 0;
+  switch (f.kind()) {
+    case HX_EOS_MH0:
+      if (d.mh0Out > 0) {
+        if (mh0MinMax(d.mh0Out, &v)) return f.done(d.quantity, v);
+      } else if (mh0) {
+        return f.done(d.quantity, mh0());
+      }
+      break;
+    case HX_EOS_MH1: if (mh1) return f.done(d.quantity, mh1()); break;
+    case HX_EOS_MH2: if (mh2) return f.done(d.quantity, mh2()); break;
+    case HX_EOS_PRSV1: if (prsv1) return f.done(d.quantity, prsv1()); break;
+    case HX_EOS_MBWR: if (mbwr) return f.done(d.quantity, mbwr()); break;
+    case HX_EOS_VDI: if (vdi) return f.done(d.quantity, vdi()); break;
+    case HX_EOS_IUPAC1: if (co2) return f.done(d.quantity, co2()); break;
+    default: break;
+  }
+  return f.unavailable();
+}
+
+// A transport-correlation limit: MH0, VDI and IUPAC1 by routine, the others
+// from the current record. Temperatures in C, except VDI's in K.
+double transportLimit(const char* name, int number, int routine, Fn0 mh0, int mh0Out,
+                      double HxRecordLimits::*field, Fn0 vdi, Fn0 co2) {
+  HxProp f(name, number, routine, hxlibErrorValue, "", {});
+  if (f.refused()) return f.fail();
+  double v = 0;
+  HxRecordLimits lim;
+  switch (f.kind()) {
+    case HX_EOS_MH0:
+      if (mh0Out > 0) {
+        if (mh0MinMax(mh0Out, &v)) return f.doneU(HXQ_T, v, "C");
+      } else if (mh0) {
+        return f.doneU(HXQ_T, mh0(), "C");
+      }
+      break;
+    case HX_EOS_MH1:
+    case HX_EOS_MH2:
+    case HX_EOS_PRSV1:
+    case HX_EOS_MBWR:
+      if (recordLimits(f.kind(), &lim)) return f.doneU(HXQ_T, lim.*field, "C");
+      break;
+    case HX_EOS_VDI: if (vdi) return f.doneU(HXQ_T, vdi(), "K"); break;
+    case HX_EOS_IUPAC1: if (co2) return f.doneU(HXQ_T, co2(), "C"); break;
+    default: break;
+  }
+  return f.unavailable();
+}
+
+const HxModelMH0& M0 = hxModelMH0;
+const HxModelMH1& M1 = hxModelMH1;
+const HxModelMH2& M2 = hxModelMH2;
+const HxModelPRSV1& MP = hxModelPRSV1;
+const HxModelMBWR& MB = hxModelMBWR;
+const HxModelVDI& MV = hxModelVDI;
+const HxModelCO2& MC = hxModelCO2;
+
+}  // namespace
+
+double R_Tsatmin() {
+  return limit({"R_Tsatmin", 2010, HXR_R_Tsatmin, HXQ_T, 1}, 0.0, nullptr, M1.Tsatmin_MH1,
+               M2.Tsatmin_MH2, MP.Tsatmin_PRSV1, MB.Tsatmin_MBWR, MV.Tsatmin_VDI, MC.CO2_Tsatmin);
+}
+
+double R_Tsatmax() {
+  return limit({"R_Tsatmax", 2020, HXR_R_Tsatmax, HXQ_T, 2}, 0.0, nullptr, M1.Tsatmax_MH1,
+               M2.Tsatmax_MH2, MP.Tsatmax_PRSV1, MB.Tsatmax_MBWR, MV.Tsatmax_VDI, MC.CO2_Tsatmax);
+}
+
+double R_Tgasmax() {
+  return limit({"R_Tgasmax", 2030, HXR_R_Tgasmax, HXQ_T, 3}, hxlibErrorValue, nullptr,
+               M1.Tgasmax_MH1, M2.Tgasmax_MH2, MP.Tgasmax_PRSV1, MB.Tgasmax_MBWR,
+               MV.Tgasmax_VDI, MC.CO2_Tgasmax);
+}
+
+double R_Vmin() {
+  return limit({"R_Vmin", 2040, HXR_R_Vmin, HXQ_V, 4}, -1.0, nullptr, M1.Vmin_MH1, M2.Vmin_MH2,
+               MP.Vmin_PRSV1, nullptr, MV.Vmin_VDI, MC.CO2_Vmin);
+}
+
+double R_Vmax() {
+  return limit({"R_Vmax", 2050, HXR_R_Vmax, HXQ_V, 5}, -1.0, nullptr, M1.Vmax_MH1, M2.Vmax_MH2,
+               MP.Vmax_PRSV1, nullptr, MV.Vmax_VDI, MC.CO2_Vmax);
+}
+
+double R_Psatmin() {
+  return limit({"R_Psatmin", 2060, HXR_R_Psatmin, HXQ_P, 6}, -1.0, nullptr, M1.Psatmin_MH1,
+               M2.Psatmin_MH2, MP.Psatmin_PRSV1, MB.Psatmin_MBWR, MV.Psatmin_VDI,
+               MC.CO2_Psatmin);
+}
+
+double R_Psatmax() {
+  return limit({"R_Psatmax", 2070, HXR_R_Psatmax, HXQ_P, 7}, -1.0, nullptr, M1.Psatmax_MH1,
+               M2.Psatmax_MH2, MP.Psatmax_PRSV1, MB.Psatmax_MBWR, MV.Psatmax_VDI,
+               MC.CO2_Psatmax);
+}
+
+double R_Pgasmax() {
+  return limit({"R_Pgasmax", 2070, HXR_R_Pgasmax, HXQ_P, 7}, -1.0, nullptr, M1.Pgasmax_MH1,
+               M2.Pgasmax_MH2, MP.Pgasmax_PRSV1, MB.Pgasmax_MBWR, MV.Pgasmax_VDI,
+               MC.CO2_Pgasmax);
+}
+
+double R_PmaxT(double t) {
+  // Traced without its input; the call stack records it under R_Pgasmax,
+  // whose row describes no argument.
+  HxProp f("R_PmaxT", 20701, HXR_R_Pgasmax, -1.0, "", {});
+  if (f.refused()) return f.fail();
+  double v = 0;
+  switch (f.kind()) {
+    case HX_EOS_MH0:
+      if (mh0MinMax(7, &v)) return f.done(HXQ_P, v);
+      break;
+    case HX_EOS_MH1: if (M1.Pgasmax_MH1) return f.done(HXQ_P, M1.Pgasmax_MH1()); break;
+    case HX_EOS_MH2: if (M2.Pgasmax_MH2) return f.done(HXQ_P, M2.Pgasmax_MH2()); break;
+    case HX_EOS_PRSV1: if (MP.Pgasmax_PRSV1) return f.done(HXQ_P, MP.Pgasmax_PRSV1()); break;
+    case HX_EOS_MBWR: if (MB.Pgasmax_MBWR) return f.done(HXQ_P, MB.Pgasmax_MBWR()); break;
+    case HX_EOS_VDI:
+      if (MV.PmaxT_VDI) return f.done(HXQ_P, MV.PmaxT_VDI(f.inU(HXQ_T, t, "K")));
+      break;
+    case HX_EOS_IUPAC1:
+      if (MC.CO2_PmaxT) return f.done(HXQ_P, MC.CO2_PmaxT(f.inU(HXQ_T, t, "K")));
+      break;
+    default: break;
+  }
+  return f.unavailable();
+}
+
+double R_MOLW() {
+  return limit({"R_MOLW", 2080, HXR_R_MOLW, HXQ_MW, 0}, -1.0, M0.Molw_MH0, M1.MOLW_MH1,
+               M2.MOLW_MH2, MP.MOLW_PRSV1, MB.MOLW_MBWR, MV.MOLW_VDI, MC.CO2_MOLW);
+}
+
+double R_Tcrit() {
+  return limit({"R_Tcrit", 2090, HXR_R_Tcrit, HXQ_T, 0}, -1.0, M0.Tcrit_MH0, M1.Tcrit_MH1,
+               M2.Tcrit_MH2, MP.Tcrit_PRSV1, MB.Tcrit_MBWR, MV.Tcrit_VDI, MC.CO2_Tcrit);
+}
+
+double R_Pcrit() {
+  return limit({"R_Pcrit", 2100, HXR_R_Pcrit, HXQ_P, 0}, -1.0, M0.Pcrit_MH0, M1.Pcrit_MH1,
+               M2.Pcrit_MH2, MP.Pcrit_PRSV1, MB.Pcrit_MBWR, MV.Pcrit_VDI, MC.CO2_Pcrit);
+}
+
+double R_Vcrit() {
+  return limit({"R_Vcrit", 2110, HXR_R_Vcrit, HXQ_V, 0}, -1.0, M0.Vcrit_MH0, M1.Vcrit_MH1,
+               M2.Vcrit_MH2, MP.Vcrit_PRSV1, MB.Vcrit_MBWR, MV.Vcrit_VDI, MC.CO2_Vcrit);
+}
+
+double R_DVTliqmin() {
+  return transportLimit("R_DVTliqmin", 2120, HXR_R_DVTliqmin, M0.DVTliqmin_MH0, 0,
+                        &HxRecordLimits::dvliqMin, MV.DVTliqmin_VDI, MC.CO2_DVTliqmin);
+}
+
+double R_DVTliqmax() {
+  return transportLimit("R_DVTliqmax", 2130, HXR_R_DVTliqmax, M0.DVTliqmax_MH0, 0,
+                        &HxRecordLimits::dvliqMax, MV.DVTliqmax_VDI, MC.CO2_DVTliqmax);
+}
+
+double R_DVTgasmin() {
+  return transportLimit("R_DVTgasmin", 2140, HXR_R_DVTgasmin, M0.DVTgasmin_MH0, 0,
+                        &HxRecordLimits::dvgasMin, MV.DVTgasmin_VDI, MC.CO2_DVTgasmin);
+}
+
+double R_DVTgasmax() {
+  return transportLimit("R_DVTgasmax", 2150, HXR_R_DVTgasmax, M0.DVTgasmax_MH0, 0,
+                        &HxRecordLimits::dvgasMax, MV.DVTgasmax_VDI, MC.CO2_DVTgasmax);
+}
+
+double R_TCTliqmin() {
+  return transportLimit("R_TCTliqmin", 2160, HXR_R_TCTliqmin, M0.TCTliqmin_MH0, 0,
+                        &HxRecordLimits::tcliqMin, MV.TCTliqmin_VDI, MC.CO2_TCTliqmin);
+}
+
+double R_TCTliqmax() {
+  return transportLimit("R_TCTliqmax", 2170, HXR_R_TCTliqmax, M0.TCTliqmax_MH0, 0,
+                        &HxRecordLimits::tcliqMax, MV.TCTliqmax_VDI, MC.CO2_TCTliqmax);
+}
+
+double R_TCTgasmin() {
+  return transportLimit("R_TCTgasmin", 2180, HXR_R_TCTgasmin, M0.TCTgasmin_MH0, 0,
+                        &HxRecordLimits::tcgasMin, MV.TCTgasmin_VDI, MC.CO2_TCTgasmin);
+}
+
+double R_TCTgasmax() {
+  return transportLimit("R_TCTgasmax", 2190, HXR_R_TCTgasmax, M0.TCTgasmax_MH0, 0,
+                        &HxRecordLimits::tcgasMax, MV.TCTgasmax_VDI, MC.CO2_TCTgasmax);
+}
+
+double R_STTliqmin() {
+  return transportLimit("R_STTliqmin", 2160, HXR_R_STTliqmin, nullptr, 1,
+                        &HxRecordLimits::stMin, MV.TCTliqmin_VDI, MC.CO2_TCTliqmin);
+}
+
+double R_STTliqmax() {
+  return transportLimit("R_STTliqmax", 2170, HXR_R_STTliqmax, nullptr, 2,
+                        &HxRecordLimits::stMax, MV.TCTliqmax_VDI, MC.CO2_TCTliqmax);
+}

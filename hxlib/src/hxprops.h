@@ -1,0 +1,95 @@
+#pragma once
+// The common frame of the public property functions: trace line, status
+// reset, last routine name and number, call-stack entry, unit conversion
+// between the caller's texts and the current model's units, failure values.
+
+#include <initializer_list>
+
+#include "hxlib_core.h"
+#include "hxlib_models.h"
+#include "hxlib_units.h"
+
+// Model units of a quantity for a model kind (K/C, Pa/kPa/bar, ...).
+const char* hxModelUnit(int kind, int quantity);
+
+// Failure values that a property function returns when it cannot serve.
+constexpr double HX_FAIL_9999 = -9999.0;
+
+class HxProp {
+ public:
+  // routine < 0: the function makes no call-stack entry.
+  HxProp(const char* name, int number, int routine, double fail, const char* inputNames,
+         std::initializer_list<double> inputs);
+
+  int kind() const { return kind_; }
+  double fail() const { return fail_; }
+  bool refused() const { return refused_; }
+
+  // Caller's unit -> model unit of the current kind (or an explicit unit).
+  double in(int q, double v) const;
+  double inU(int q, double v, const char* unit) const;
+  // Model unit of the current kind (or an explicit unit) -> caller's unit;
+  // these end the frame and give the function's result.
+  double done(int q, double v);
+  double doneU(int q, double v, const char* unit);
+  double doneRaw(double v);
+  // The current kind (or the chosen option) has no routine: error 1.
+  double unavailable();
+
+ private:
+  void leave();
+  int kind_;
+  double fail_;
+  bool entered_ = false;
+  bool refused_ = false;
+};
+
+// Composed frame of the pressure forms built from other public functions.
+class HxComposed {
+ public:
+  HxComposed(int routine, double input);
+  bool refused() const { return refused_; }
+  double finish(double v);
+
+ private:
+  bool refused_ = false;
+};
+
+// A property function whose every kind is one model routine: the routine of
+// each kind (index 0..7, null = not served) with the units it takes and
+// gives when they differ from the kind's own (null = the kind's unit).
+struct HxDesc {
+  const char* name;
+  int number;
+  int routine;
+  double fail;
+  const char* inputs;  // input names for the trace line, e.g. "t,p"
+  int qin[3];          // quantities of the inputs
+  int qout;            // quantity of the result
+};
+
+struct HxRoute1 {
+  double (*fn)(double) = nullptr;
+  const char* u1 = nullptr;
+  const char* uout = nullptr;
+};
+struct HxRoute2 {
+  double (*fn)(double, double) = nullptr;
+  const char* u1 = nullptr;
+  const char* u2 = nullptr;
+  const char* uout = nullptr;
+};
+struct HxRoute3 {
+  double (*fn)(double, double, double) = nullptr;
+  const char* u1 = nullptr;
+  const char* u2 = nullptr;
+  const char* u3 = nullptr;
+  const char* uout = nullptr;
+};
+
+double hxProp1(const HxDesc& d, double a, const HxRoute1 (&r)[8]);
+double hxProp2(const HxDesc& d, double a, double b, const HxRoute2 (&r)[8]);
+double hxProp3(const HxDesc& d, double a, double b, double c, const HxRoute3 (&r)[8]);
+
+// Writes "<name> -> a,b = %f %f\n" (or "<name> ->\n") at trace level 2.
+void hxTraceCall(const char* name, const char* inputNames, std::initializer_list<double> inputs);

@@ -1,0 +1,7 @@
+// Routine table of the MBWR adapter (hydrocarbons, nitrogen, mixtures), reached by the R_ dispatch.
+// Entries stay null until the model's routines are written; an R_ call that
+// needs a null entry fails with "Not available" (see hxlib_models.h).
+
+#include "hxlib_models.h"
+
+HxModelMBWR hxModelMBWR = {};
