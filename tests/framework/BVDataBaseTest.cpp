@@ -161,6 +161,8 @@ TEST_F(DataSheetTest, BadHeadersOfSheetsReadFromFilesAreCounted)
     EXPECT_EQ(BVDataBase::badHeaderCount(), before + 1);
     db.checkHeaders();
     EXPECT_EQ(BVDataBase::badHeaderCount(), before + 2);
+    // The sheet stays in use as read.
+    EXPECT_STREQ(db.findSheet("bad")->getCell(1, 0), "C");
 
     // A sheet never read from a file is never counted.
     BVDataSheet made("made");

@@ -161,6 +161,13 @@ TEST(BVTokenizer, SingleReaders)
     EXPECT_EQ(tokenizer.readOperator(), nullptr);
     EXPECT_EQ(tokenizer.getKind(), BVTOK_OPER);  // nothing pending: kind unchanged
     EXPECT_STREQ(tokenizer.readWord(), "x");
+
+    // An operator left pending belongs to the old input, not to the next one.
+    tokenizer.setInput("a=");
+    EXPECT_STREQ(tokenizer.readWord(), "a");
+    tokenizer.setInput("");
+    EXPECT_EQ(tokenizer.readOperator(), nullptr);
+    EXPECT_EQ(tokenizer.getToken(), nullptr);
 }
 
 TEST(BVTokenizer, CommentDelimitersAreOperators)
