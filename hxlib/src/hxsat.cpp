@@ -25,6 +25,9 @@ double pressureForm(int routine, double p, double (*temperatureFn)(double),
   HxComposed c(routine, p);
   if (c.refused()) return hxlibErrorValue;
   const double t = temperatureFn(p);
+  // A failed saturation temperature must not be handed on: the second call
+  // would clear the status and return a plausible value for a wrong state.
+  if (hxlibStatus != 0) return c.finish(hxlibErrorValue);
   return c.finish(propertyFn(t));
 }
 

@@ -117,19 +117,28 @@ void pressureFormStart(const char* name, const char* inputs, double p, double b)
   ErrorReset();
 }
 
+// Each inner call clears the status of the one before, so a failure is
+// caught right after the call that made it; the caller then gets the error
+// value with the failing call's status, never a mix of failed values.
+bool innerFailed() { return hxlibStatus != 0; }
+
 }  // namespace
 
 double R_HlqgsPX(double p, double x) {
   pressureFormStart("R_HlqgsPX", "p,x", p, x);
   const double hg = R_HsatgasP(p);
+  if (innerFailed()) return hxlibErrorValue;
   const double hl = R_HsatliqP(p);
+  if (innerFailed()) return hxlibErrorValue;
   return x * hg + (1 - x) * hl;
 }
 
 double R_XlqgsPH(double p, double h) {
   pressureFormStart("R_XlqgsPH", "p,h", p, h);
   const double hl = R_HsatliqP(p);
+  if (innerFailed()) return -1.0;
   const double hg = R_HsatgasP(p);
+  if (innerFailed()) return -1.0;
   double x = (h - hl) / (hg - hl);
   if (x < 0) x = 0;
   if (x > 1) x = 1;
@@ -140,16 +149,22 @@ double R_XlqgsPH(double p, double h) {
 double R_SlqgsPX(double p, double x) {
   pressureFormStart("R_SlqgsPX", "p,x", p, x);
   const double sg = R_SsatgasP(p);
+  if (innerFailed()) return hxlibErrorValue;
   const double sl = R_SsatliqP(p);
+  if (innerFailed()) return hxlibErrorValue;
   return x * sg + (1 - x) * sl;
 }
 
 double R_SlqgsPH(double p, double h) {
   pressureFormStart("R_SlqgsPH", "p,h", p, h);
   const double hl = R_HsatliqP(p);
+  if (innerFailed()) return hxlibErrorValue;
   const double hg = R_HsatgasP(p);
+  if (innerFailed()) return hxlibErrorValue;
   const double x = (h - hl) / (hg - hl);
   const double sg = R_SsatgasP(p);
+  if (innerFailed()) return hxlibErrorValue;
   const double sl = R_SsatliqP(p);
+  if (innerFailed()) return hxlibErrorValue;
   return x * sg + (1 - x) * sl;
 }

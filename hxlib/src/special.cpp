@@ -39,7 +39,10 @@ int RegulaFalsi1(double (*f)(double), double* x, double x2, double tol, double x
     ++steps;
     if (steps == 15 || std::fabs(x2 - *x) < tol) break;
   }
-  const int success = (steps != 15 && *x > xlimit) ? 1 : 0;
+  // Ends that never enclosed a sign change collapse onto the second start
+  // value under the halving; that is no root, so it is not a success.
+  const bool bracketed = F1 * F2 <= 0;
+  const int success = (steps != 15 && bracketed && *x > xlimit) ? 1 : 0;
   *x = xn;
   return success;
 }
@@ -51,6 +54,7 @@ int RegulaFalsi2(double (*f)(double, double), double* x, double x2, double y, do
   int steps = 0;
   int side = -1;
   double xn = *x;
+  bool hit = false;
   for (;;) {
     xn = (F1 * x2 - F2 * *x) / (F1 - F2);
     if (xn < xlow) xn = xlow;
@@ -58,6 +62,7 @@ int RegulaFalsi2(double (*f)(double, double), double* x, double x2, double y, do
     if (std::fabs(Fn) < tol) {
       *x = xn;
       x2 = xn;
+      hit = true;
     } else if (Fn * F1 < 0) {
       if (side == 0) F1 /= 2;
       F2 = Fn;
@@ -72,8 +77,12 @@ int RegulaFalsi2(double (*f)(double, double), double* x, double x2, double y, do
     ++steps;
     if (steps >= 25 || std::fabs(*x - x2) <= tol) break;
   }
+  // Without a residual inside the tolerance and without a sign change between
+  // the ends, the ends merely collapsed onto a start value: no root was found.
+  // A search pinned at the lower clamp keeps its result, as before.
+  const bool found = hit || F1 * F2 <= 0 || xn == xlow;
   *x = xn;
-  return steps < 25 ? steps : 0;
+  return (steps < 25 && found) ? steps : 0;
 }
 
 int Newton2(double (*f)(double, double), double (*df)(double, double), double* x, double y,

@@ -141,6 +141,17 @@ TEST_F(Co2LibraryTest, FailuresReachTheStatusWord)
         R_PsatliqT(0.0);
         EXPECT_EQ(R_Status(), 0) << c.name;
     }
+    // Pressure forms built from the saturation temperature: a failed inner
+    // call is not hidden by the next one.
+    const Case composed[] = {
+        {"R_HsatgasP above the critical pressure", [] { return R_HsatgasP(80.0); }, 21},
+        {"R_HsatliqP above the critical pressure", [] { return R_HsatliqP(80.0); }, 21},
+        {"R_HlqgsPX above the critical pressure", [] { return R_HlqgsPX(80.0, 0.5); }, 21},
+    };
+    for (const Case& c : composed) {
+        EXPECT_EQ(c.call(), hxlibErrorValue) << c.name;
+        EXPECT_EQ(R_Status(), c.status) << c.name;
+    }
     // surface tension vanishes above the critical temperature
     EXPECT_EQ(R_STsatliqT(35.0), 0.0);
     EXPECT_EQ(R_Status(), 0);

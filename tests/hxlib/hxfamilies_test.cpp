@@ -86,14 +86,18 @@ TEST_F(Families, PressureFormsEqualTheTemperatureFunctionAtTheSaturationTemperat
   }
 }
 
-TEST_F(Families, PressureFormShowsTheStatusOfItsSecondStep) {
+TEST_F(Families, PressureFormKeepsTheStatusOfTheStepThatFailed) {
   select(29);
   g_fakeFn["TsatliqP_MH1"] = [](const std::vector<double>&) {
-    hxlibStatus = 11;  // a range note of the first step
+    hxlibStatus = 11;  // the saturation temperature fails
     return -1.0;
   };
-  R_HsatliqP(100);
-  EXPECT_EQ(R_Status(), 0);
+  // The second step is not run on a failed temperature, so the failure
+  // is not hidden behind a plausible value.
+  EXPECT_EQ(R_HsatliqP(100), hxlibErrorValue);
+  EXPECT_EQ(R_Status(), 11);
+  EXPECT_EQ(message(), "Error in routine R_TsatliqP => 1. parameter abowe legal range");  // the table's own spelling
+  g_fakeFn.erase("TsatliqP_MH1");
   g_fakeFn["HsatliqT_MH1"] = [](const std::vector<double>&) {
     hxlibStatus = 10;
     return -1.0;

@@ -69,6 +69,21 @@ TEST(RegulaFalsi2, SolvesEitherArgumentAndClampsBelow) {
   EXPECT_NEAR(a, std::sqrt(2.0), 1e-9);
 }
 
+// Start values on one side of a function without a root: the halving pulls
+// the estimate onto the second start value, which must not count as a root.
+double noRoot1(double x) { return x * x + 1; }
+
+TEST(RegulaFalsi, EndsThatNeverEncloseARootAreAFailure) {
+  double x = 1;
+  EXPECT_EQ(RegulaFalsi1(noRoot1, &x, 2, 1e-6, -10, 0), 0);
+  double a = 1;
+  EXPECT_EQ(RegulaFalsi2(noRoot, &a, 2, 0.0, 1e-6, -10, 2, 0.0), 0);
+  // A root outside the start values is still found once a sign change turns up.
+  x = 0.5;
+  EXPECT_EQ(RegulaFalsi1(square, &x, 1, 1e-9, 0, 2), 1);
+  EXPECT_NEAR(x, std::sqrt(2.0), 1e-6);
+}
+
 TEST(Newton, PlainAndQuadraticStepsConvergeOrReportTheLimit) {
   double a = 1;
   EXPECT_EQ(Newton2(prod, dprodA, &a, 2.0, 8.0, 1e-12, 2), 1);

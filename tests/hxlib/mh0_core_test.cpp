@@ -1,0 +1,200 @@
+// MH0 module core: record selection, accessors, the argument range check and
+// the two root finders.
+#include <cmath>
+#include <cstdio>
+
+#include "mh0_support.h"
+
+using Mh0Core = Mh0Fixture;
+
+TEST_F(Mh0Core, SelectionMakesTheRecordCurrentOrFailsWithStatus6)
+{
+    EXPECT_EQ(SelectMH0Const(kMh0R22), 0);
+    ASSERT_NE(mh0Cur, nullptr);
+    EXPECT_STREQ(mh0Cur->name, "R22");
+
+    ErrorReset();
+    EXPECT_EQ(SelectMH0Const(9), 6);  // R50 belongs to another model
+    EXPECT_STREQ(mh0Cur->name, "None");
+
+    // A row of this model whose coefficients are not there yet refuses
+    // itself, and its routines answer "not available" instead of numbers.
+    ErrorReset();
+    EXPECT_EQ(SelectMH0Const(2), 6);
+    EXPECT_STREQ(mh0Cur->name, "R12");
+    ErrorReset();
+    EXPECT_EQ(Psat_MH0(0.0), -1.0);
+    EXPECT_EQ(hxlibStatus, 1);
+    hxlibStatus = 0;
+    EXPECT_EQ(Tcrit_MH0(), -1.0);
+    EXPECT_EQ(hxlibStatus, 1);
+}
+
+TEST_F(Mh0Core, NoRecordSelectedIsNotAvailableRatherThanACrash)
+{
+    MH0UseRecord(nullptr);
+    EXPECT_EQ(Hgas_MH0(20.0, 1e5), -1.0);
+    EXPECT_EQ(hxlibStatus, 1);
+    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+    MinMax_MH0(&a, &b, &c, &d, &e, &f, &g);
+    EXPECT_EQ(b, -1.0);
+}
+
+TEST_F(Mh0Core, AccessorsConvertTheRecordsUnits)
+{
+    select(kMh0R22);
+    EXPECT_DOUBLE_EQ(Pcrit_MH0(), 4990000.0);
+    EXPECT_DOUBLE_EQ(Tcrit_MH0(), 369.35 - 273.15);
+    EXPECT_DOUBLE_EQ(Vcrit_MH0(), 0.0019493);
+    EXPECT_DOUBLE_EQ(Molw_MH0(), 8314.3 / 96.1377);
+    EXPECT_NEAR(DVTliqmin_MH0(), -20.15, 1e-12);   // fit limits in K
+    EXPECT_NEAR(DVTliqmax_MH0(), 39.85, 1e-12);
+    EXPECT_DOUBLE_EQ(TCTgasmax_MH0(), 50.0);
+    double tmin, tmax1, tmax2, vmin, vmax, pmin, pmax;
+    MinMax_MH0(&tmin, &tmax1, &tmax2, &vmin, &vmax, &pmin, &pmax);
+    EXPECT_EQ(tmin, -80.0);
+    EXPECT_EQ(tmax1, 90.0);
+    EXPECT_EQ(tmax2, 290.0);
+    EXPECT_EQ(vmin, 0.0033);
+    EXPECT_EQ(vmax, 6.0);
+    EXPECT_EQ(pmin, 10452.8);
+    EXPECT_EQ(pmax, 4441550.0);
+
+    select(kMh0R717);
+    EXPECT_DOUBLE_EQ(Pcrit_MH0(), 112.98e5);
+    EXPECT_NEAR(Tcrit_MH0(), 132.4, 1e-9);
+    EXPECT_EQ(hxlibStatus, 0);
+}
+
+TEST_F(Mh0Core, RangeCheckStatuses)
+{
+    struct {
+        int check, pno;
+        double val, lo, hi;
+        int expected;
+    } cases[] = {
+        {0, 1, -100, 0, 10, 0},     // checking off accepts anything
+        {0, 1, 3, 5.0, 5.000001, 0},
+        {1, 1, 0, 0, 10, 0},        // the limits themselves are in range
+        {1, 1, 10, 0, 10, 0},
+        {1, 1, 3, 5.0, 5.000001, 1},  // empty range
+        {1, 1, -1, 0, 10, 10},
+        {1, 1, 11, 0, 10, 11},
+        {1, 2, -1, 0, 10, 20},
+        {1, 2, 11, 0, 10, 21},
+        {1, 3, -1, 0, 10, 30},
+        {1, 3, 11, 0, 10, 31},
+    };
+    for (const auto& c : cases) {
+        hxlibInputCheck = c.check;
+        hxlibStatus = 0;
+        EXPECT_EQ(Check_Range_MH0("f", c.pno, c.val, c.lo, c.hi), c.expected) << c.pno << " " << c.val;
+        EXPECT_EQ(hxlibStatus, c.expected);
+    }
+}
+
+TEST_F(Mh0Core, RoutinesCheckTheirOwnMargins)
+{
+    select(kMh0R22);
+    const MH0ConstRecord& r = *mh0Cur;
+    struct {
+        double value;
+        int expected;
+    } tsat[] = {{r.psatmin - 5000, 0}, {r.psatmin - 10001, 10}, {r.psatmax + 25001, 11}};
+    for (const auto& c : tsat) {
+        hxlibStatus = 0;
+        const double t = Tsat_MH0(c.value);
+        if (c.expected != 0) {
+            EXPECT_EQ(t, -1.0);
+            EXPECT_EQ(hxlibStatus, c.expected);
+        } else {
+            EXPECT_NE(t, -1.0);  // Tsat_MH0's own check lets it through
+        }
+    }
+    hxlibStatus = 0;
+    Pgas_MH0(r.tsatmax + 201, 1.0);
+    EXPECT_EQ(hxlibStatus, 0);
+    EXPECT_EQ(Psat_MH0(r.tsatmax + 1.5), -1.0);
+    EXPECT_EQ(hxlibStatus, 11);
+    hxlibStatus = 0;
+    Pgas_MH0(20, r.vmin - 0.00005);
+    EXPECT_EQ(hxlibStatus, 0);
+    EXPECT_EQ(HgasV_MH0(20, r.vmin - 0.00005), -1.0);
+    EXPECT_EQ(hxlibStatus, 20);
+    hxlibStatus = 0;
+    EXPECT_EQ(SgasV_MH0(20, r.vmax + 0.01), -1.0);
+    EXPECT_EQ(hxlibStatus, 21);
+}
+
+TEST_F(Mh0Core, GasVolumeAndSaturationTemperatureInvertTheirEquations)
+{
+    for (int id : {kMh0R717, kMh0R22}) {
+        select(id);
+        for (double t : {-40.0, 0.0, 40.0}) {
+            const double p = Psat_MH0(t);
+            EXPECT_NEAR(Tsat_MH0(p), t, 0.01) << record(id).name;
+            const double v = Vgas_MH0(t + 30.0, p);
+            EXPECT_LT(std::fabs(Pgas_MH0(t + 30.0, v) - p), 1.0) << record(id).name;
+            EXPECT_EQ(hxlibStatus, 0);
+        }
+    }
+}
+
+TEST_F(Mh0Core, SolveFindsARootAndClearsTrialStatuses)
+{
+    select(kMh0R717);
+    const double h = Hliq_MH0(10.0);
+    hxlibStatus = 10;  // as a rejected trial point would leave it
+    const double t = Solve_MH0("TliqH", 2, 0.01, -80.0, 125.0, h, 0.0);
+    EXPECT_NEAR(t, 10.0, 0.02);
+    EXPECT_EQ(hxlibStatus, 0);
+}
+
+TEST_F(Mh0Core, SolveWithoutARootReportsFailure)
+{
+    select(kMh0R717);
+    // An enthalpy no saturated liquid reaches in the bracket.
+    hxlibStatus = 0;
+    Solve_MH0("TliqH", 2, 0.01, -80.0, 125.0, 1e8, 0.0);
+    EXPECT_NE(hxlibStatus, 0);
+    // A usable bracket finds the gas temperature of a volume.
+    select(kMh0R22);
+    const double v = Vgas_MH0(20.0, 1e5);
+    EXPECT_NEAR(Solve_MH0("TgasV", 1, 0.01, 0.0, 100.0, v, 1e5), 20.0, 0.05);
+    EXPECT_EQ(hxlibStatus, 0);
+}
+
+TEST_F(Mh0Core, SolveStateAtItsCapReportsFailure)
+{
+    select(kMh0R22);
+    const double s = Ssatgas_MH0(25.0);
+    double x = 0.0;
+    testing::internal::CaptureStdout();
+    SolveState_MH0(2, &x, -1.0, -70.0, 80.0, 1, s, 0.0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("Ingen konvergens i solve etter 201 iterasjoner\n", 0), 0u);
+    EXPECT_EQ(hxlibStatus, 1);
+    EXPECT_NEAR(x, 25.0, 0.05);  // the last interpolated point
+}
+
+TEST_F(Mh0Core, SolveStateReportsABracketWithoutSignChange)
+{
+    select(kMh0R22);
+    double x = 99.0;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(SolveState_MH0(2, &x, 0.01, -70.0, 80.0, 1, 1e9, 0.0), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(x, 0.0);
+    EXPECT_NE(hxlibStatus, 0);
+    EXPECT_EQ(out.rfind("Ingen losning i omradet \n", 0), 0u);
+    EXPECT_NE(out.find("Nedre grense  x :"), std::string::npos);
+    EXPECT_NE(out.find("Tre. sis. ver x :"), std::string::npos);
+
+    // with a root: the saturation temperature of a saturated-vapour entropy
+    hxlibStatus = 0;
+    const double s = Ssatgas_MH0(25.0);
+    testing::internal::CaptureStdout();
+    SolveState_MH0(2, &x, 0.01, -70.0, 80.0, 1, s, 0.0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NEAR(x, 25.0, 0.02);
+}

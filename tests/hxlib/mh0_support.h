@@ -1,0 +1,40 @@
+#pragma once
+// Shared fixture of the MH0 model tests: a clean library state with range
+// checks on, and the record under test made current.
+
+#include <gtest/gtest.h>
+
+#include "hxlib_core.h"
+#include "marhou0.h"
+#include "marhou0_gas.h"
+
+constexpr int kMh0R22 = 6;
+constexpr int kMh0R717 = 36;
+
+class Mh0Fixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hxlibResetState();
+        hxlibInputCheck = 1;
+        hxlibExtOption = HX_EXT_EXTRA;
+    }
+    void TearDown() override
+    {
+        MH0UseRecord(nullptr);
+        MH0SetDenseGas(nullptr);
+        hxlibResetState();
+    }
+    static const MH0ConstRecord& record(int id)
+    {
+        for (const MH0ConstRecord& r : mh0Records)
+            if (r.id == id) return r;
+        return mh0Records[0];
+    }
+    void select(int id)
+    {
+        ErrorReset();
+        ASSERT_EQ(SelectMH0Const(id), 0);
+        hxlibStatus = 0;
+    }
+};

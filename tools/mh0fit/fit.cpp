@@ -1,0 +1,656 @@
+#include "fit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "lsq.h"
+#include "marhou0_lib.h"
+
+namespace {
+
+constexpr double kT0 = 273.15;
+
+bool isForm(const MH0ConstRecord& r, int number)
+{
+    return r.number == number;
+}
+
+bool ammonia(const MH0ConstRecord& r)
+{
+    return isForm(r, 717);
+}
+
+bool englishForm(const MH0ConstRecord& r)
+{
+    return r.number != 717 && r.number != 152 && r.number != 23 && r.number != 141;
+}
+
+// One linear coefficient group: the model output, after `eval`, is affine in
+// the coefficients. Each column is found by evaluating the model with that
+// coefficient at 1 and the group's others at 0 (relative to `baseline`, the
+// column whose unit state is subtracted, for a product of two fields).
+struct Column {
+    std::function<void(double)> set;   // sets the coefficient (others at 0)
+    int baseline = -1;
+};
+
+struct AffineGroup {
+    const char* name;
+    std::function<void()> zero;
+    std::vector<Column> cols;
+    std::function<std::vector<double>()> eval;
+    std::function<void(const std::vector<double>&)> apply;
+};
+
+bool fitAffine(AffineGroup& g, const std::vector<double>& target, const std::vector<double>& weight,
+               std::string& error)
+{
+    g.zero();
+    const std::vector<double> y0 = g.eval();
+    const size_t m = y0.size();
+    if (m != target.size() || m != weight.size()) {
+        error = std::string(g.name) + ": data size mismatch";
+        return false;
+    }
+    // The model at a small value of each coefficient; the step shrinks
+    // until the model stays finite (an exponential form can overflow).
+    const size_t n = g.cols.size();
+    std::vector<std::vector<double>> unit(n);
+    std::vector<double> step(n, 1.0);
+    for (size_t j = 0; j < n; ++j) {
+        for (;;) {
+            g.zero();
+            if (g.cols[j].baseline >= 0) g.cols[static_cast<size_t>(g.cols[j].baseline)].set(step[j]);
+            g.cols[j].set(step[j]);
+            unit[j] = g.eval();
+            bool finite = true;
+            for (double v : unit[j]) finite = finite && std::isfinite(v);
+            if (finite || step[j] < 1e-9) break;
+            step[j] *= 1e-3;
+        }
+    }
+    std::vector<std::vector<double>> A(m, std::vector<double>(n));
+    for (size_t j = 0; j < n; ++j) {
+        std::vector<double> base = y0;
+        if (g.cols[j].baseline >= 0) {
+            g.zero();
+            g.cols[static_cast<size_t>(g.cols[j].baseline)].set(step[j]);
+            base = g.eval();
+        }
+        for (size_t i = 0; i < m; ++i) {
+            A[i][j] = (unit[j][i] - base[i]) / step[j];
+            if (!std::isfinite(A[i][j])) {
+                error = std::string(g.name) + ": the model is not finite at point " + std::to_string(i);
+                return false;
+            }
+        }
+    }
+    std::vector<double> b(m);
+    for (size_t i = 0; i < m; ++i) {
+        b[i] = target[i] - y0[i];
+        if (!std::isfinite(b[i])) {
+            error = std::string(g.name) + ": model or data not finite at point " + std::to_string(i);
+            return false;
+        }
+    }
+    std::vector<double> theta;
+    if (!solveLeastSquares(A, b, weight, theta)) {
+        error = std::string(g.name) + ": least-squares system is singular";
+        return false;
+    }
+    g.zero();
+    g.apply(theta);
+    // The model must really be affine in the group: check the prediction.
+    const std::vector<double> y = g.eval();
+    double worst = 0.0;
+    for (size_t i = 0; i < m; ++i) {
+        double pred = y0[i];
+        for (size_t j = 0; j < theta.size(); ++j) pred += A[i][j] * theta[j];
+        const double scale = std::fabs(target[i]) + 1e-30;
+        const double dev = std::fabs(y[i] - pred) / scale;
+        if (!(dev <= worst)) worst = dev;
+    }
+    if (!(worst <= 1e-4)) {
+        error = std::string(g.name) + ": model is not linear in its coefficients (" + std::to_string(worst) + ")";
+        return false;
+    }
+    return true;
+}
+
+// A group of plain coefficient fields.
+AffineGroup slotGroup(const char* name, std::vector<double*> slots,
+                      std::function<std::vector<double>()> eval)
+{
+    AffineGroup g;
+    g.name = name;
+    g.zero = [slots] {
+        for (double* s : slots) *s = 0.0;
+    };
+    for (double* s : slots) g.cols.push_back({[s](double v) { *s = v; }, -1});
+    g.eval = std::move(eval);
+    g.apply = [slots](const std::vector<double>& th) {
+        for (size_t j = 0; j < slots.size(); ++j) *slots[j] = th[j];
+    };
+    return g;
+}
+
+double satT(const FitData& d, size_t row)
+{
+    return d.sat.at(row, "T_C");
+}
+
+std::vector<double> satColumn(const FitData& d, const char* name)
+{
+    std::vector<double> out;
+    for (size_t r : d.satRows) out.push_back(d.sat.at(r, name));
+    return out;
+}
+
+// Rows of the saturation table with t inside [lo, hi] (degC) and a value in `col`.
+std::vector<size_t> satRowsIn(const FitData& d, double lo, double hi, const char* col)
+{
+    std::vector<size_t> out;
+    for (size_t r : d.satRows) {
+        const double t = satT(d, r);
+        if (t >= lo - 1e-9 && t <= hi + 1e-9 && std::isfinite(d.sat.at(r, col))) out.push_back(r);
+    }
+    return out;
+}
+
+// The gas states of the fit: saturated vapour and superheated gas.
+struct GasPoint {
+    double t, p, rho, h;
+};
+
+std::vector<GasPoint> gasPoints(const FluidConfig& cfg, const FitData& d)
+{
+    std::vector<GasPoint> out;
+    for (size_t r : d.satRows)
+        if (satT(d, r) <= cfg.gasTmax)
+            out.push_back({satT(d, r), d.sat.at(r, "p_vap_bar") * 1e5, d.sat.at(r, "rho_vap_kg_m3"),
+                       d.sat.at(r, "h_vap_kJ_kg") * 1000.0});
+    for (size_t r : d.supRows)
+        out.push_back({d.sup.at(r, "T_C"), d.sup.at(r, "p_bar") * 1e5, d.sup.at(r, "rho_kg_m3"),
+                       d.sup.at(r, "h_kJ_kg") * 1000.0});
+    return out;
+}
+
+// Where the program works most: the fits weight it more.
+bool inCommonRange(double t)
+{
+    return t >= -50.0 && t <= 50.0;
+}
+
+bool fitVapourPressure(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    for (const auto& fx : cfg.vpFixed) rec.vp[fx.first] = fx.second;
+    std::vector<double*> slots;
+    for (int i : cfg.vpFree) slots.push_back(&rec.vp[i]);
+    const std::vector<double> ts = satColumn(d, "T_C");
+    std::vector<double> target, weight;
+    for (size_t i = 0; i < ts.size(); ++i) {
+        target.push_back(std::log(satColumn(d, "p_liq_bar")[i] * 1e5));
+        weight.push_back(inCommonRange(ts[i]) ? 3.0 : 1.0);
+    }
+    AffineGroup g = slotGroup("vapour pressure", slots, [ts] {
+        std::vector<double> y;
+        for (double t : ts) y.push_back(std::log(Psat_MH0(t)));
+        return y;
+    });
+    if (!fitAffine(g, target, weight, err)) return false;
+    if (ammonia(rec)) {
+        // T d(ln p)/dT of the ammonia vapour pressure, for Clapeyron.
+        rec.dhx[0] = rec.vp[3] * rec.vp[4] / std::pow(100.0, 6);
+        rec.dhx[1] = rec.vp[2];
+        rec.dhx[2] = -100.0 * rec.vp[1];
+    }
+    if (!cfg.keepAntoine) {
+        // ln p = antA + antB / T: only the tolerance of Tsat_MH0 rests on it.
+        std::vector<std::vector<double>> A;
+        std::vector<double> w(ts.size(), 1.0), th;
+        for (double t : ts) A.push_back({1.0, 1.0 / (t + kT0)});
+        if (!solveLeastSquares(A, target, w, th)) {
+            err = "Antoine fit is singular";
+            return false;
+        }
+        rec.antA = th[0];
+        rec.antB = th[1];
+    }
+    return true;
+}
+
+bool fitLiquidDensity(const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    std::vector<double*> slots;
+    // ammonia 3 terms, SI specific 4, the number 152 a fixed correlation,
+    // the other Martin-Hou records 7
+    if (rec.number == 152) return true;
+    const int n = ammonia(rec) ? 3 : rec.number == 141 ? 4 : 7;
+    for (int i = 0; i < n; ++i) slots.push_back(&rec.rholiq[i]);
+    const std::vector<double> ts = satColumn(d, "T_C");
+    const std::vector<double> target = satColumn(d, "rho_liq_kg_m3");
+    std::vector<double> weight;
+    for (double r : target) weight.push_back(1.0 / r);
+    AffineGroup g = slotGroup("liquid density", slots, [ts] {
+        std::vector<double> y;
+        for (double t : ts) y.push_back(1.0 / Vliq_MH0(t));
+        return y;
+    });
+    return fitAffine(g, target, weight, err);
+}
+
+bool fitEquationOfState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    const std::vector<GasPoint> pts = gasPoints(cfg, d);
+    AffineGroup g;
+    g.name = "equation of state";
+    std::vector<double*> plain;
+    if (ammonia(rec)) {
+        // The low-density limit must be the ideal gas: B1 = 1/Zc, A1 = 5 - B1.
+        rec.eosB[0] = rec.rspec * rec.tcrit / (rec.pcrit * 1e5 * rec.vcrit);
+        rec.eosA[0] = 5.0 - rec.eosB[0];
+        for (int i = 1; i <= 5; ++i) plain.push_back(&rec.eosB[i]);
+        for (int i = 1; i <= 3; ++i) plain.push_back(&rec.eosC[i]);
+        // A2 and the product A2*A3 enter linearly.
+        g.zero = [&rec, plain] {
+            for (double* s : plain) *s = 0.0;
+            rec.eosA[1] = 0.0;
+            rec.eosA[2] = 0.0;
+        };
+        // Column 0 is A2 (A3 = 0); column 1 the product A2 A3, found as the
+        // change from A3 = 0 to A3 = 1 at the same A2.
+        g.cols.push_back({[&rec](double v) { rec.eosA[1] = v; }, -1});
+        g.cols.push_back({[&rec](double) { rec.eosA[2] = 1.0; }, 0});
+        for (double* s : plain) g.cols.push_back({[s](double v) { *s = v; }, -1});
+        g.apply = [&rec, plain](const std::vector<double>& th) {
+            rec.eosA[1] = th[0];
+            rec.eosA[2] = th[0] != 0.0 ? th[1] / th[0] : 0.0;
+            for (size_t j = 0; j < plain.size(); ++j) *plain[j] = th[j + 2];
+        };
+    } else {
+        for (int i = 1; i <= 4; ++i) {
+            plain.push_back(&rec.eosA[i]);
+            plain.push_back(&rec.eosB[i]);
+            plain.push_back(&rec.eosC[i]);
+        }
+        g = slotGroup("equation of state", plain, nullptr);
+    }
+    g.eval = [pts] {
+        std::vector<double> y;
+        for (const GasPoint& q : pts) y.push_back(Pgas_MH0(q.t, 1.0 / q.rho));
+        return y;
+    };
+    std::vector<double> target, weight;
+    for (const GasPoint& q : pts) {
+        target.push_back(q.p);
+        weight.push_back(1.0 / q.p);
+    }
+    // Weight the pressure residuals as relative density errors, with the
+    // slope of the previous pass: dv/v = dp / (v |dp/dv|).
+    for (int pass = 0; pass < 4; ++pass) {
+        if (!fitAffine(g, target, weight, err)) return false;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const double v = 1.0 / pts[i].rho;
+            const double slope = std::fabs(v * dpdvgas_MH0(pts[i].t, v));
+            weight[i] = 1.0 / std::max(slope, 0.05 * pts[i].p);
+        }
+    }
+    return true;
+}
+
+// The field that shifts every enthalpy (entropy) of the record's form.
+double* enthalpyConstant(MH0ConstRecord& r)
+{
+    if (r.cpForm > 0.0) return &r.hcpConst;
+    if (ammonia(r) || englishForm(r)) return &r.h0const;
+    return &r.hrconst;
+}
+
+double* entropyConstant(MH0ConstRecord& r)
+{
+    if (r.cpForm > 0.0) return &r.scpConst;
+    if (ammonia(r) || englishForm(r)) return &r.s0const;
+    return &r.srconst;
+}
+
+// Makes f() equal `target` by moving the field `c`, on which f is affine.
+void pinConstant(double* c, const std::function<double()>& f, double target)
+{
+    *c = 0.0;
+    const double f0 = f();
+    *c = 1.0;
+    const double f1 = f();
+    *c = (target - f0) / (f1 - f0);
+}
+
+struct Series {
+    std::vector<double> t, value;
+};
+
+Series series(const FitData& d, double lo, double hi, const char* col)
+{
+    Series s;
+    for (size_t r : satRowsIn(d, lo, hi, col)) {
+        s.t.push_back(satT(d, r));
+        s.value.push_back(d.sat.at(r, col));
+    }
+    return s;
+}
+
+// Fits a group whose transformed model output is affine in `slots`:
+// tf(model(t)) against tf(reference), relative weights for the identity.
+bool fitTransport(const char* name, const Series& s, std::vector<double*> slots,
+                  double (*model)(double), bool logTransform, std::string& err)
+{
+    if (s.t.size() < slots.size()) {
+        err = std::string(name) + ": too few reference points";
+        return false;
+    }
+    std::vector<double> target, weight;
+    for (double v : s.value) {
+        target.push_back(logTransform ? std::log(v) : v);
+        weight.push_back(logTransform ? 1.0 : 1.0 / v);
+    }
+    const std::vector<double> ts = s.t;
+    AffineGroup g = slotGroup(name, slots, [ts, model, logTransform] {
+        std::vector<double> y;
+        for (double t : ts) y.push_back(logTransform ? std::log(model(t)) : model(t));
+        return y;
+    });
+    return fitAffine(g, target, weight, err);
+}
+
+bool fitCaloric(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    // Enthalpy of the saturated vapour and the superheated gas, and the
+    // superheated heat capacity: both are affine in the ideal-gas terms.
+    const std::vector<GasPoint> pts = gasPoints(cfg, d);
+    std::vector<double> vs;
+    for (const GasPoint& q : pts) vs.push_back(Vgas_MH0(q.t, q.p));
+    struct CpPoint {
+        double t, p, cp;
+    };
+    std::vector<CpPoint> cps;
+    for (size_t r : d.supRows) {
+        const double cp = d.sup.at(r, "cp_kJ_kgK");
+        if (std::isfinite(cp)) cps.push_back({d.sup.at(r, "T_C"), d.sup.at(r, "p_bar") * 1e5, cp * 1000.0});
+    }
+    std::vector<double*> slots;
+    for (int i = 0; i < cfg.cv0Terms; ++i) slots.push_back(ammonia(rec) ? &rec.cv0x[i] : &rec.cv0[i]);
+    slots.push_back(enthalpyConstant(rec));
+    std::vector<double> target, weight;
+    double hscale = 0.0;
+    for (const GasPoint& q : pts) hscale = std::max(hscale, std::fabs(q.h));
+    for (const GasPoint& q : pts) {
+        target.push_back(q.h);
+        weight.push_back(1.0 / (0.001 * hscale));   // 0.1 % of the enthalpy scale
+    }
+    for (const CpPoint& c : cps) {
+        target.push_back(c.cp);
+        weight.push_back(1.0 / (0.01 * c.cp));      // 1 % of the heat capacity
+    }
+    AffineGroup g = slotGroup("ideal-gas heat capacity", slots, [pts, vs, cps] {
+        std::vector<double> y;
+        for (size_t i = 0; i < pts.size(); ++i) y.push_back(HgasV_MH0(pts[i].t, vs[i]));
+        for (const CpPoint& c : cps) y.push_back(CPgas_MH0(c.t, c.p));
+        return y;
+    });
+    if (!fitAffine(g, target, weight, err)) return false;
+    // Reference state: saturated liquid at 0 degC has hoff and soff.
+    pinConstant(enthalpyConstant(rec), [] { return Hliq_MH0(0.0); }, rec.hoff * 1000.0);
+    pinConstant(entropyConstant(rec), [] { return Sliq_MH0(0.0); }, rec.soff * 1000.0);
+    if (rec.number == 23 || rec.number == 152) {
+        // These records give the gas correlations cv0 through a cubic in t
+        // of their own: fit it to the cv0 of the enthalpy just fitted, the
+        // low-density limit d(h - pv)/dT at the largest volume.
+        Series cv;
+        const double v = rec.vmax;
+        for (double t = d.tlo; t <= rec.tsatmax + 200.0; t += 10.0) {
+            auto u = [v](double tt) { return HgasV_MH0(tt, v) - Pgas_MH0(tt, v) * v; };
+            cv.t.push_back(t);
+            cv.value.push_back((u(t + 0.05) - u(t - 0.05)) / 0.1);
+        }
+        if (!fitTransport("ideal-gas cv of the gas correlations", cv,
+                          {&rec.cv0x[0], &rec.cv0x[1], &rec.cv0x[2], &rec.cv0x[3]}, CV0gas_MH0, false, err))
+            return false;
+    }
+    return true;
+}
+
+// The data range of a property in the saturation table, inside the record's range.
+void dataRange(const FitData& d, const char* col, double& lo, double& hi)
+{
+    lo = 1e300;
+    hi = -1e300;
+    for (size_t r : d.satRows) {
+        if (!std::isfinite(d.sat.at(r, col))) continue;
+        lo = std::min(lo, satT(d, r));
+        hi = std::max(hi, satT(d, r));
+    }
+}
+
+std::vector<double*> fitSlots(MHSatFit& f)
+{
+    std::vector<double*> out;
+    for (int i = 0; i < f.n && i < 5; ++i) out.push_back(&f.c[i]);
+    return out;
+}
+
+bool fitSaturatedFits(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    if (rec.tcliqFit.form == 0 &&
+        !fitTransport("liquid conductivity fit", series(d, rec.tcliqFit.tmin, rec.tcliqFit.tmax, "cond_liq_W_mK"),
+                      fitSlots(rec.tcliqFit), TCsatliqT_MH0, false, err))
+        return false;
+    if (rec.tcgasFit.form == 0 &&
+        !fitTransport("vapour conductivity fit", series(d, rec.tcgasFit.tmin, rec.tcgasFit.tmax, "cond_vap_W_mK"),
+                      fitSlots(rec.tcgasFit), TCsatgasT_MH0, false, err))
+        return false;
+    if (rec.dvliqFit.form == 0 && !cfg.keepDvliqFit &&
+        !fitTransport("liquid viscosity fit",
+                      series(d, rec.dvliqFit.tmin - kT0, rec.dvliqFit.tmax - kT0, "visc_liq_Pa_s"),
+                      fitSlots(rec.dvliqFit), DVsatliqT_MH0, true, err))
+        return false;
+    if (rec.dvgasFit.form == 0 &&
+        !fitTransport("vapour viscosity fit", series(d, rec.dvgasFit.tmin, rec.dvgasFit.tmax, "visc_vap_Pa_s"),
+                      fitSlots(rec.dvgasFit), DVsatgasT_MH0, false, err))
+        return false;
+    return true;
+}
+
+void defaultRange(const FitData& d, const char* col, double& lo, double& hi)
+{
+    if (std::fabs(hi - lo) < 1e-9) dataRange(d, col, lo, hi);
+}
+
+bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    defaultRange(d, "visc_liq_Pa_s", rec.dvliqTmin, rec.dvliqTmax);
+    defaultRange(d, "visc_vap_Pa_s", rec.dvgasTmin, rec.dvgasTmax);
+    defaultRange(d, "cond_liq_W_mK", rec.tcliqTmin, rec.tcliqTmax);
+    defaultRange(d, "cond_vap_W_mK", rec.tcgasTmin, rec.tcgasTmax);
+
+    // Liquid viscosity: below dvliqTsw (K) exp(d0 + d1/T), above by method.
+    const Series all = series(d, rec.dvliqTmin, rec.dvliqTmax, "visc_liq_Pa_s");
+    Series low, high;
+    for (size_t i = 0; i < all.t.size(); ++i) {
+        Series& s = all.t[i] + kT0 < rec.dvliqTsw ? low : high;
+        s.t.push_back(all.t[i]);
+        s.value.push_back(all.value[i]);
+    }
+    if (!low.t.empty() && !fitTransport("older liquid viscosity, low range", low,
+                                        {&rec.dvliqC[0], &rec.dvliqC[1]}, DVliq_MH00, true, err))
+        return false;
+    std::vector<double*> hs = {&rec.dvliqC[2], &rec.dvliqC[3], &rec.dvliqC[4], &rec.dvliqC[5]};
+    // Methods 3, 4, 6 to 9 take their coefficients from d0 on (their records
+    // keep dvliqTsw at 0); method 5 is not linear in its coefficients.
+    std::vector<double*> ds = {&rec.dvliqC[0], &rec.dvliqC[1], &rec.dvliqC[2], &rec.dvliqC[3]};
+    switch (rec.dvliqForm) {
+    case 1:
+        if (!fitTransport("older liquid viscosity", high, hs, DVliq_MH00, true, err)) return false;
+        break;
+    case 2:
+        if (!fitTransport("older liquid viscosity", high, hs, DVliq_MH00, false, err)) return false;
+        break;
+    case 3:
+        ds.pop_back();
+        if (!fitTransport("older liquid viscosity", high, ds, DVliq_MH00, true, err)) return false;
+        break;
+    case 4: case 6: case 7: case 8: case 9:
+        if (!fitTransport("older liquid viscosity", high, ds, DVliq_MH00, true, err)) return false;
+        break;
+    default:
+        err = "older liquid viscosity: method " + std::to_string(rec.dvliqForm) + " is not supported by the tool";
+        return false;
+    }
+
+    if (rec.number != 718) {
+        const bool lg = rec.number == 143;
+        std::vector<double*> gs = {&rec.dvgasC[0], &rec.dvgasC[1], &rec.dvgasC[2], &rec.dvgasC[3]};
+        if (!fitTransport("older vapour viscosity", series(d, rec.dvgasTmin, rec.dvgasTmax, "visc_vap_Pa_s"), gs,
+                          DVgas_MH00, lg, err))
+            return false;
+        std::vector<double*> cs = {&rec.tcgasC[0], &rec.tcgasC[1], &rec.tcgasC[2], &rec.tcgasC[3]};
+        if (!fitTransport("older vapour conductivity", series(d, rec.tcgasTmin, rec.tcgasTmax, "cond_vap_W_mK"),
+                          cs, TCgas_MH00, false, err))
+            return false;
+    }
+    std::vector<double*> ls;
+    if (rec.tcliqForm == 1) {
+        rec.tcliqC[0] = 0.0;
+        rec.tcliqC[1] = 1.0;
+        ls = {&rec.tcliqC[2], &rec.tcliqC[3]};
+    } else if (rec.tcliqForm == 2 || rec.tcliqForm == 3) {
+        ls = {&rec.tcliqC[0], &rec.tcliqC[1], &rec.tcliqC[2], &rec.tcliqC[3]};
+    } else {
+        err = "older liquid conductivity: method " + std::to_string(rec.tcliqForm) + " is unknown";
+        return false;
+    }
+    if (rec.tcliqForm == 1) {
+        // lambda = c2 + c3 t with c0 = 0 and c1 = 1: fit c2, c3 directly.
+        const Series s = series(d, rec.tcliqTmin, rec.tcliqTmax, "cond_liq_W_mK");
+        std::vector<std::vector<double>> A;
+        std::vector<double> w, th;
+        for (size_t i = 0; i < s.t.size(); ++i) {
+            A.push_back({1.0, s.t[i]});
+            w.push_back(1.0 / s.value[i]);
+        }
+        if (!solveLeastSquares(A, s.value, w, th)) {
+            err = "older liquid conductivity: singular";
+            return false;
+        }
+        rec.tcliqC[2] = th[0];
+        rec.tcliqC[3] = th[1];
+        return true;
+    }
+    return fitTransport("older liquid conductivity", series(d, rec.tcliqTmin, rec.tcliqTmax, "cond_liq_W_mK"), ls,
+                        TCliq_MH00, false, err);
+}
+
+void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec)
+{
+    // ln sigma[mN/m] = ln sigma0 + n ln(1 - T/Tc), against the published correlation.
+    std::vector<std::vector<double>> A;
+    std::vector<double> b, w, th;
+    for (size_t r : d.satRows) {
+        const double T = satT(d, r) + kT0;
+        A.push_back({1.0, std::log(1.0 - T / rec.tcrit)});
+        b.push_back(std::log(1000.0 * referenceSurfaceTension(cfg.st, T)));
+        w.push_back(1.0);
+    }
+    if (solveLeastSquares(A, b, w, th)) {
+        rec.stSigma0 = std::exp(th[0]);
+        rec.stExp = th[1];
+    }
+}
+
+// Acentric factor from the reference vapour pressure at 0.7 Tc.
+void setAcentric(const FitData& d, MH0ConstRecord& rec)
+{
+    const double T7 = 0.7 * rec.tcrit;
+    for (size_t i = 0; i + 1 < d.sat.rows.size(); ++i) {
+        const double Ta = d.sat.at(i, "T_C") + kT0, Tb = d.sat.at(i + 1, "T_C") + kT0;
+        if (T7 < Ta || T7 > Tb) continue;
+        const double la = std::log(d.sat.at(i, "p_liq_bar")), lb = std::log(d.sat.at(i + 1, "p_liq_bar"));
+        const double lp = la + (lb - la) * (1.0 / T7 - 1.0 / Ta) / (1.0 / Tb - 1.0 / Ta);
+        rec.acentric = -std::log10(std::exp(lp) / rec.pcrit) - 1.0;
+        return;
+    }
+}
+
+}  // namespace
+
+double referenceSurfaceTension(const SurfaceTensionRef& st, double T)
+{
+    double s = 0.0;
+    for (int i = 0; i < st.terms; ++i) s += st.sigma[i] * std::pow(1.0 - T / st.tc, st.n[i]);
+    return s;
+}
+
+bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0ConstRecord& rec,
+                 FitData& data, std::string& error)
+{
+    if (!readRefTable(refdir + "/saturation/" + cfg.table + ".csv", data.sat, error)) return false;
+    if (!readRefTable(refdir + "/superheated/" + cfg.table + ".csv", data.sup, error)) return false;
+    for (const char* c : {"T_C", "p_liq_bar", "p_vap_bar", "rho_liq_kg_m3", "rho_vap_kg_m3", "h_vap_kJ_kg"}) {
+        if (data.sat.col(c) < 0) {
+            error = std::string("saturation table lacks column ") + c;
+            return false;
+        }
+    }
+    for (const char* c : {"Tsat_C", "T_C", "p_bar", "rho_kg_m3", "h_kJ_kg"}) {
+        if (data.sup.col(c) < 0) {
+            error = std::string("superheated table lacks column ") + c;
+            return false;
+        }
+    }
+    if (rec.tsatmax - rec.tsatmin < 1.0 || rec.tcrit <= 0.0) {
+        error = "the record's limits and critical data must be set before fitting";
+        return false;
+    }
+    data.tlo = 1e300;
+    data.thi = -1e300;
+    for (size_t r = 0; r < data.sat.rows.size(); ++r) {
+        const double t = data.sat.at(r, "T_C");
+        bool complete = true;
+        for (const char* c : {"p_liq_bar", "rho_liq_kg_m3", "rho_vap_kg_m3", "h_vap_kJ_kg"})
+            complete = complete && std::isfinite(data.sat.at(r, c));
+        if (!complete || t < rec.tsatmin || t > rec.tsatmax) continue;
+        data.satRows.push_back(r);
+        data.tlo = std::min(data.tlo, t);
+        data.thi = std::max(data.thi, t);
+    }
+    for (size_t r = 0; r < data.sup.rows.size(); ++r) {
+        const double ts = data.sup.at(r, "Tsat_C");
+        const double t = data.sup.at(r, "T_C");
+        if (ts < data.tlo || ts > data.thi || t > rec.tsatmax + 200.0) continue;
+        if (!std::isfinite(data.sup.at(r, "rho_kg_m3")) || !std::isfinite(data.sup.at(r, "h_kJ_kg"))) continue;
+        data.supRows.push_back(r);
+    }
+    if (data.satRows.size() < 10) {
+        error = "fewer than 10 saturation rows inside the record's range";
+        return false;
+    }
+    return true;
+}
+
+bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& error)
+{
+    // Every trial record is evaluated without the range checks.
+    const int32_t savedCheck = hxlibInputCheck;
+    hxlibInputCheck = 0;
+    rec.supplied = true;
+    MH0UseRecord(&rec);
+    bool ok = fitVapourPressure(cfg, d, rec, error) && fitLiquidDensity(d, rec, error) &&
+              fitEquationOfState(cfg, d, rec, error) && fitCaloric(cfg, d, rec, error) &&
+              fitSaturatedFits(cfg, d, rec, error) && fitOlderCorrelations(d, rec, error);
+    if (ok) {
+        fitSurfaceTension(cfg, d, rec);
+        setAcentric(d, rec);
+        rec.dipole = cfg.dipole;
+    }
+    hxlibInputCheck = savedCheck;
+    if (!ok) rec.supplied = false;
+    return ok;
+}

@@ -1,0 +1,29 @@
+// Fitting one MH0 record to reference tables, through the module's routines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fluids.h"
+#include "marhou0.h"
+#include "table.h"
+
+// Reference data of one fluid, restricted to the record's saturation range.
+struct FitData {
+    RefTable sat;
+    RefTable sup;
+    std::vector<size_t> satRows;   // saturation rows inside the fitted range
+    std::vector<size_t> supRows;   // superheated rows whose Tsat lies inside it
+    double tlo = 0, thi = 0;       // fitted saturation range, degC
+};
+
+// Loads the tables of `cfg` from `refdir` and picks the rows for `rec`.
+bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0ConstRecord& rec,
+                 FitData& data, std::string& error);
+
+// Fits every coefficient group of `rec` (which must be current through
+// MH0UseRecord) and marks it supplied. Progress goes to standard output.
+bool fitRecord(const FluidConfig& cfg, const FitData& data, MH0ConstRecord& rec, std::string& error);
+
+// Mulero-type reference surface tension, N/m.
+double referenceSurfaceTension(const SurfaceTensionRef& st, double T);
