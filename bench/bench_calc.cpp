@@ -1,6 +1,7 @@
 // Calculation engine: cost of the two-phase pressure drop of a tube and of a
-// fitting (Friedel gradient over saturation properties) with carbon dioxide,
-// walking through vapour fractions and temperatures of a wet suction line.
+// fitting (Friedel gradient over saturation properties) with ammonia (range
+// argument 0) and carbon dioxide (1), walking through vapour fractions and
+// temperatures of a wet suction line.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -23,13 +24,13 @@ std::vector<WetState> wetStates() {
   return s;
 }
 
-void selectCO2() {
+void selectRefrigerant(const benchmark::State& state) {
   hxlibResetState();
-  prop_select_refrigerant("R744", nullptr);
+  prop_select_refrigerant(state.range(0) == 0 ? "R717" : "R744", nullptr);
 }
 
 void BM_CalcTwoPhaseTubeGradient(benchmark::State& state) {
-  selectCO2();
+  selectRefrigerant(state);
   const std::vector<WetState> states = wetStates();
   for (auto _ : state)
     for (const WetState& s : states)
@@ -37,10 +38,10 @@ void BM_CalcTwoPhaseTubeGradient(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(states.size()));
   hxlibResetState();
 }
-BENCHMARK(BM_CalcTwoPhaseTubeGradient);
+BENCHMARK(BM_CalcTwoPhaseTubeGradient)->Arg(0)->Arg(1);
 
 void BM_CalcTwoPhaseFittingDrop(benchmark::State& state) {
-  selectCO2();
+  selectRefrigerant(state);
   const std::vector<WetState> states = wetStates();
   for (auto _ : state)
     for (const WetState& s : states)
@@ -48,6 +49,6 @@ void BM_CalcTwoPhaseFittingDrop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(states.size()));
   hxlibResetState();
 }
-BENCHMARK(BM_CalcTwoPhaseFittingDrop);
+BENCHMARK(BM_CalcTwoPhaseFittingDrop)->Arg(0)->Arg(1);
 
 }  // namespace
