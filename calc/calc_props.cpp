@@ -28,14 +28,11 @@ std::string upperAscii(const char* text) {
   return s;
 }
 
-void appendDebugLine(const char* format, const char* text, int status, double value,
-                     bool withStatus) {
+// Appends one line to the debug log, when it exists.
+void appendDebugLine(const std::string& line) {
   std::FILE* f = calc_debug_open_existing(kDebugLog, "a");
   if (!f) return;
-  if (withStatus)
-    std::fprintf(f, format, text, status, value);
-  else
-    std::fprintf(f, format, text);
+  std::fputs(line.c_str(), f);
   std::fclose(f);
 }
 
@@ -128,15 +125,18 @@ int prop_select_refrigerant(const char* name, int* number) {
 
   prop_refrig_number = num;
   if (number) *number = num;
-  if (prop_debug_log) appendDebugLine("Refrig: %s\n", mapped.c_str(), 0, 0.0, false);
+  if (prop_debug_log) appendDebugLine("Refrig: " + mapped + "\n");
   return num;
 }
 
 int prop_check_status(const char* routine, double value) {
   const int status = R_Status();
   if (status == 0) return 1;
-  if (prop_debug_log)
-    appendDebugLine("%s err(%d) %g\n", routine ? routine : "", status, value, true);
+  if (prop_debug_log) {
+    char tail[64];
+    std::snprintf(tail, sizeof tail, " err(%d) %g\n", status, value);
+    appendDebugLine(std::string(routine ? routine : "") + tail);
+  }
   return 0;
 }
 

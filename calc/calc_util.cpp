@@ -1,5 +1,6 @@
 #include "calc_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
