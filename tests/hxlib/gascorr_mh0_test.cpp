@@ -135,6 +135,24 @@ TEST_F(GasMh0, RefrigerantSpecificCorrelations)
     EXPECT_EQ(hxlibStatus, 0);
 }
 
+TEST_F(GasMh0, R152aCorrelationsAtTheirPolesReportNotAvailable)
+{
+    // R22's equation under a critical volume that puts the gas state on the
+    // pole of each correlation (the English form does not read it)
+    const double t = 20.0, p = 5e5;
+    MH0ConstRecord rec = record(kMh0R22);
+    MH0UseRecord(&rec);
+    const double v = Vgas_MH0(t, p);
+    rec.vcrit = v;  // rr = 1
+    ASSERT_EQ(Vgas_MH0(t, p), v);
+    EXPECT_EQ(TCgasR152aKraussStephanTP_MH0(t, p), -1.0);
+    EXPECT_EQ(hxlibStatus, 1);
+    ErrorReset();
+    rec.vcrit = 2.93007 * v;
+    EXPECT_EQ(DVgasR152aKraussStephanTP_MH0(t, p), -1.0);
+    EXPECT_EQ(hxlibStatus, 1);
+}
+
 namespace {
 
 class GasLibrary : public ::testing::Test {
