@@ -33,6 +33,14 @@ public:
         if (element) list_.removeValue(element);
         return element;
     }
+    // Takes the element out of the list, and its key out of the hash when the
+    // hash holds that very element under the key (a later element added under
+    // a key already present is in the list only). The element itself stays.
+    virtual void removeElement(T* element, const BVStr& key)
+    {
+        if (hash_.find(key) == element) hash_.remove(key);
+        list_.removeValue(element);
+    }
     virtual void clear()
     {
         hash_.clear();

@@ -1,6 +1,7 @@
-// Every framework test runs with the error log in a temporary directory and
-// a recording shell, so that nothing lands in the source tree and no test
-// depends on the fatal flag of another.
+// Every framework test runs with the error log in a temporary directory, a
+// recording shell and a scripted working directory, so that nothing lands in
+// the source tree, no test depends on the fatal flag of another and no test
+// moves the process to another working directory.
 #include "FrameworkTestSupport.h"
 
 namespace {
@@ -12,9 +13,13 @@ public:
         log_ = new ScopedErrorLog;
         shell_ = new FakeShell;
         scope_ = new ScopedShell(shell_);
+        directoryService_ = new FakeDirectoryService(log_->directory());
+        directories_ = new ScopedDirectories(directoryService_);
     }
     void TearDown() override
     {
+        delete directories_;
+        delete directoryService_;
         delete scope_;
         delete shell_;
         delete log_;
@@ -24,6 +29,8 @@ private:
     ScopedErrorLog* log_ = nullptr;
     FakeShell* shell_ = nullptr;
     ScopedShell* scope_ = nullptr;
+    FakeDirectoryService* directoryService_ = nullptr;
+    ScopedDirectories* directories_ = nullptr;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =

@@ -1,8 +1,10 @@
 // Helpers shared by the framework tests: a recording shell, a temporary
-// directory, and a scoped error-log directory.
+// directory, a scoped error-log directory, a record counter and a scripted
+// working directory for the file kinds.
 #pragma once
 
 #include "BVErrZel.h"
+#include "BVFil.h"
 #include "BVShell.h"
 
 #include <gtest/gtest.h>
@@ -116,3 +118,81 @@ private:
     std::string previous_;
     TempDir dir_;
 };
+
+// Counts the error records written while it lives.
+class RecordCount {
+public:
+    RecordCount() : fatals_(BVErrZel::fatalCount()), warnings_(BVErrZel::warningCount()) {}
+    int fatals() const { return BVErrZel::fatalCount() - fatals_; }
+    int warnings() const { return BVErrZel::warningCount() - warnings_; }
+
+private:
+    int fatals_;
+    int warnings_;
+};
+
+// A working directory that exists only in the test: changes are recorded and
+// succeed when the target directory exists on disk.
+class FakeDirectoryService : public BVDirectoryService {
+public:
+    explicit FakeDirectoryService(std::string start) : cwd(std::move(start)) {}
+    std::string currentDirectory() override { return cwd; }
+    int changeDirectory(const std::string& path) override
+    {
+        changes.push_back(path);
+        const std::filesystem::path target = (std::filesystem::path(cwd) / path).lexically_normal();
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(target, ignored)) return -1;
+        cwd = target.string();
+        while (cwd.size() > 1 && cwd.back() == '/') cwd.pop_back();
+        return 0;
+    }
+
+    std::string cwd;
+    std::vector<std::string> changes;
+};
+
+// Installs a directory service with fresh directory texts for the lifetime of
+// the object; afterwards the directories are set up anew on first use.
+class ScopedDirectories {
+public:
+    explicit ScopedDirectories(BVDirectoryService* service)
+        : previous_(BVFil::setDirectoryService(service))
+    {
+        BVFil::resetDirectories();
+    }
+    ~ScopedDirectories()
+    {
+        BVFil::setDirectoryService(previous_);
+        BVFil::resetDirectories();
+    }
+    ScopedDirectories(const ScopedDirectories&) = delete;
+    ScopedDirectories& operator=(const ScopedDirectories&) = delete;
+
+private:
+    BVDirectoryService* previous_;
+};
+
+// The bytes of a file; "" when it cannot be read.
+inline std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+inline void writeFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// Runs the code and returns what it wrote to standard output.
+template <class F>
+std::string capturedStdout(F code)
+{
+    testing::internal::CaptureStdout();
+    code();
+    return testing::internal::GetCapturedStdout();
+}
