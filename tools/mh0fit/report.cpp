@@ -11,6 +11,9 @@
 namespace {
 
 constexpr double kT0 = 273.15;
+// The superheated rows up to this saturation temperature (degC) count as low
+// pressure in the gas-transport report.
+constexpr double kLowPressureTsat = -20.0;
 
 struct Stat {
     int n = 0;
@@ -154,6 +157,34 @@ int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0Cons
             s.add(p.relative ? 100.0 * (m - ref) / ref : m - ref, t);
         }
         line(p.name, p.relative ? "%" : "abs", "table grid", s, "t");
+    }
+    // Gas viscosity and conductivity at temperature and pressure, by
+    // correlation, against the superheated table: over the whole grid and
+    // at low pressure (the rows of the lowest saturation temperatures).
+    const std::vector<SupProp> gas = {
+        {"gas viscosity, dilute value", "visc_Pa_s", [](double t, double) { return DVgasDiluteT_MH0(t + kT0); }, true},
+        {"gas viscosity 1 Reichenberg", "visc_Pa_s",
+         [](double t, double p) { return DVgasReichenberg_MH0(t, p, DVgasLowPres_MH0(t)); }, true},
+        {"gas viscosity 2 Lucas", "visc_Pa_s", DVgasLucas_MH0, true},
+        {"gas viscosity 4 Chung et al.", "visc_Pa_s", DVgasChung_MH0, true},
+        {"gas viscosity 3,5 Brule-Starling", "visc_Pa_s", DVgasBruleStarling_MH0, true},
+        {"gas conductivity, dilute value", "cond_W_mK", [](double t, double) { return TCgasDiluteT_MH0(t + kT0); }, true},
+        {"gas conductivity 1 Stiel-Thodos", "cond_W_mK", TCgasStielThodos_MH0, true},
+        {"gas conductivity 2 Chung et al.", "cond_W_mK", TCgasChung_MH0, true},
+        {"gas conductivity 3 Ely-Hanley", "cond_W_mK", TCgasElyHanleyTP_MH0, true},
+    };
+    for (const SupProp& p : gas) {
+        for (double tsMax : {1e300, kLowPressureTsat}) {
+            Stat s;
+            for (size_t r : d.supRows) {
+                const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
+                const double ref = d.sup.at(r, p.column);
+                if (!std::isfinite(ref) || d.sup.at(r, "Tsat_C") > tsMax) continue;
+                const double m = call([&p, t, pr] { return p.model(t, pr); }, t);
+                s.add(100.0 * (m - ref) / ref, t);
+            }
+            line(p.name, "%", tsMax > 1e299 ? "table grid" : "low pressure", s, "t");
+        }
     }
     hxlibInputCheck = savedCheck;
     hxlibExtOption = savedExt;
