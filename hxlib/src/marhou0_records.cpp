@@ -27,8 +27,11 @@ constexpr MH0ConstRecord rec_R11()
 }
 
 // R12: fitted by tools/mh0fit to the reference tables "R12".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS model).
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R12()
 {
     MH0ConstRecord r{};
@@ -107,8 +110,8 @@ constexpr MH0ConstRecord rec_R12()
     r.tcgasC[3] = 5.549701597481959e-09;
     r.tcgasTmin = -70;
     r.tcgasTmax = 105;
-    r.stSigma0 = 52.4255599584349;
-    r.stExp = 1.2222222222222232;
+    r.stSigma0 = 52.426;
+    r.stExp = 1.2222222222222223;
     r.psatmin = 12278;
     r.psatmax = 3.65251e+06;
     r.tsatmin = -70;
@@ -299,8 +302,11 @@ constexpr MH0ConstRecord rec_R22()
 }
 
 // R23: fitted by tools/mh0fit to the reference tables "R23".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS model).
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R23()
 {
     MH0ConstRecord r{};
@@ -384,8 +390,8 @@ constexpr MH0ConstRecord rec_R23()
     r.tcgasC[3] = 2.3285806675048167e-08;
     r.tcgasTmin = -70;
     r.tcgasTmax = 20;
-    r.stSigma0 = 58.33310941246008;
-    r.stExp = 1.2222222222222219;
+    r.stSigma0 = 58.333;
+    r.stExp = 1.2222222222222223;
     r.psatmin = 193697;
     r.psatmax = 4.16103e+06;
     r.tsatmin = -70;
@@ -474,8 +480,11 @@ constexpr MH0ConstRecord rec_R114()
 }
 
 // R123: fitted by tools/mh0fit to the reference tables "R123".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS model).
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R123()
 {
     MH0ConstRecord r{};
@@ -552,7 +561,7 @@ constexpr MH0ConstRecord rec_R123()
     r.tcgasC[3] = 1.2219051479136367e-09;
     r.tcgasTmin = -70;
     r.tcgasTmax = 175;
-    r.stSigma0 = 56.827835191306114;
+    r.stSigma0 = 56.827999999999996;
     r.stExp = 1.2222222222222223;
     r.psatmin = 336.095;
     r.psatmax = 3.18453e+06;
@@ -600,8 +609,11 @@ constexpr MH0ConstRecord rec_R123a()
 }
 
 // R124: fitted by tools/mh0fit to the reference tables "R124".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS model).
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R124()
 {
     MH0ConstRecord r{};
@@ -678,7 +690,7 @@ constexpr MH0ConstRecord rec_R124()
     r.tcgasC[3] = 2.926428948919753e-08;
     r.tcgasTmin = 15;
     r.tcgasTmax = 115;
-    r.stSigma0 = 54.100670626990805;
+    r.stSigma0 = 54.101;
     r.stExp = 1.2222222222222223;
     r.psatmin = 3790.23;
     r.psatmax = 3.1662e+06;
@@ -705,8 +717,11 @@ constexpr MH0ConstRecord rec_R124()
 }
 
 // R125: fitted by tools/mh0fit to the reference tables "R125".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS model).
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R125()
 {
     MH0ConstRecord r{};
@@ -783,8 +798,8 @@ constexpr MH0ConstRecord rec_R125()
     r.tcgasC[3] = 1.506977395538409e-08;
     r.tcgasTmin = -70;
     r.tcgasTmax = 60;
-    r.stSigma0 = 52.18062566133721;
-    r.stExp = 1.2222222222222219;
+    r.stSigma0 = 52.181;
+    r.stExp = 1.2222222222222223;
     r.psatmin = 30076.2;
     r.psatmax = 3.17028e+06;
     r.tsatmin = -70;
@@ -832,7 +847,8 @@ constexpr MH0ConstRecord rec_R134()
 
 // R134a: fitted by tools/mh0fit to the reference tables "R134a".
 // Surface tension fitted to: Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105.
-// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS model).
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R134a()
 {
     MH0ConstRecord r{};
@@ -1100,8 +1116,11 @@ constexpr MH0ConstRecord rec_R290_MH()
 }
 
 // R410A_MH: fitted by tools/mh0fit to the reference tables "R410A".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: mole-fraction average of R32 (1.978) and R125 (1.563), McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43.
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: mole-fraction average of R32 (1.978) and R125 (1.563), McLinden, Klein, Perkins,
+// Int. J. Refrig. 23 (2000) 43.
 // R410A is an R32/R125 blend, tabulated by a pseudo-pure fluid model; its bubble and dew pressures
 // differ by up to 0.5 % at -70 degC: the saturation pressure is fitted to their geometric mean.
 constexpr MH0ConstRecord rec_R410A_MH()
@@ -1180,8 +1199,8 @@ constexpr MH0ConstRecord rec_R410A_MH()
     r.tcgasC[3] = 5.892248752316173e-09;
     r.tcgasTmin = -70;
     r.tcgasTmax = 65;
-    r.stSigma0 = 63.71812077892059;
-    r.stExp = 1.222222222222222;
+    r.stSigma0 = 63.717999999999996;
+    r.stExp = 1.2222222222222223;
     r.psatmin = 35533.3;
     r.psatmax = 4.27948e+06;
     r.tsatmin = -70;
@@ -1227,8 +1246,11 @@ constexpr MH0ConstRecord rec_R500()
 }
 
 // R502: fitted by tools/mh0fit to the reference tables "R502_mix".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: mole-fraction average of R22 (1.458) and R115 (0.52, CRC Handbook of Chemistry and Physics).
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: mole-fraction average of R22 (1.458) and R115 (0.52, CRC Handbook of Chemistry and
+// Physics).
 // R502 is an R22/R115 blend (63.0/37.0 mol%); the tables come from a full mixture model. The
 // pure-fluid form has one saturation pressure: it is fitted to the geometric mean of the bubble and
 // dew pressures, the liquid to the bubble line and the vapour to the dew line. The tables carry no
@@ -1288,8 +1310,8 @@ constexpr MH0ConstRecord rec_R502()
     r.soff = 1;
     r.h0const = -11.781822762915036;
     r.s0const = 0.27863891423684867;
-    r.stSigma0 = 53.1492604138865;
-    r.stExp = 1.2222222222222237;
+    r.stSigma0 = 53.148999999999994;
+    r.stExp = 1.2222222222222223;
     r.psatmin = 25868.1;
     r.psatmax = 3.50294e+06;
     r.tsatmin = -70;
@@ -1312,8 +1334,11 @@ constexpr MH0ConstRecord rec_R502()
 }
 
 // R507: fitted by tools/mh0fit to the reference tables "R507A".
-// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of the reference tables.
-// Dipole moment: mole-fraction average of R125 (1.563) and R143a (2.340), McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43.
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: mole-fraction average of R125 (1.563) and R143a (2.340), McLinden, Klein, Perkins,
+// Int. J. Refrig. 23 (2000) 43.
 // R507A is an R125/R143a blend, tabulated by a pseudo-pure fluid model; its bubble and dew
 // pressures differ by less than 0.05 %: the saturation pressure is fitted to their geometric mean.
 constexpr MH0ConstRecord rec_R507()
@@ -1392,8 +1417,8 @@ constexpr MH0ConstRecord rec_R507()
     r.tcgasC[3] = 6.362250617769965e-09;
     r.tcgasTmin = -70;
     r.tcgasTmax = 65;
-    r.stSigma0 = 52.24240808190856;
-    r.stExp = 1.222222222222222;
+    r.stSigma0 = 52.242;
+    r.stExp = 1.2222222222222223;
     r.psatmin = 28362.7;
     r.psatmax = 3.2843e+06;
     r.tsatmin = -70;

@@ -164,9 +164,9 @@ bool writeRecordSource(const std::string& path, const std::vector<MH0ConstRecord
         const MH0ConstRecord& r = records[i];
         const FluidConfig* cfg = findFluidConfig(r.name);
         if (r.supplied && cfg != nullptr) {
-            o << "// " << r.name << ": fitted by tools/mh0fit to the reference tables \"" << cfg->table
-              << "\".\n// Surface tension fitted to: " << cfg->st.source << ".\n// Dipole moment: "
-              << cfg->dipoleSource << ".\n";
+            o << "// " << r.name << ": fitted by tools/mh0fit to the reference tables \"" << cfg->table << "\".\n"
+              << wrapComment(std::string("Surface tension fitted to: ") + cfg->st.source + ".")
+              << wrapComment(std::string("Dipole moment: ") + cfg->dipoleSource + ".");
             if (cfg->note != nullptr) o << wrapComment(cfg->note);
         } else if (r.supplied) {
             o << "// " << r.name << ".\n";

@@ -554,6 +554,13 @@ bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& er
 
 void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec)
 {
+    // A one-term correlation at the record's critical temperature is the
+    // model's own form: take it as it stands.
+    if (cfg.st.terms == 1 && cfg.st.tc == rec.tcrit) {
+        rec.stSigma0 = 1000.0 * cfg.st.sigma[0];
+        rec.stExp = cfg.st.n[0];
+        return;
+    }
     // ln sigma[mN/m] = ln sigma0 + n ln(1 - T/Tc), against the published correlation.
     std::vector<std::vector<double>> A;
     std::vector<double> b, w, th;

@@ -25,7 +25,9 @@ SurfaceTensionRef brockBird(double tcK, double pcBar, double tbK)
     // with Q = 0.1196 (1 + Tbr ln(pc/1.01325) / (1 - Tbr)) - 0.279.
     const double tbr = tbK / tcK;
     const double q = 0.1196 * (1.0 + tbr * std::log(pcBar / 1.01325) / (1.0 - tbr)) - 0.279;
-    const double sigma0 = 1e-3 * std::pow(pcBar, 2.0 / 3.0) * std::cbrt(tcK) * q;   // N/m
+    // N/m, to five digits (an estimate; the rounding also keeps the record
+    // the same whether the compiler or the library evaluates the powers)
+    const double sigma0 = std::round(1e3 * std::pow(pcBar, 2.0 / 3.0) * std::cbrt(tcK) * q) * 1e-6;
     return {tcK, 1, {sigma0, 0.0, 0.0}, {11.0 / 9.0, 0.0, 0.0},
             "corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of "
             "Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of "

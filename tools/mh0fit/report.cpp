@@ -62,7 +62,7 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
     rep.tlo = d.tlo;
     rep.thi = d.thi;
     rep.wlo = std::max(-60.0, d.tlo);
-    rep.whi = rec.tcrit - kT0 - 10.0;
+    rep.whi = std::round(10.0 * (rec.tcrit - kT0 - 10.0)) / 10.0;
     rep.satRows = d.satRows.size();
     rep.supRows = d.supRows.size();
 
@@ -277,9 +277,10 @@ bool writeAccuracyReport(const std::string& path, const std::vector<DeviationRep
           << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
         for (const DevRow& row : r.rows) {
             o << "| " << row.property << " | " << (row.relative ? "%" : "abs") << " | ";
+            // where the largest deviation lies, unless it is nothing but rounding
+            auto at = [](const DevStat& st) { return st.max < 5e-4 ? std::string("-") : fmt("%g", st.at); };
             if (row.work.n > 0)
-                o << fmt("%.3f", row.work.max) << " | " << fmt("%.3f", row.work.mean()) << " | "
-                  << fmt("%g", row.work.at);
+                o << fmt("%.3f", row.work.max) << " | " << fmt("%.3f", row.work.mean()) << " | " << at(row.work);
             else
                 o << "- | - | -";
             o << " | ";
@@ -289,7 +290,7 @@ bool writeAccuracyReport(const std::string& path, const std::vector<DeviationRep
                 o << "table grid";
             o << " | ";
             if (row.full.n > 0)
-                o << fmt("%.3f", row.full.max) << " | " << fmt("%.3f", row.full.mean()) << " | " << fmt("%g", row.full.at);
+                o << fmt("%.3f", row.full.max) << " | " << fmt("%.3f", row.full.mean()) << " | " << at(row.full);
             else
                 o << "- | - | -";
             o << " | " << (row.failed > 0 ? std::to_string(row.failed) : "") << " |\n";
