@@ -165,6 +165,42 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
         }
         if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
     }
+    // Gas viscosity and conductivity at temperature and pressure, by
+    // correlation, against the superheated grid: the whole grid and the low
+    // pressures (the rows of saturation temperatures up to -20 degC).
+    const std::vector<SupProp> gas = {
+        {"gas viscosity, dilute value", "visc_Pa_s", [](double t, double) { return DVgasDiluteT_MH0(t + kT0); }, true},
+        {"gas viscosity 1 Reichenberg", "visc_Pa_s",
+         [](double t, double p) { return DVgasReichenberg_MH0(t, p, DVgasLowPres_MH0(t)); }, true},
+        {"gas viscosity 2 Lucas", "visc_Pa_s", DVgasLucas_MH0, true},
+        {"gas viscosity 4 Chung et al.", "visc_Pa_s", DVgasChung_MH0, true},
+        {"gas viscosity 3,5 Brule-Starling", "visc_Pa_s", DVgasBruleStarling_MH0, true},
+        {"gas conductivity, dilute value", "cond_W_mK", [](double t, double) { return TCgasDiluteT_MH0(t + kT0); }, true},
+        {"gas conductivity 1 Stiel-Thodos", "cond_W_mK", TCgasStielThodos_MH0, true},
+        {"gas conductivity 2 Chung et al.", "cond_W_mK", TCgasChung_MH0, true},
+        {"gas conductivity 3 Ely-Hanley", "cond_W_mK", TCgasElyHanleyTP_MH0, true},
+    };
+    for (const SupProp& p : gas) {
+        for (double tsMax : {1e300, -20.0}) {
+            DevRow row;
+            row.property = std::string(p.name) + (tsMax > 1e299 ? " (grid)" : " (low pressure)");
+            row.saturated = false;
+            row.transport = true;
+            for (size_t r : d.supRows) {
+                const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
+                const double ref = d.sup.at(r, p.column);
+                if (!std::isfinite(ref) || d.sup.at(r, "Tsat_C") > tsMax) continue;
+                double m = 0.0;
+                if (!call([&p, t, pr] { return p.model(t, pr); }, t, rep, m)) {
+                    ++row.failed;
+                    continue;
+                }
+                row.full.add(100.0 * (m - ref) / ref, t);
+                row.work.add(100.0 * (m - ref) / ref, t);
+            }
+            if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
+        }
+    }
     MH0UseRecord(nullptr);
     hxlibInputCheck = savedCheck;
     hxlibExtOption = savedExt;
