@@ -188,9 +188,13 @@ bool fitVapourPressure(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
     std::vector<double*> slots;
     for (int i : cfg.vpFree) slots.push_back(&rec.vp[i]);
     const std::vector<double> ts = satColumn(d, "T_C");
+    const std::vector<double> pl = satColumn(d, "p_liq_bar"), pv = satColumn(d, "p_vap_bar");
     std::vector<double> target, weight;
     for (size_t i = 0; i < ts.size(); ++i) {
-        target.push_back(std::log(satColumn(d, "p_liq_bar")[i] * 1e5));
+        // A blend's bubble and dew pressures differ: the form's one
+        // saturation pressure takes their geometric mean (a pure fluid's
+        // columns are equal, and so is the mean).
+        target.push_back(0.5 * (std::log(pl[i] * 1e5) + std::log(pv[i] * 1e5)));
         weight.push_back(inCommonRange(ts[i]) ? 3.0 : 1.0);
     }
     AffineGroup g = slotGroup("vapour pressure", slots, [ts] {
@@ -550,6 +554,13 @@ bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& er
 
 void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec)
 {
+    // A one-term correlation at the record's critical temperature is the
+    // model's own form: take it as it stands.
+    if (cfg.st.terms == 1 && cfg.st.tc == rec.tcrit) {
+        rec.stSigma0 = 1000.0 * cfg.st.sigma[0];
+        rec.stExp = cfg.st.n[0];
+        return;
+    }
     // ln sigma[mN/m] = ln sigma0 + n ln(1 - T/Tc), against the published correlation.
     std::vector<std::vector<double>> A;
     std::vector<double> b, w, th;
@@ -744,8 +755,10 @@ bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, st
     rec.supplied = true;
     MH0UseRecord(&rec);
     bool ok = fitVapourPressure(cfg, d, rec, error) && fitLiquidDensity(d, rec, error) &&
-              fitEquationOfState(cfg, d, rec, error) && fitCaloric(cfg, d, rec, error) &&
-              fitSaturatedFits(cfg, d, rec, error) && fitOlderCorrelations(d, rec, error);
+              fitEquationOfState(cfg, d, rec, error) && fitCaloric(cfg, d, rec, error);
+    // Without transport data the record keeps its transport shape as entered.
+    if (ok && cfg.transport)
+        ok = fitSaturatedFits(cfg, d, rec, error) && fitOlderCorrelations(d, rec, error);
     if (ok) {
         fitSurfaceTension(cfg, d, rec);
         setAcentric(d, rec);
