@@ -44,6 +44,18 @@ double finish(const char* routine, double raw, double scale) {
   return raw / scale;
 }
 
+// Transport values: the property fits extrapolate outside their temperature
+// range (the library's extrapolation option) and leave the range note 10 or
+// 11 in the status. Such a value is usable; a range failure of a model that
+// does not extrapolate returns no positive value and stays a failure.
+double finishTransport(const char* routine, double raw) {
+  const int status = R_Status();
+  const bool extrapolated = (status == 10 || status == 11) && std::isfinite(raw) && raw > 0;
+  if (!prop_check_status(routine, raw) && !extrapolated) return CALC_FAILURE_VALUE;
+  if (!is_defined(raw) || !std::isfinite(raw)) return CALC_FAILURE_VALUE;
+  return raw;
+}
+
 constexpr double kPa = 100000.0;  // Pa per bar
 constexpr double kJ = 1000.0;     // J per kJ
 
@@ -178,7 +190,7 @@ double prop_HlqgsPX(double p, double x) {
 }
 double prop_HlqgsTX(double t, double x) { return finish("R_HlqgsTX", R_HlqgsTX(t, x), kJ); }
 double prop_DVxTPX(double t, double p, double x) {
-  return finish("R_DVxTPX", R_DVxTPX(t, p * kPa, x), 1.0);
+  return finishTransport("R_DVxTPX", R_DVxTPX(t, p * kPa, x));
 }
 
 double prop_XlqgsHP(double h, double p) {

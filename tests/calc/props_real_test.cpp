@@ -136,3 +136,24 @@ TEST(RealGasKappa, LowPressureGasIsNearlyIdeal) {
   }
   hxlibResetState();
 }
+
+// Hot discharge gas lies above the temperature range of the ammonia gas
+// viscosity fit; the library extrapolates it and notes the range in its
+// status. The engine takes that value instead of failing the component.
+TEST(PropLayerTransport, ExtrapolatedGasViscosityIsUsed) {
+  hxlibResetState();
+  ASSERT_GT(prop_select_refrigerant("R717", nullptr), 0);
+  const double mu = prop_DVxTPX(160.0, 12.0, 1.0);
+  ASSERT_TRUE(is_defined(mu));
+  // The vapour value at 160 degC, taken along the saturated-vapour fit: the
+  // order of ammonia gas viscosity there (1.5e-5 Pa s at low pressure).
+  EXPECT_GT(mu, 1.2e-5);
+  EXPECT_LT(mu, 2.5e-5);
+  // A model that does not extrapolate answers a range failure with no
+  // positive value: that stays a failure (carbon dioxide liquid above its
+  // critical temperature).
+  hxlibResetState();
+  ASSERT_GT(prop_select_refrigerant("R744", nullptr), 0);
+  EXPECT_FALSE(is_defined(prop_DVxTPX(40.0, 80.0, 0.0)));
+  hxlibResetState();
+}
