@@ -181,7 +181,10 @@ public:
     //   7 the maximum (int and double types); "*" for none
     //   8 the rest of the line: "{", the description text, "}"
     // Faults are reported as FATAL records and the line is made as far as it
-    // goes. Returns the variable made; null for a refused array line.
+    // goes. Returns the variable made; null for a refused array line. A
+    // variable that ends up in no structure (unknown parent, a name the parent
+    // holds already) is kept for the rest of the run. The global scope is made
+    // first when missing.
     static BVVar* parseFromString(const BVStr& line);
 
     // --- The global scope and lookups by path --------------------------------
