@@ -196,3 +196,26 @@ double DVsatgasT_MH0(double t);
 double STliq_MH0(double t);
 double DVx_MH0(double t, double x);
 double TCx_MH0(double t, double x);
+
+// --- gas viscosity and thermal conductivity --------------------------------
+// The dilute-gas routines take T in K; the others t in degrees Celsius and p
+// in Pa. Dense-gas viscosities: 1 Reichenberg over the low-pressure value
+// dv0, 2 Lucas, 4 Chung et al., 3 and 5 Brule and Starling; conductivities:
+// 1 Stiel and Thodos, 2 Chung et al., 3 Ely and Hanley, 5 Spindler and Hahne
+// (R32 and R125 only); R152a has correlations of its own.
+double DVgasDiluteT_MH0(double T);
+double DVgasDiluteChungT_MH0(double T);
+double DVgasLowPres_MH0(double t);
+double DVgasReichenberg_MH0(double t, double p, double dv0);
+double DVgasLucas_MH0(double t, double p);
+double DVgasChung_MH0(double t, double p);
+double DVgasBruleStarling_MH0(double t, double p);
+double DVgasR152aKraussStephanTP_MH0(double t, double p);
+double TCgasDiluteT_MH0(double T);
+double TCgasDiluteChungT_MH0(double T);
+double TCgasDiluteElyHanleyT_MH0(double t);
+double TCgasStielThodos_MH0(double t, double p);
+double TCgasChung_MH0(double t, double p);
+double TCgasElyHanleyTP_MH0(double t, double p);
+double TCgasSpindlerHahneTP_MH0(double t, double p);
+double TCgasR152aKraussStephanTP_MH0(double t, double p);

@@ -26,7 +26,12 @@ constexpr MH0ConstRecord rec_R11()
     return r;
 }
 
-// R12: coefficients not yet supplied.
+// R12: fitted by tools/mh0fit to the reference tables "R12".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R12()
 {
     MH0ConstRecord r{};
@@ -35,14 +40,98 @@ constexpr MH0ConstRecord rec_R12()
     r.number = 12;
     r.designation = "R12";
     r.dvliqForm = 2;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -4.522699843522938;
+    r.eosA[2] = 0.21565636150565062;
+    r.eosA[3] = -0.00614858367700325;
+    r.eosA[4] = -0.0004021419785536264;
+    r.eosB[1] = 0.0034310408467120835;
+    r.eosB[2] = -0.0002577629712428717;
+    r.eosB[3] = 9.78207450399987e-06;
+    r.eosB[4] = 4.0992593033033425e-07;
+    r.eosC[1] = -59.025007057571116;
+    r.eosC[2] = -11.473972213880835;
+    r.eosC[3] = -0.80303581491049;
+    r.eosC[4] = 0.13416513326882534;
+    r.vp[0] = 35.89537336956806;
+    r.vp[1] = -3696.554942645364;
+    r.vp[2] = -10.692807120382898;
+    r.vp[3] = 0.00372364546693145;
+    r.vp[4] = 0.20917128564733664;
+    r.vp[5] = 715.7;
+    r.vp[9] = 1;
+    r.cv0[0] = -0.015447836426483447;
+    r.cv0[1] = 0.0004737294870688637;
+    r.cv0[2] = -5.170965749786293e-07;
+    r.cv0[3] = 2.4247603405263945e-10;
+    r.rholiq[0] = 55.301865360758356;
+    r.rholiq[1] = -485.42467047310714;
+    r.rholiq[2] = -1844.019548686414;
+    r.rholiq[3] = 1012.8808220385206;
+    r.rholiq[4] = -420.60934858122266;
+    r.rholiq[5] = 1750.427765813607;
+    r.rholiq[6] = 63.98581949843424;
+    r.rgas = 0.0887527;
+    r.rspec = 68.7627;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 693.216;
+    r.pcrit = 41.3617;
+    r.vcrit = 0.0017699;
+    r.tcrit = 385.12;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -27.03355644127069;
+    r.s0const = -0.05276103799654701;
+    r.dvliqC[2] = 4.331036155618893;
+    r.dvliqC[3] = -0.03413916402339043;
+    r.dvliqC[4] = 9.585604944242682e-05;
+    r.dvliqC[5] = -9.369856250983882e-08;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 105;
+    r.dvgasC[0] = -0.06093109955691025;
+    r.dvgasC[1] = 0.0007536972180308566;
+    r.dvgasC[2] = -2.755093433100877e-06;
+    r.dvgasC[3] = 3.4918924525940094e-09;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 105;
+    r.tcliqC[0] = 75.88185586988409;
+    r.tcliqC[1] = -0.35895795109128226;
+    r.tcliqC[2] = 0.0002743808951541456;
+    r.tcliqC[3] = -1.4959297160523023e-06;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 105;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.09307573398461147;
+    r.tcgasC[1] = 0.0011155432329692258;
+    r.tcgasC[2] = -4.2366619224860455e-06;
+    r.tcgasC[3] = 5.549701597481959e-09;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 105;
+    r.stSigma0 = 52.426;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 12278;
+    r.psatmax = 3.65251e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 105;
+    r.vmin = 0.0021;
+    r.vmax = 3.7;
+    r.antA = 21.682526885289786;
+    r.antB = -2477.874286021728;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 0.51;
+    r.acentric = 0.17951431077423563;
+    r.tcliqFit = MHSatFit{0, -70, 105, 5, {0.07591333906573404, -0.00035266179463109854, 1.9481569104506867e-07, -3.4185875220663948e-09, 2.0969681948642043e-11}};
+    r.tcgasFit = MHSatFit{0, -70, 105, 5, {0.008969948428877932, 4.930375419400682e-05, -1.3749715968894857e-07, 2.8903153710632607e-09, 7.46068421037622e-11}};
+    r.dvliqFit = MHSatFit{0, 203, 379, 5, {-43.19691448201332, 46522.25499841513, -17022668.209818564, 2803421891.478468, -172638013246.9239}};
+    r.dvgasFit = MHSatFit{0, -70, 105, 5, {10.733236620792601, 0.036142174529656415, -0.00013980778503221454, 1.3655188339451305e-06, 4.259327622982355e-08}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {373.6654296636554, 321826.64931669843, 26914828.48888638, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.3698374880231488, 443.1983646427547, -32138.76373132588, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -210,11 +299,18 @@ constexpr MH0ConstRecord rec_R22()
     r.tcgasFit = MHSatFit{0, -80, 50, 4, {0.01016405837536048, 7.269492699880041e-05, 3.7268586914476786e-07, 2.2069011060342952e-09, 0}};
     r.dvliqFit = MHSatFit{0, 253, 313, 3, {-0.9402, 2626.3, -248220, 0, 0}};
     r.dvgasFit = MHSatFit{0, -80, 50, 4, {12.641923560296565, 0.05031683567015092, 8.75836767940911e-05, 7.846552569078574e-07, 0}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {-295.9192660045899, 564355.0920578536, -6242775.948970759, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.575321440784041, 235.4128187839019, -8421.135203647542, 0, 0}};
     r.supplied = true;
     return r;
 }
 
-// R23: coefficients not yet supplied.
+// R23: fitted by tools/mh0fit to the reference tables "R23".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R23()
 {
     MH0ConstRecord r{};
@@ -223,14 +319,103 @@ constexpr MH0ConstRecord rec_R23()
     r.number = 23;
     r.designation = "R23";
     r.dvliqForm = 7;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -0.8472156797116128;
+    r.eosA[2] = 0.08445735431242958;
+    r.eosA[3] = -0.002847331734843339;
+    r.eosA[4] = -0.0010997265036446215;
+    r.eosB[1] = 0.0013560438434185957;
+    r.eosB[2] = -0.00013829832177961055;
+    r.eosB[3] = -6.740622074409401e-07;
+    r.eosB[4] = 4.063087340380596e-06;
+    r.eosC[1] = -37.243968776533855;
+    r.eosC[2] = -7.268554304133192;
+    r.eosC[3] = 3.406433008385517;
+    r.eosC[4] = -0.26558547609001776;
+    r.vp[0] = 29.27202365243999;
+    r.vp[1] = -1754.5247507907807;
+    r.vp[2] = -10.052354758604054;
+    r.vp[3] = 0.007191983749753027;
+    r.vp[4] = 0.36938659306338284;
+    r.vp[5] = 309;
+    r.vp[9] = 1;
+    r.cv0[0] = 84.59639144489832;
+    r.cv0[1] = -0.5819259140311309;
+    r.cv0[2] = 0.0021054454977032524;
+    r.cv0[3] = -2.11021741971866e-06;
+    r.cv0x[0] = 0.6917919523499272;
+    r.cv0x[1] = 0.0012457652511663419;
+    r.cv0x[2] = 6.36779543279821e-06;
+    r.cv0x[3] = -3.268812473822652e-08;
+    r.rholiq[0] = 6.816796723900148;
+    r.rholiq[1] = 34.31937082620811;
+    r.rholiq[2] = 80.04652003291083;
+    r.rholiq[3] = -29.860120301757554;
+    r.rholiq[4] = 1.9223014492897774;
+    r.rholiq[5] = -69.47716871852987;
+    r.rholiq[6] = 6.400096487342314;
+    r.rgas = 0.0083143;
+    r.rspec = 118.752;
     r.eosWE = 1;
+    r.eosb = 0.005;
+    r.eosk = 7;
+    r.eosAlpha = 128;
+    r.tcEos = 299.293;
+    r.pcrit = 4.83175;
+    r.vcrit = 0.13298;
+    r.tcrit = 299.293;
     r.hoff = 200;
     r.soff = 1;
+    r.hrconst = -34.378498142316325;
+    r.srconst = -4.788423711878222;
+    r.dvliqC[0] = -32.007998685136066;
+    r.dvliqC[1] = 23666.041485838112;
+    r.dvliqC[2] = -5137848.861847187;
+    r.dvliqC[3] = 381936303.07189184;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 20;
+    r.dvgasC[0] = -0.20747894753684493;
+    r.dvgasC[1] = 0.0027582271776246513;
+    r.dvgasC[2] = -1.1768347500964591e-05;
+    r.dvgasC[3] = 1.703629468114663e-08;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 20;
+    r.tcliqC[0] = 78.50331928045883;
+    r.tcliqC[1] = -0.7623185742192209;
+    r.tcliqC[2] = -0.00533250536738399;
+    r.tcliqC[3] = -5.768017984644593e-05;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 20;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.26245125072871944;
+    r.tcgasC[1] = 0.0035241950134846916;
+    r.tcgasC[2] = -1.5510165848287705e-05;
+    r.tcgasC[3] = 2.3285806675048167e-08;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 20;
+    r.stSigma0 = 58.333;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 193697;
+    r.psatmax = 4.16103e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 20;
+    r.vmin = 0.0023;
+    r.vmax = 0.35;
+    r.antA = 22.13326502982508;
+    r.antB = -2021.3476969688593;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 1.649;
+    r.acentric = -0.7369993626472555;
+    r.tcliqFit = MHSatFit{0, -70, 20, 5, {0.0786710934853153, -0.0007355784664304429, -6.203176712032169e-06, -1.2333410888954043e-07, -7.171321693786703e-10}};
+    r.tcgasFit = MHSatFit{0, -70, 20, 5, {0.017288941275947666, 0.0002556178099742822, 4.747851021996376e-06, 6.87901417182984e-08, 4.0417816117911625e-10}};
+    r.dvliqFit = MHSatFit{0, 203, 294, 5, {-154.35782103336334, 143219.3342893193, -48714092.01095939, 7403944865.08781, -422116107295.3336}};
+    r.dvgasFit = MHSatFit{0, -70, 20, 5, {14.91726617236355, 0.13403192301131314, 0.003022858317443684, 5.322842096202711e-05, 3.365071480655181e-07}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {440.7934367875739, 171709.57748610113, 16693437.771146538, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {5.477402003217001, -2563.5686401931885, 367319.7250149108, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -300,7 +485,12 @@ constexpr MH0ConstRecord rec_R114()
     return r;
 }
 
-// R123: coefficients not yet supplied.
+// R123: fitted by tools/mh0fit to the reference tables "R123".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R123()
 {
     MH0ConstRecord r{};
@@ -309,15 +499,99 @@ constexpr MH0ConstRecord rec_R123()
     r.number = 1230;
     r.designation = "HCFC-123";
     r.dvliqForm = 8;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -5.031362431873383;
+    r.eosA[2] = 0.3959631824154743;
+    r.eosA[3] = -0.08250286118078351;
+    r.eosA[4] = -0.008338327258581555;
+    r.eosB[1] = 0.003578533819018341;
+    r.eosB[2] = -0.00048268236422858665;
+    r.eosB[3] = 9.854189799025804e-05;
+    r.eosB[4] = 8.171587383149027e-06;
+    r.eosC[1] = -100.28876283932132;
+    r.eosC[2] = -14.404282149177705;
+    r.eosC[3] = 3.2203218125071795;
+    r.eosC[4] = 1.776910184227389;
+    r.vp[0] = 46.86511129368556;
+    r.vp[1] = -5397.937292303945;
+    r.vp[2] = -13.981807312272228;
+    r.vp[3] = 0.0038522395914965058;
+    r.vp[4] = 0.28528836472050945;
+    r.vp[5] = 849;
+    r.vp[9] = 1;
+    r.cv0[0] = 1.6034728742701447;
+    r.cv0[1] = -0.008405993938674585;
+    r.cv0[2] = 1.577237154896671e-05;
+    r.cv0[3] = -9.55849459647744e-09;
+    r.rholiq[0] = 31.042491285320317;
+    r.rholiq[1] = 205.5329478623138;
+    r.rholiq[2] = 721.33847854705;
+    r.rholiq[3] = -485.69861048761476;
+    r.rholiq[4] = 239.09751904386604;
+    r.rholiq[5] = -555.2947536904126;
+    r.rholiq[6] = -24.66309421517309;
+    r.rgas = 0.0701712;
+    r.rspec = 54.3663;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 822.294;
+    r.pcrit = 36.6181;
+    r.vcrit = 0.0018181;
+    r.tcrit = 456.83;
     r.hoff = 200;
     r.soff = 1;
+    r.dvliqC[0] = 6.32972115887632;
+    r.dvliqC[1] = -0.012691531559633332;
+    r.dvliqC[2] = 3.201707617461591e-05;
+    r.dvliqC[3] = -1.3670111954805537e-07;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 175;
+    r.dvgasC[0] = 9.903848133622809;
+    r.dvgasC[1] = 0.02986011227132917;
+    r.dvgasC[2] = -9.607426993259367e-05;
+    r.dvgasC[3] = 1.479507277866197e-06;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 175;
+    r.tcliqC[0] = 83.3986767029263;
+    r.tcliqC[1] = -0.28607461045481525;
+    r.tcliqC[2] = 0.0004554118175374636;
+    r.tcliqC[3] = -1.1039007193089814e-06;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 175;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.030309343639711443;
+    r.tcgasC[1] = 0.00031683545858977353;
+    r.tcgasC[2] = -9.839118724585198e-07;
+    r.tcgasC[3] = 1.2219051479136367e-09;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 175;
+    r.stSigma0 = 56.827999999999996;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 336.095;
+    r.psatmax = 3.18453e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 175;
+    r.vmin = 0.0022;
+    r.vmax = 120;
+    r.antA = 22.557694156851028;
+    r.antB = -3350.0228646867004;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
     r.cpForm = 0.18505;
-    r.supplied = false;
+    r.hcpConst = -93.0244720195087;
+    r.scpConst = -6.9490130091820905;
+    r.dipole = 1.356;
+    r.acentric = 0.281969531843858;
+    r.tcliqFit = MHSatFit{0, -70, 175, 5, {0.08371948339490087, -0.0002995686212100343, 3.209447788537055e-07, 2.8386351390490954e-09, -1.6445598702961724e-11}};
+    r.tcgasFit = MHSatFit{0, -70, 175, 5, {0.007781643379459483, 5.7853108047821995e-05, -1.7065617028638944e-08, 3.645631062796357e-11, 7.787742001733593e-12}};
+    r.dvliqFit = MHSatFit{0, 203, 449, 5, {-15.18502957359823, 19431.447673107847, -7084389.708407024, 1205170084.190729, -76895903557.1445}};
+    r.dvgasFit = MHSatFit{0, -70, 175, 5, {9.91739415110939, 0.04078204156109846, -0.00011566354435212294, -1.1225189480929387e-06, 1.4739695143487903e-08}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {1234.8201684236838, -421866.1648791177, 183825422.1965282, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {1.1349267640624292, 57.76639668497897, 24651.658477720957, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -342,7 +616,12 @@ constexpr MH0ConstRecord rec_R123a()
     return r;
 }
 
-// R124: coefficients not yet supplied.
+// R124: fitted by tools/mh0fit to the reference tables "R124".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R124()
 {
     MH0ConstRecord r{};
@@ -351,19 +630,108 @@ constexpr MH0ConstRecord rec_R124()
     r.number = 124;
     r.designation = "HCFC-124";
     r.dvliqForm = 8;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -4.415651157790587;
+    r.eosA[2] = 0.3799137492675201;
+    r.eosA[3] = -0.03061662310578106;
+    r.eosA[4] = -0.0014058638613870002;
+    r.eosB[1] = 0.003369401860587032;
+    r.eosB[2] = -0.0004617418264220136;
+    r.eosB[3] = 4.176305455741984e-05;
+    r.eosB[4] = 1.4051977748724483e-06;
+    r.eosC[1] = -102.14391977575178;
+    r.eosC[2] = -24.708529594218547;
+    r.eosC[3] = -0.0903710790752727;
+    r.eosC[4] = 0.4827964589359965;
+    r.vp[0] = 45.52481848548597;
+    r.vp[1] = -4606.5687955702415;
+    r.vp[2] = -13.843090774278407;
+    r.vp[3] = 0.004412202865739048;
+    r.vp[4] = 0.26255448388037744;
+    r.vp[5] = 734.9;
+    r.vp[9] = 1;
+    r.cv0[0] = -0.12036999501607205;
+    r.cv0[1] = 0.001231991655647328;
+    r.cv0[2] = -1.8484367504477214e-06;
+    r.cv0[3] = 1.064727094105456e-09;
+    r.rholiq[0] = 46.48047483268263;
+    r.rholiq[1] = -294.86934058306554;
+    r.rholiq[2] = -1340.8653060686058;
+    r.rholiq[3] = 806.3705710829669;
+    r.rholiq[4] = -356.5718930946672;
+    r.rholiq[5] = 1214.3799773609358;
+    r.rholiq[6] = 59.57381796333518;
+    r.rgas = 0.0786316;
+    r.rspec = 60.9212;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 711.77;
+    r.pcrit = 36.2448;
+    r.vcrit = 0.001788;
+    r.tcrit = 395.428;
     r.hoff = 200;
     r.soff = 1;
+    r.dvliqC[0] = 5.823278148815588;
+    r.dvliqC[1] = -0.012644097048666581;
+    r.dvliqC[2] = 2.3896926170630785e-05;
+    r.dvliqC[3] = -2.491058055043583e-07;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 115;
+    r.dvgasC[0] = 11.714996439880426;
+    r.dvgasC[1] = 0.03675594504847947;
+    r.dvgasC[2] = 7.74873145901256e-05;
+    r.dvgasC[3] = 3.112589304905443e-06;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 115;
+    r.tcliqC[0] = 78.18777901981727;
+    r.tcliqC[1] = -0.344586795726472;
+    r.tcliqC[2] = 0.000272888084860197;
+    r.tcliqC[3] = 2.8681548710827253e-06;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 115;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.9092380978540324;
+    r.tcgasC[1] = 0.00868468371974986;
+    r.tcgasC[2] = -2.747646808623212e-05;
+    r.tcgasC[3] = 2.926428948919753e-08;
+    r.tcgasTmin = 15;
+    r.tcgasTmax = 115;
+    r.stSigma0 = 54.101;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 3790.23;
+    r.psatmax = 3.1662e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 115;
+    r.vmin = 0.0021;
+    r.vmax = 11;
+    r.antA = 22.327866081909924;
+    r.antB = -2835.6529500836364;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
     r.cpForm = 0.18505;
-    r.supplied = false;
+    r.hcpConst = 124.40568435136382;
+    r.scpConst = 0.7098240286498518;
+    r.dipole = 1.469;
+    r.acentric = 0.2881322944082896;
+    r.tcliqFit = MHSatFit{0, -70, 115, 5, {0.07819619198832023, -0.00033991670505471335, 2.3287343627461162e-07, 1.4853071692997944e-09, 1.261350824789367e-11}};
+    r.tcgasFit = MHSatFit{0, 15, 115, 5, {0.012746557262205784, -0.00010979573663716009, 6.848574058633386e-06, -9.49536287416145e-08, 5.042558238814272e-10}};
+    r.dvliqFit = MHSatFit{0, 203, 389, 5, {-26.25737514236547, 29065.484591547396, -10325502.624384012, 1681491403.5744863, -102675754510.78394}};
+    r.dvgasFit = MHSatFit{0, -70, 115, 5, {11.90338304307662, 0.04485692464732084, -0.00014850350640098546, 4.791460071015533e-07, 3.906266258176976e-08}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {-211.5151982556779, 432609.3789675568, 7804011.131996114, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.5654770404914531, 267.38010059089845, -10096.586720970849, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
-// R125: coefficients not yet supplied.
+// R125: fitted by tools/mh0fit to the reference tables "R125".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R125()
 {
     MH0ConstRecord r{};
@@ -372,15 +740,99 @@ constexpr MH0ConstRecord rec_R125()
     r.number = 125;
     r.designation = "HFC-125";
     r.dvliqForm = 9;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -4.271664930629506;
+    r.eosA[2] = 0.1797950539514735;
+    r.eosA[3] = 0.004993998519990279;
+    r.eosA[4] = -0.0022135215522307333;
+    r.eosB[1] = 0.0038724394916212343;
+    r.eosB[2] = -0.00024506896390860255;
+    r.eosB[3] = -4.036299307877169e-06;
+    r.eosB[4] = 3.116927342744837e-06;
+    r.eosC[1] = -103.75159196870841;
+    r.eosC[2] = -6.962441141902971;
+    r.eosC[3] = -2.200097718093174;
+    r.eosC[4] = 0.3215074197687172;
+    r.vp[0] = 44.780268700458386;
+    r.vp[1] = -3976.253952314866;
+    r.vp[2] = -13.884573512270995;
+    r.vp[3] = 0.005108249947237603;
+    r.vp[4] = 0.2581733538214916;
+    r.vp[5] = 630.4;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.09187635235464695;
+    r.cv0[1] = 6.120883482093459e-05;
+    r.cv0[2] = 3.60404335966846e-07;
+    r.cv0[3] = -2.6070103437124466e-10;
+    r.rholiq[0] = 26.89705400765683;
+    r.rholiq[1] = 374.92188116611646;
+    r.rholiq[2] = 1268.9119098753176;
+    r.rholiq[3] = -701.1327843668889;
+    r.rholiq[4] = 268.85730660845076;
+    r.rholiq[5] = -1091.3726668195925;
+    r.rholiq[6] = -8.582188242471641;
+    r.rgas = 0.089412;
+    r.rspec = 69.2735;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 610.519;
+    r.pcrit = 36.1828;
+    r.vcrit = 0.001744;
+    r.tcrit = 339.177;
     r.hoff = 200;
     r.soff = 1;
+    r.dvliqC[0] = -1.5811557973973962;
+    r.dvliqC[1] = -0.014007027150941214;
+    r.dvliqC[2] = -2.7610678524391172e-05;
+    r.dvliqC[3] = -6.693377030568119e-07;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 60;
+    r.dvgasC[0] = 11.713202114375187;
+    r.dvgasC[1] = 0.052807702454286815;
+    r.dvgasC[2] = 0.0006744682520450519;
+    r.dvgasC[3] = 7.969047527814064e-06;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 60;
+    r.tcliqC[0] = 69.83346381513043;
+    r.tcliqC[1] = -0.42941996387981846;
+    r.tcliqC[2] = 0.00038590871978508464;
+    r.tcliqC[3] = 7.339296684763772e-07;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 60;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.21726595812648;
+    r.tcgasC[1] = 0.0027056879997236086;
+    r.tcgasC[2] = -1.0946961070466846e-05;
+    r.tcgasC[3] = 1.506977395538409e-08;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 60;
+    r.stSigma0 = 52.181;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 30076.2;
+    r.psatmax = 3.17028e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 60;
+    r.vmin = 0.0021;
+    r.vmax = 1.4;
+    r.antA = 22.21523125976995;
+    r.antB = -2407.489615867732;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
     r.cpForm = 0.18505;
-    r.supplied = false;
+    r.hcpConst = 84.86540392078045;
+    r.scpConst = -0.2390730489464405;
+    r.dipole = 1.563;
+    r.acentric = 0.3052876879143993;
+    r.tcliqFit = MHSatFit{0, -70, 60, 5, {0.0698804005452001, -0.00042945030808873454, 2.8195054387691904e-07, 9.002257244366485e-10, 2.683165156195724e-11}};
+    r.tcgasFit = MHSatFit{0, -70, 60, 5, {0.012399238723486685, 7.628388074449281e-05, 6.36615296636138e-07, 2.618320957009364e-08, 2.57971729701918e-10}};
+    r.dvliqFit = MHSatFit{0, 203, 334, 5, {-79.07731161926552, 78172.4437560673, -27564383.554739136, 4365383107.204121, -259099011849.89578}};
+    r.dvgasFit = MHSatFit{0, -70, 60, 5, {11.868787634303018, 0.044595966346562384, 0.0002721318873910093, 1.1995516616364925e-05, 1.2033437383046692e-07}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {171.16332269071833, 224008.0234183835, 29027959.980091393, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.5617563555887617, 287.43491088771776, -14565.755099679298, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -405,7 +857,10 @@ constexpr MH0ConstRecord rec_R134()
     return r;
 }
 
-// R134a: coefficients not yet supplied.
+// R134a: fitted by tools/mh0fit to the reference tables "R134a".
+// Surface tension fitted to: Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105.
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R134a()
 {
     MH0ConstRecord r{};
@@ -414,14 +869,97 @@ constexpr MH0ConstRecord rec_R134a()
     r.number = 134;
     r.designation = "R134a";
     r.dvliqForm = 3;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -6.518394693513049;
+    r.eosA[2] = 0.35255672268065075;
+    r.eosA[3] = -0.02004957218838648;
+    r.eosA[4] = 0.004899241117355088;
+    r.eosB[1] = 0.0053617317020517195;
+    r.eosB[2] = -0.00040481271053078823;
+    r.eosB[3] = 2.3742035321277418e-05;
+    r.eosB[4] = -6.4709973132571874e-06;
+    r.eosC[1] = -202.6010660657079;
+    r.eosC[2] = -26.780423967236274;
+    r.eosC[3] = 3.0761441789059423;
+    r.eosC[4] = -0.5490180749685115;
+    r.vp[0] = 47.13176415305371;
+    r.vp[1] = -4484.407537682396;
+    r.vp[2] = -14.4985657863237;
+    r.vp[3] = 0.0048859657836879365;
+    r.vp[4] = 0.2509177538010567;
+    r.vp[5] = 695.5;
+    r.vp[9] = 1;
+    r.cv0[0] = -0.007150576439469659;
+    r.cv0[1] = 0.0005659933267013307;
+    r.cv0[2] = -5.985577846375942e-07;
+    r.cv0[3] = 3.53932190439812e-10;
+    r.rholiq[0] = 27.51768781158585;
+    r.rholiq[1] = 190.52809983520774;
+    r.rholiq[2] = 475.27126132431977;
+    r.rholiq[3] = -187.72213049553838;
+    r.rholiq[4] = 28.37421391601383;
+    r.rholiq[5] = -432.11715535821486;
+    r.rholiq[6] = 25.938439832762995;
+    r.rgas = 0.105176;
+    r.rspec = 81.4872;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 673.582;
+    r.pcrit = 40.5928;
+    r.vcrit = 0.0019533;
+    r.tcrit = 374.212;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -32.68029164018266;
+    r.s0const = 0.000924538675745009;
+    r.dvliqC[0] = 1.9562039568518306;
+    r.dvliqC[1] = 83.56952200617508;
+    r.dvliqC[2] = -0.01305386671476556;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 95;
+    r.dvgasC[0] = -0.06953418040626692;
+    r.dvgasC[1] = 0.0008667143427464689;
+    r.dvgasC[2] = -3.2323424909171263e-06;
+    r.dvgasC[3] = 4.149014281520672e-09;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 95;
+    r.tcliqC[0] = 92.0584588452957;
+    r.tcliqC[1] = -0.44714683976918734;
+    r.tcliqC[2] = 0.0003546996354762716;
+    r.tcliqC[3] = -2.254322892404087e-06;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 95;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.13871560416110132;
+    r.tcgasC[1] = 0.0016279545415871163;
+    r.tcgasC[2] = -6.1704582586296805e-06;
+    r.tcgasC[3] = 8.125478626891758e-09;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 95;
+    r.stSigma0 = 58.09245426547804;
+    r.stExp = 1.2423099316478052;
+    r.psatmin = 7981.36;
+    r.psatmax = 3.59123e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 95;
+    r.vmin = 0.0023;
+    r.vmax = 6.7;
+    r.antA = 22.582904528555083;
+    r.antB = -2741.643313515203;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 2.058;
+    r.acentric = 0.32687022226807283;
+    r.tcliqFit = MHSatFit{0, -70, 95, 5, {0.09212263886898871, -0.0004408753535651294, 2.2853281516740213e-07, -4.2528544175093175e-09, 2.8789473001333364e-11}};
+    r.tcgasFit = MHSatFit{0, -70, 95, 5, {0.011629219830668799, 7.661323549324087e-05, -1.9288318000900582e-07, 6.559003585907336e-09, 1.1794762500728783e-10}};
+    r.dvliqFit = MHSatFit{0, 203, 369, 5, {-49.43676445085988, 52003.135834156965, -18852198.864129644, 3077766682.1319704, -187638721957.91415}};
+    r.dvgasFit = MHSatFit{0, -70, 95, 5, {10.801440251584886, 0.03370433538870087, -0.0001289176243574633, 2.4526155304235332e-06, 5.297807505056376e-08}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {927.2379825048274, -291056.7186847335, 120499763.3090693, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.4058158896219593, 435.24528034459746, -33662.76787663065, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -487,7 +1025,9 @@ constexpr MH0ConstRecord rec_R152a()
     return r;
 }
 
-// R290_MH: coefficients not yet supplied.
+// R290_MH: fitted by tools/mh0fit to the reference tables "R290".
+// Surface tension fitted to: Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105.
+// Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
 constexpr MH0ConstRecord rec_R290_MH()
 {
     MH0ConstRecord r{};
@@ -496,18 +1036,109 @@ constexpr MH0ConstRecord rec_R290_MH()
     r.number = 290;
     r.designation = "R290";
     r.dvliqForm = 1;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -30.22836763755381;
+    r.eosA[2] = 4.303075037252418;
+    r.eosA[3] = -0.5617212973642769;
+    r.eosA[4] = -0.1333800795975399;
+    r.eosB[1] = 0.02346860548636872;
+    r.eosB[2] = -0.00540409387860438;
+    r.eosB[3] = 0.0008942665729986776;
+    r.eosB[4] = 0.00015697323457769392;
+    r.eosC[1] = -377.90010567516055;
+    r.eosC[2] = -199.1377073981892;
+    r.eosC[3] = -52.49213320342568;
+    r.eosC[4] = 32.63594489754649;
+    r.vp[0] = 32.06618320478708;
+    r.vp[1] = -3357.009368428325;
+    r.vp[2] = -9.393274580953191;
+    r.vp[3] = 0.003418190757426985;
+    r.vp[4] = 0.221740211054427;
+    r.vp[5] = 687.4;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.2221719521883673;
+    r.cv0[1] = -0.0003111519215059788;
+    r.cv0[2] = 1.3958417780897848e-06;
+    r.cv0[3] = -6.85185756553296e-10;
+    r.rholiq[0] = 16.7518451162551;
+    r.rholiq[1] = -78.9525545203669;
+    r.rholiq[2] = -421.82789639021524;
+    r.rholiq[3] = 282.21650460675744;
+    r.rholiq[4] = -137.17965309066665;
+    r.rholiq[5] = 364.99078137947055;
+    r.rholiq[6] = 25.244208611598424;
+    r.rgas = 0.243366;
+    r.rspec = 188.552;
     r.eosWE = 1;
+    r.eosb = 0.003;
+    r.eosk = 7;
+    r.tcEos = 665.802;
+    r.pcrit = 42.5117;
+    r.vcrit = 0.0045356;
+    r.tcrit = 369.89;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -29.85768940437526;
+    r.s0const = 1.0516320110876016;
+    r.dvliqC[2] = -18.69184311351821;
+    r.dvliqC[3] = 10875.33413620668;
+    r.dvliqC[4] = -2424399.21256164;
+    r.dvliqC[5] = 189892699.28011987;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 90;
+    r.dvgasC[0] = -0.04540169133709609;
+    r.dvgasC[1] = 0.0005799033385772823;
+    r.dvgasC[2] = -2.219291641983784e-06;
+    r.dvgasC[3] = 2.9415334068886474e-09;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 90;
+    r.tcliqC[0] = 106.23270746473641;
+    r.tcliqC[1] = -0.5151620042943353;
+    r.tcliqC[2] = 0.0008416342179253957;
+    r.tcliqC[3] = 1.8447673750049752e-07;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 90;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.1708891841926046;
+    r.tcgasC[1] = 0.0020890007415193695;
+    r.tcgasC[2] = -8.179836365012929e-06;
+    r.tcgasC[3] = 1.108669651744145e-08;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 90;
+    r.stSigma0 = 52.34341141803328;
+    r.stExp = 1.227855871492628;
+    r.psatmin = 24404.2;
+    r.psatmax = 3.7641e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 90;
+    r.vmin = 0.0054;
+    r.vmax = 5;
+    r.antA = 21.497866703397627;
+    r.antB = -2306.0890148991484;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 0.084;
+    r.acentric = 0.1521609860004809;
+    r.tcliqFit = MHSatFit{0, -70, 90, 5, {0.10623737684537439, -0.0005148324271647245, 8.328520902361519e-07, 7.609654067235012e-11, 1.9136606000389733e-12}};
+    r.tcgasFit = MHSatFit{0, -70, 90, 5, {0.015860003707240673, 0.00010114584188375308, 9.112045583159948e-08, 9.9092398846656e-09, 1.4950915341924295e-10}};
+    r.dvliqFit = MHSatFit{0, 203, 364, 5, {-45.369070164597176, 47469.52279955145, -17185564.728234086, 2802704162.0544305, -171284811046.72348}};
+    r.dvgasFit = MHSatFit{0, -70, 90, 5, {7.482147744026218, 0.027380558164218163, 7.442531012481201e-06, 2.217998421054194e-06, 3.3713869317805334e-08}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {-300.3651899942052, 375377.46421923075, 395138.29098692734, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.7003062626371935, 556.9474466569875, -36918.32196512321, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
-// R410A_MH: coefficients not yet supplied.
+// R410A_MH: fitted by tools/mh0fit to the reference tables "R410A".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: mole-fraction average of R32 (1.978) and R125 (1.563), McLinden, Klein, Perkins,
+// Int. J. Refrig. 23 (2000) 43.
+// R410A is an R32/R125 blend, tabulated by a pseudo-pure fluid model; its bubble and dew pressures
+// differ by up to 0.5 % at -70 degC: the saturation pressure is fitted to their geometric mean.
 constexpr MH0ConstRecord rec_R410A_MH()
 {
     MH0ConstRecord r{};
@@ -516,15 +1147,99 @@ constexpr MH0ConstRecord rec_R410A_MH()
     r.number = 410;
     r.designation = "R410A     \t";
     r.dvliqForm = 4;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -7.9976669725628;
+    r.eosA[2] = 0.11449337917494677;
+    r.eosA[3] = -0.01195234983949042;
+    r.eosA[4] = 0.005880163972585852;
+    r.eosB[1] = 0.006283419542676032;
+    r.eosB[2] = -1.1390529439117138e-06;
+    r.eosB[3] = 7.869068007547392e-06;
+    r.eosB[4] = -8.11311081850382e-06;
+    r.eosC[1] = -423.4832852714891;
+    r.eosC[2] = -8.235931816165442;
+    r.eosC[3] = 5.629476034360995;
+    r.eosC[4] = -0.8916049796136182;
+    r.vp[0] = 40.61417198191815;
+    r.vp[1] = -3849.100099619945;
+    r.vp[2] = -12.306419595889485;
+    r.vp[3] = 0.004511910664901157;
+    r.vp[4] = 0.28226333014462196;
+    r.vp[5] = 640.2;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.24039585776248157;
+    r.cv0[1] = -0.0005562731961273635;
+    r.cv0[2] = 1.186728732175788e-06;
+    r.cv0[3] = -5.974968492983988e-10;
+    r.rholiq[0] = 16.891862426097987;
+    r.rholiq[1] = 322.78052937931295;
+    r.rholiq[2] = 560.1380500720768;
+    r.rholiq[3] = -22.401894138773606;
+    r.rholiq[4] = -127.79616001188778;
+    r.rholiq[5] = -688.727272044278;
+    r.rholiq[6] = 65.95145219107529;
+    r.rgas = 0.147844;
+    r.rspec = 114.545;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 620.089;
+    r.pcrit = 49.012;
+    r.vcrit = 0.0021785;
+    r.tcrit = 344.494;
     r.hoff = 200;
     r.soff = 1;
+    r.dvliqC[0] = -1.6676680920061306;
+    r.dvliqC[1] = 413.16538593623926;
+    r.dvliqC[2] = 0.017262016743376123;
+    r.dvliqC[3] = -3.136507901622124e-05;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 65;
+    r.dvgasC[0] = -0.11083179805419008;
+    r.dvgasC[1] = 0.0013941915243775352;
+    r.dvgasC[2] = -5.489588777697908e-06;
+    r.dvgasC[3] = 7.4297512783673025e-09;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 65;
+    r.tcliqC[0] = 103.75487413135588;
+    r.tcliqC[1] = -0.582984988275281;
+    r.tcliqC[2] = -0.001113830610834451;
+    r.tcliqC[3] = -1.9655905547576063e-05;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 65;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.0839394467257555;
+    r.tcgasC[1] = 0.0010345286834864162;
+    r.tcgasC[2] = -4.106562037592689e-06;
+    r.tcgasC[3] = 5.892248752316173e-09;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 65;
+    r.stSigma0 = 63.717999999999996;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 35533.3;
+    r.psatmax = 4.27948e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 65;
+    r.vmin = 0.0026;
+    r.vmax = 2;
+    r.antA = 22.442398590656612;
+    r.antB = -2421.0579870844203;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
     r.cpForm = 0.18505;
-    r.supplied = false;
+    r.hcpConst = 100.86330671125147;
+    r.scpConst = -0.833208272863369;
+    r.dipole = 1.853;
+    r.acentric = 0.29468495115818216;
+    r.tcliqFit = MHSatFit{0, -70, 65, 5, {0.10327355937742536, -0.000589228246666195, -1.3083682886067333e-07, -1.8146996786085862e-08, -2.3214804706120584e-10}};
+    r.tcgasFit = MHSatFit{0, -70, 65, 5, {0.012431065920268861, 0.00010391182358369858, 4.626726864275905e-07, 8.34608496998632e-09, 7.143457563211398e-11}};
+    r.dvliqFit = MHSatFit{0, 203, 339, 5, {-40.86496738406311, 40856.07540712002, -14015635.109252535, 2191797110.8212485, -129691548178.49687}};
+    r.dvgasFit = MHSatFit{0, -70, 65, 5, {12.018064188540396, 0.05102286947840067, 0.0001539173561206341, 1.048575336059388e-05, 1.1726774713375341e-07}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {794.5468499564909, -177415.5278721051, 96636155.67249568, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.7588069522817975, 138.65026702506307, 11052.548664767, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -548,7 +1263,17 @@ constexpr MH0ConstRecord rec_R500()
     return r;
 }
 
-// R502: coefficients not yet supplied.
+// R502: fitted by tools/mh0fit to the reference tables "R502_mix".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: mole-fraction average of R22 (1.458) and R115 (0.52, CRC Handbook of Chemistry and
+// Physics).
+// R502 is an R22/R115 blend (63.0/37.0 mol%); the tables come from a full mixture model. The
+// pure-fluid form has one saturation pressure: it is fitted to the geometric mean of the bubble and
+// dew pressures, the liquid to the bubble line and the vapour to the dew line. The tables carry no
+// transport properties: liquid viscosity and conductivity are not available, the vapour ones come
+// from the dense-gas correlations at the saturation pressure.
 constexpr MH0ConstRecord rec_R502()
 {
     MH0ConstRecord r{};
@@ -558,18 +1283,84 @@ constexpr MH0ConstRecord rec_R502()
     r.designation = "R502";
     r.dvliqForm = 1;
     r.tcliqForm = 0;
+    r.eosA[1] = -4.568078864681692;
+    r.eosA[2] = 0.23839493575179052;
+    r.eosA[3] = -0.022419577721011264;
+    r.eosA[4] = 0.0010587641249479433;
+    r.eosB[1] = 0.0037710863145411595;
+    r.eosB[2] = -0.0002984526011279157;
+    r.eosB[3] = 3.185661865915673e-05;
+    r.eosB[4] = -1.5929584284889608e-06;
+    r.eosC[1] = -88.70483715507802;
+    r.eosC[2] = -21.13133193535241;
+    r.eosC[3] = 1.7435678170316935;
+    r.eosC[4] = -0.02588018367450393;
+    r.vp[0] = 37.53740350916722;
+    r.vp[1] = -3812.515959331703;
+    r.vp[2] = -11.15698167610051;
+    r.vp[3] = 0.003880738936379251;
+    r.vp[4] = 0.3215013834184755;
+    r.vp[5] = 660.6;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.07274431039791343;
+    r.cv0[1] = 4.554369808724506e-05;
+    r.cv0[2] = 2.589225379471441e-07;
+    r.cv0[3] = -1.7459809917478848e-10;
+    r.rholiq[0] = 43.14049726694123;
+    r.rholiq[1] = -202.91258694032908;
+    r.rholiq[2] = -1138.9592860309592;
+    r.rholiq[3] = 781.8701272663538;
+    r.rholiq[4] = -381.7310596631272;
+    r.rholiq[5] = 963.4086102316056;
+    r.rholiq[6] = 69.9259874464838;
+    r.rgas = 0.0961351;
+    r.rspec = 74.4823;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.eosAlpha = 613;
     r.eosCprime = 7e-07;
+    r.tcEos = 639.769;
+    r.pcrit = 40.5338;
+    r.vcrit = 0.0017322;
+    r.tcrit = 355.427;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -9.826376819928104;
+    r.s0const = 0.35287061727252983;
+    r.stSigma0 = 53.148999999999994;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 25868.1;
+    r.psatmax = 3.50294e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 75;
+    r.vmin = 0.0021;
+    r.vmax = 1.8;
+    r.antA = 21.90854902844943;
+    r.antB = -2375.7937987305118;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 1.111;
+    r.acentric = 0.2275378381102029;
+    r.tcliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.tcgasFit = MHSatFit{-2, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvgasFit = MHSatFit{-2, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.tcdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
-// R507: coefficients not yet supplied.
+// R507: fitted by tools/mh0fit to the reference tables "R507A".
+// Surface tension fitted to: corresponding states after Brock and Bird (Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and
+// normal boiling point of the reference tables.
+// Dipole moment: mole-fraction average of R125 (1.563) and R143a (2.340), McLinden, Klein, Perkins,
+// Int. J. Refrig. 23 (2000) 43.
+// R507A is an R125/R143a blend, tabulated by a pseudo-pure fluid model; its bubble and dew
+// pressures differ by less than 0.05 %: the saturation pressure is fitted to their geometric mean.
 constexpr MH0ConstRecord rec_R507()
 {
     MH0ConstRecord r{};
@@ -578,15 +1369,99 @@ constexpr MH0ConstRecord rec_R507()
     r.number = 507;
     r.designation = "R507";
     r.dvliqForm = 9;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -6.110977508626183;
+    r.eosA[2] = 0.123384832110277;
+    r.eosA[3] = 0.03970429029394756;
+    r.eosA[4] = -0.005328424479721264;
+    r.eosB[1] = 0.005166536771005724;
+    r.eosB[2] = -0.0001228409778385887;
+    r.eosB[3] = -5.3541105913268845e-05;
+    r.eosB[4] = 7.603242439458777e-06;
+    r.eosC[1] = -214.7524127753243;
+    r.eosC[2] = 12.199387793002733;
+    r.eosC[3] = -6.537475521867215;
+    r.eosC[4] = 0.6426967808346338;
+    r.vp[0] = 43.5495335397036;
+    r.vp[1] = -3946.8919099295636;
+    r.vp[2] = -13.446199400183565;
+    r.vp[3] = 0.0049808544091720685;
+    r.vp[4] = 0.2751550691701746;
+    r.vp[5] = 638.9;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.08006859203091048;
+    r.cv0[1] = 0.00017652406343662122;
+    r.cv0[2] = 1.8716264537762262e-07;
+    r.cv0[3] = -1.5215633397798245e-10;
+    r.rholiq[0] = 28.883915907432545;
+    r.rholiq[1] = 117.28941113305387;
+    r.rholiq[2] = 247.79367778614494;
+    r.rholiq[3] = -63.829285429855624;
+    r.rholiq[4] = -34.621150751508516;
+    r.rholiq[5] = -213.29306743787131;
+    r.rholiq[6] = 42.7905292978915;
+    r.rgas = 0.108552;
+    r.rspec = 84.1024;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 618.777;
+    r.pcrit = 37.049;
+    r.vcrit = 0.0020377;
+    r.tcrit = 343.765;
     r.hoff = 200;
     r.soff = 1;
+    r.dvliqC[0] = -1.6951029066606398;
+    r.dvliqC[1] = -0.013848229135004586;
+    r.dvliqC[2] = -9.108268490699002e-06;
+    r.dvliqC[3] = -2.1866192151811211e-07;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 65;
+    r.dvgasC[0] = 11.116840131711507;
+    r.dvgasC[1] = 0.05680325592576366;
+    r.dvgasC[2] = 0.00076049356527348;
+    r.dvgasC[3] = 9.1517496612529e-06;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 65;
+    r.tcliqC[0] = 0.07536464301406047;
+    r.tcliqC[1] = -0.00035878317580535025;
+    r.tcliqC[2] = -2.1333067830282472e-07;
+    r.tcliqC[3] = -1.3480841832875616e-08;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 65;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.09203719192934716;
+    r.tcgasC[1] = 0.0011330690892748692;
+    r.tcgasC[2] = -4.487529755333633e-06;
+    r.tcgasC[3] = 6.362250617769965e-09;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 65;
+    r.stSigma0 = 52.242;
+    r.stExp = 1.2222222222222223;
+    r.psatmin = 28362.7;
+    r.psatmax = 3.2843e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 65;
+    r.vmin = 0.0024;
+    r.vmax = 1.8;
+    r.antA = 22.115271376028403;
+    r.antB = -2399.5763449703736;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
     r.cpForm = 0.18505;
-    r.supplied = false;
+    r.hcpConst = 95.6325640774215;
+    r.scpConst = -0.1735310450400626;
+    r.dipole = 2.02;
+    r.acentric = 0.2858269018108124;
+    r.tcliqFit = MHSatFit{0, -70, 65, 5, {0.07506875875242001, -0.0003614479470920443, 3.959921296452684e-07, -1.2952811008903234e-08, -1.4481197565644107e-10}};
+    r.tcgasFit = MHSatFit{0, -70, 65, 5, {0.012418600306795872, 9.887390342177166e-05, 4.319882066420967e-07, 9.094647533355118e-09, 8.08365035001157e-11}};
+    r.dvliqFit = MHSatFit{0, 203, 339, 5, {-41.90500559324343, 42460.430672394425, -14842064.520493131, 2369335136.3341947, -142871469613.55557}};
+    r.dvgasFit = MHSatFit{0, -70, 65, 5, {11.317213962772284, 0.048693846206302085, 0.00028293447966695496, 1.2628284647460767e-05, 1.2793141015497374e-07}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {750.1649551022623, -145703.76797278892, 89961936.10965018, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.7987907822657702, 154.42524763862608, 9815.695456728097, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -685,6 +1560,8 @@ constexpr MH0ConstRecord rec_R717_MH()
     r.tcgasFit = MHSatFit{0, -70, 100, 5, {0.02345169585910526, 8.942364320150917e-05, 4.900258577108964e-07, 3.755722967614322e-09, 6.502397912912853e-11}};
     r.dvliqFit = MHSatFit{0, 203, 383.15, 5, {-14.929437852869974, 17543.476819705935, -6086074.452135178, 974864581.7233058, -58033314758.84663}};
     r.dvgasFit = MHSatFit{0, -70, 110, 5, {9.07768217503639, 0.03028004782797283, -2.4093061588301304e-05, 2.399676209906019e-07, 1.2610505942191946e-08}};
+    r.tcdil = MHSatFit{0, 203.15, 413.15, 3, {-552.3165971559604, 642335.413944356, -78750605.51385833, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 413.15, 3, {0.016882808464992842, 752.6709526242092, -70654.01673509601, 0, 0}};
     r.supplied = true;
     return r;
 }

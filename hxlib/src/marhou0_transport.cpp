@@ -1,9 +1,9 @@
 // MH0 transport properties and surface tension of the saturated phases:
 // the older fixed-form correlations (_MH00), the newer temperature fits, the
-// hand-over to dense-gas correlations and the wet-region mixtures.
+// hand-over to the dense-gas correlations at the saturation pressure and the
+// wet-region mixtures.
 #include <cmath>
 
-#include "marhou0_gas.h"
 #include "marhou0_int.h"
 
 using namespace mh0;
@@ -227,8 +227,8 @@ double TCsatgasT_MH0(double t)
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
     const MHSatFit& f = r.tcgasFit;
-    if (f.form < -1) return MH0DenseGasInUse().tcgasElyHanley(t, Psat_MH0(t));
-    if (r.number == 152) return MH0DenseGasInUse().tcgasR152aKraussStephan(t, Psat_MH0(t));
+    if (f.form < -1) return TCgasElyHanleyTP_MH0(t, Psat_MH0(t));
+    if (r.number == 152) return TCgasR152aKraussStephanTP_MH0(t, Psat_MH0(t));
     if (f.form == -1) return TCgas_MH00(t);
     return rangePattern("TCsatgasT_MH0", tcgasFitValue, t, t, f.tmin, f.tmax, f.tmin, f.tmax, kSatFit);
 }
@@ -237,7 +237,7 @@ double DVsatgasT_MH0(double t)
 {
     if (missing()) return kFail;
     const MHSatFit& f = mh0Cur->dvgasFit;
-    if (f.form < -1) return MH0DenseGasInUse().dvgasBruleStarling(t, Psat_MH0(t));
+    if (f.form < -1) return DVgasBruleStarling_MH0(t, Psat_MH0(t));
     if (f.form == -1) return DVgas_MH00(t);
     return rangePattern("DVsatgasT_MH0", dvgasFitValue, t, t, f.tmin, f.tmax, f.tmin, f.tmax, kSatFit);
 }

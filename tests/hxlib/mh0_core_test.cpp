@@ -20,8 +20,8 @@ TEST_F(Mh0Core, SelectionMakesTheRecordCurrentOrFailsWithStatus6)
     // A row of this model whose coefficients are not there yet refuses
     // itself, and its routines answer "not available" instead of numbers.
     ErrorReset();
-    EXPECT_EQ(SelectMH0Const(2), 6);
-    EXPECT_STREQ(mh0Cur->name, "R12");
+    EXPECT_EQ(SelectMH0Const(13), 6);
+    EXPECT_STREQ(mh0Cur->name, "R123a");
     ErrorReset();
     EXPECT_EQ(Psat_MH0(0.0), -1.0);
     EXPECT_EQ(hxlibStatus, 1);

@@ -74,7 +74,7 @@ TEST_F(Mh0Library, SuperheatedAmmoniaAndItsInversions)
 
 TEST_F(Mh0Library, UnfittedRowFailsBySelectionAndByStatus)
 {
-    EXPECT_EQ(R_SelRefr(2), 6);  // R12: coefficients not supplied yet
+    EXPECT_EQ(R_SelRefr(13), 6);  // R123a: no coefficients (no reference data)
     R_PsatliqT(0.0);
     EXPECT_EQ(R_Status(), 1);
     char msg[128];

@@ -6,7 +6,6 @@
 
 #include "hxlib_core.h"
 #include "marhou0.h"
-#include "marhou0_gas.h"
 
 constexpr int kMh0R22 = 6;
 constexpr int kMh0R717 = 36;
@@ -22,7 +21,6 @@ protected:
     void TearDown() override
     {
         MH0UseRecord(nullptr);
-        MH0SetDenseGas(nullptr);
         hxlibResetState();
     }
     static const MH0ConstRecord& record(int id)

@@ -79,46 +79,13 @@ TEST_F(Mh0Transport, OlderCorrelationsServeWhereTheirRangesHold)
     EXPECT_EQ(DVgas_MH00(mh0Cur->dvgasTmax + 5.0), DVgas_MH00(mh0Cur->dvgasTmax));
 }
 
-namespace {
-
-class FakeDenseGas : public MH0DenseGas {
-public:
-    mutable double lastT = 0, lastP = 0;
-    double dvgasBruleStarling(double t, double p) const override
-    {
-        lastT = t;
-        lastP = p;
-        return 1.5e-5;
-    }
-    double tcgasElyHanley(double t, double p) const override
-    {
-        lastT = t;
-        lastP = p;
-        return 0.02;
-    }
-    double tcgasR152aKraussStephan(double, double) const override { return 0.03; }
-};
-
-}  // namespace
-
 TEST_F(Mh0Transport, VapourFitsMarkedDenseGasHandOverAtTheSaturationPressure)
 {
     MH0ConstRecord rec = record(kMh0R22);
     rec.dvgasFit.form = -2;
     rec.tcgasFit.form = -2;
     MH0UseRecord(&rec);
-
-    // built in: no dense-gas correlation yet, reported as not available
-    EXPECT_EQ(DVsatgasT_MH0(10.0), -1.0);
-    EXPECT_EQ(hxlibStatus, 1);
-    ErrorReset();
-
-    FakeDenseGas fake;
-    MH0SetDenseGas(&fake);
-    EXPECT_EQ(DVsatgasT_MH0(10.0), 1.5e-5);
-    EXPECT_EQ(fake.lastT, 10.0);
-    EXPECT_EQ(fake.lastP, Psat_MH0(10.0));
-    EXPECT_EQ(TCsatgasT_MH0(-5.0), 0.02);
-    EXPECT_EQ(fake.lastP, Psat_MH0(-5.0));
+    EXPECT_EQ(DVsatgasT_MH0(10.0), DVgasBruleStarling_MH0(10.0, Psat_MH0(10.0)));
+    EXPECT_EQ(TCsatgasT_MH0(-5.0), TCgasElyHanleyTP_MH0(-5.0, Psat_MH0(-5.0)));
     EXPECT_EQ(hxlibStatus, 0);
 }

@@ -114,6 +114,25 @@ void emitFields(std::ostringstream& o, const MH0ConstRecord& r)
     o << "    r.supplied = " << (r.supplied ? "true" : "false") << ";\n";
 }
 
+// A comment paragraph, wrapped at about 100 columns.
+std::string wrapComment(const std::string& text)
+{
+    std::string out, line = "//";
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(pos, end - pos);
+        if (line.size() + 1 + word.size() > 100) {
+            out += line + "\n";
+            line = "//";
+        }
+        line += " " + word;
+        pos = end + 1;
+    }
+    return out + line + "\n";
+}
+
 std::string funcName(const MH0ConstRecord& r)
 {
     return std::string("rec_") + r.name;
@@ -145,9 +164,10 @@ bool writeRecordSource(const std::string& path, const std::vector<MH0ConstRecord
         const MH0ConstRecord& r = records[i];
         const FluidConfig* cfg = findFluidConfig(r.name);
         if (r.supplied && cfg != nullptr) {
-            o << "// " << r.name << ": fitted by tools/mh0fit to the reference tables \"" << cfg->table
-              << "\".\n// Surface tension fitted to: " << cfg->st.source << ".\n// Dipole moment: "
-              << cfg->dipoleSource << ".\n";
+            o << "// " << r.name << ": fitted by tools/mh0fit to the reference tables \"" << cfg->table << "\".\n"
+              << wrapComment(std::string("Surface tension fitted to: ") + cfg->st.source + ".")
+              << wrapComment(std::string("Dipole moment: ") + cfg->dipoleSource + ".");
+            if (cfg->note != nullptr) o << wrapComment(cfg->note);
         } else if (r.supplied) {
             o << "// " << r.name << ".\n";
         } else {

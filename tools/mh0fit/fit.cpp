@@ -188,9 +188,13 @@ bool fitVapourPressure(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
     std::vector<double*> slots;
     for (int i : cfg.vpFree) slots.push_back(&rec.vp[i]);
     const std::vector<double> ts = satColumn(d, "T_C");
+    const std::vector<double> pl = satColumn(d, "p_liq_bar"), pv = satColumn(d, "p_vap_bar");
     std::vector<double> target, weight;
     for (size_t i = 0; i < ts.size(); ++i) {
-        target.push_back(std::log(satColumn(d, "p_liq_bar")[i] * 1e5));
+        // A blend's bubble and dew pressures differ: the form's one
+        // saturation pressure takes their geometric mean (a pure fluid's
+        // columns are equal, and so is the mean).
+        target.push_back(0.5 * (std::log(pl[i] * 1e5) + std::log(pv[i] * 1e5)));
         weight.push_back(inCommonRange(ts[i]) ? 3.0 : 1.0);
     }
     AffineGroup g = slotGroup("vapour pressure", slots, [ts] {
@@ -550,6 +554,13 @@ bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& er
 
 void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec)
 {
+    // A one-term correlation at the record's critical temperature is the
+    // model's own form: take it as it stands.
+    if (cfg.st.terms == 1 && cfg.st.tc == rec.tcrit) {
+        rec.stSigma0 = 1000.0 * cfg.st.sigma[0];
+        rec.stExp = cfg.st.n[0];
+        return;
+    }
     // ln sigma[mN/m] = ln sigma0 + n ln(1 - T/Tc), against the published correlation.
     std::vector<std::vector<double>> A;
     std::vector<double> b, w, th;
@@ -577,6 +588,107 @@ void setAcentric(const FitData& d, MH0ConstRecord& rec)
         rec.acentric = -std::log10(std::exp(lp) / rec.pcrit) - 1.0;
         return;
     }
+}
+
+// ---- dilute-gas fits ----------------------------------------------------------
+//
+// The tables hold no zero-density values. Each dilute-gas fit is therefore
+// made through the dense-gas correlation that rests on it, so that this one
+// reproduces the low-density gas of the tables: the viscosity fit through
+// Brule and Starling (the module scales the dilute value by its density
+// factor), the conductivity fit through Stiel and Thodos (the dilute value
+// plus an excess of the density alone). Form 0, sqrt(T) over a polynomial in
+// 1/T, is affine in its coefficients after taking the reciprocal; form 1, a
+// polynomial in T, as it stands.
+
+// Reduced density up to which a saturated-vapour row counts as dilute enough.
+constexpr double kDiluteMaxReducedDensity = 0.15;
+
+struct GasRow {
+    double t, p, eta, lambda;
+};
+
+std::vector<GasRow> lowDensityGas(const FitData& d, const MHSatFit& fit)
+{
+    std::vector<GasRow> out;
+    const double rhoc = 1.0 / Vcrit_MH0();
+    auto inFit = [&fit](double t) { return t + kT0 >= fit.tmin - 1e-9 && t + kT0 <= fit.tmax + 1e-9; };
+    for (size_t r : d.satRows) {
+        const double t = satT(d, r);
+        if (!inFit(t) || d.sat.at(r, "rho_vap_kg_m3") / rhoc > kDiluteMaxReducedDensity) continue;
+        out.push_back({t, d.sat.at(r, "p_vap_bar") * 1e5, d.sat.at(r, "visc_vap_Pa_s"), d.sat.at(r, "cond_vap_W_mK")});
+    }
+    for (size_t r : d.supRows) {
+        const double t = d.sup.at(r, "T_C");
+        if (!inFit(t)) continue;
+        out.push_back({t, d.sup.at(r, "p_bar") * 1e5, d.sup.at(r, "visc_Pa_s"), d.sup.at(r, "cond_W_mK")});
+    }
+    return out;
+}
+
+// Fits `fit` so that model(i) matches target[i].
+bool fitDilute(const char* name, MHSatFit& fit, const std::vector<double>& target,
+               const std::function<double(size_t)>& model, std::string& err)
+{
+    if (fit.form != 0 && fit.form != 1) {
+        err = std::string(name) + ": form " + std::to_string(fit.form) + " is not fitted by the tool";
+        return false;
+    }
+    if (target.size() < static_cast<size_t>(fit.n) || fit.n < 1) {
+        err = std::string(name) + ": too few reference points";
+        return false;
+    }
+    const bool reciprocal = fit.form == 0;
+    std::vector<double> y, w;
+    for (double v : target) {
+        y.push_back(reciprocal ? 1.0 / v : v);
+        w.push_back(reciprocal ? v : 1.0 / v);  // relative
+    }
+    const size_t n = target.size();
+    AffineGroup g = slotGroup(name, fitSlots(fit), [n, model, reciprocal] {
+        std::vector<double> out;
+        for (size_t i = 0; i < n; ++i) {
+            const double v = model(i);
+            out.push_back(reciprocal ? 1.0 / v : v);
+        }
+        return out;
+    });
+    return fitAffine(g, y, w, err);
+}
+
+bool fitDiluteGas(const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    if (rec.dvdil.n > 0) {
+        const std::vector<GasRow> rows = lowDensityGas(d, rec.dvdil);
+        std::vector<double> target;
+        std::vector<GasRow> used;
+        for (const GasRow& g : rows)
+            if (std::isfinite(g.eta)) {
+                used.push_back(g);
+                target.push_back(g.eta);
+            }
+        if (!fitDilute("dilute-gas viscosity", rec.dvdil, target,
+                       [used](size_t i) { return DVgasBruleStarling_MH0(used[i].t, used[i].p); }, err))
+            return false;
+    }
+    if (rec.tcdil.n > 0) {
+        const std::vector<GasRow> rows = lowDensityGas(d, rec.tcdil);
+        std::vector<double> target, ts;
+        // any finite trial dilute value: it cancels from the excess
+        for (double& c : rec.tcdil.c) c = 0.0;
+        rec.tcdil.c[0] = 1.0;
+        for (const GasRow& g : rows) {
+            if (!std::isfinite(g.lambda)) continue;
+            // the excess of the density alone, whatever the dilute value
+            const double excess = TCgasStielThodos_MH0(g.t, g.p) - TCgasDiluteT_MH0(g.t + kT0);
+            ts.push_back(g.t + kT0);
+            target.push_back(g.lambda - excess);
+        }
+        if (!fitDilute("dilute-gas conductivity", rec.tcdil, target,
+                       [ts](size_t i) { return TCgasDiluteT_MH0(ts[i]); }, err))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -643,12 +755,16 @@ bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, st
     rec.supplied = true;
     MH0UseRecord(&rec);
     bool ok = fitVapourPressure(cfg, d, rec, error) && fitLiquidDensity(d, rec, error) &&
-              fitEquationOfState(cfg, d, rec, error) && fitCaloric(cfg, d, rec, error) &&
-              fitSaturatedFits(cfg, d, rec, error) && fitOlderCorrelations(d, rec, error);
+              fitEquationOfState(cfg, d, rec, error) && fitCaloric(cfg, d, rec, error);
+    // Without transport data the record keeps its transport shape as entered.
+    if (ok && cfg.transport)
+        ok = fitSaturatedFits(cfg, d, rec, error) && fitOlderCorrelations(d, rec, error);
     if (ok) {
         fitSurfaceTension(cfg, d, rec);
         setAcentric(d, rec);
         rec.dipole = cfg.dipole;
+        // the gas correlations read the acentric factor and the dipole moment
+        ok = fitDiluteGas(d, rec, error);
     }
     hxlibInputCheck = savedCheck;
     if (!ok) rec.supplied = false;

@@ -1,6 +1,38 @@
 #include "fluids.h"
 
+#include <cmath>
 #include <cstring>
+
+namespace {
+
+constexpr const char* kMulero = "Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105";
+constexpr const char* kDipoleEcs =
+    "McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS model)";
+
+// The English-form vapour pressure: A, B, C, D and E free, F a little above
+// the critical temperature in degrees Rankine (as in R22), J = 1.
+std::vector<std::pair<int, double>> englishVpFixed(double tcRankine)
+{
+    return {{5, std::round(10.0 * 1.0325 * tcRankine) / 10.0}, {9, 1.0}};
+}
+
+}  // namespace
+
+SurfaceTensionRef brockBird(double tcK, double pcBar, double tbK)
+{
+    // Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids,
+    // 5th ed., eq. 12-3.5: sigma [dyn/cm] = pc^(2/3) Tc^(1/3) Q (1 - Tr)^(11/9)
+    // with Q = 0.1196 (1 + Tbr ln(pc/1.01325) / (1 - Tbr)) - 0.279.
+    const double tbr = tbK / tcK;
+    const double q = 0.1196 * (1.0 + tbr * std::log(pcBar / 1.01325) / (1.0 - tbr)) - 0.279;
+    // N/m, to five digits (an estimate; the rounding also keeps the record
+    // the same whether the compiler or the library evaluates the powers)
+    const double sigma0 = std::round(1e3 * std::pow(pcBar, 2.0 / 3.0) * std::cbrt(tcK) * q) * 1e-6;
+    return {tcK, 1, {sigma0, 0.0, 0.0}, {11.0 / 9.0, 0.0, 0.0},
+            "corresponding states after Brock and Bird (Poling, Prausnitz, O'Connell, The Properties of "
+            "Gases and Liquids, 5th ed., eq. 12-3.5), from the critical point and normal boiling point of "
+            "the reference tables"};
+}
 
 // One entry per fitted record. To fit another record: give its record in
 // hxlib/src/marhou0_records.cpp its shape (forms, limits, critical data,
@@ -14,8 +46,7 @@ const std::vector<FluidConfig>& fluidConfigs()
          4, 100.0, false, false,
          // Mulero, Cachadina and Parra, J. Phys. Chem. Ref. Data 41 (2012)
          // 043105, ammonia.
-         {405.4, 2, {0.1028, -0.09453, 0.0}, {1.211, 5.585, 0.0},
-          "Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105"},
+         {405.4, 2, {0.1028, -0.09453, 0.0}, {1.211, 5.585, 0.0}, kMulero},
          1.471, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments"},
         {"R22", "R22",
          {0, 1, 2, 3, 4},
@@ -23,9 +54,48 @@ const std::vector<FluidConfig>& fluidConfigs()
          4, 90.0, true, true,
          // Mulero, Cachadina and Parra, J. Phys. Chem. Ref. Data 41 (2012)
          // 043105, chlorodifluoromethane.
-         {369.295, 2, {3.0587, -2.99856, 0.0}, {1.41809, 1.42291, 0.0},
-          "Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105"},
+         {369.295, 2, {3.0587, -2.99856, 0.0}, {1.41809, 1.42291, 0.0}, kMulero},
          1.458, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments"},
+        {"R12", "R12", {0, 1, 2, 3, 4}, englishVpFixed(693.216), 4, 105.0, false, false,
+         brockBird(385.12, 41.3617, 243.3977), 0.510, kDipoleEcs},
+        {"R134a", "R134a", {0, 1, 2, 3, 4}, englishVpFixed(673.582), 4, 95.0, false, false,
+         // Mulero, Cachadina and Parra, 1,1,1,2-tetrafluoroethane.
+         {374.18, 1, {0.05801, 0.0, 0.0}, {1.241, 0.0, 0.0}, kMulero}, 2.058, kDipoleEcs},
+        {"R502", "R502_mix", {0, 1, 2, 3, 4}, englishVpFixed(639.769), 4, 75.0, false, false,
+         brockBird(355.427, 40.5338, 228.6026), 1.111,
+         "mole-fraction average of R22 (1.458) and R115 (0.52, CRC Handbook of Chemistry and Physics)",
+         false,
+         "R502 is an R22/R115 blend (63.0/37.0 mol%); the tables come from a full mixture model. The "
+         "pure-fluid form has one saturation pressure: it is fitted to the geometric mean of the bubble and "
+         "dew pressures, the liquid to the bubble line and the vapour to the dew line. The tables carry no "
+         "transport properties: liquid viscosity and conductivity are not available, the vapour ones come "
+         "from the dense-gas correlations at the saturation pressure."},
+        {"R507", "R507A", {0, 1, 2, 3, 4}, englishVpFixed(618.777), 4, 65.0, false, false,
+         brockBird(343.765, 37.049, 226.4090), 2.020,
+         "mole-fraction average of R125 (1.563) and R143a (2.340), McLinden, Klein, Perkins, Int. J. Refrig. "
+         "23 (2000) 43",
+         true,
+         "R507A is an R125/R143a blend, tabulated by a pseudo-pure fluid model; its bubble and dew pressures "
+         "differ by less than 0.05 %: the saturation pressure is fitted to their geometric mean."},
+        {"R23", "R23", {0, 1, 2, 3, 4}, {{5, std::round(10.0 * 1.0325 * 299.293) / 10.0}, {9, 1.0}}, 4, 20.0,
+         false, false, brockBird(299.293, 48.3175, 191.1321), 1.649, kDipoleEcs},
+        {"R123", "R123", {0, 1, 2, 3, 4}, englishVpFixed(822.294), 4, 175.0, false, false,
+         brockBird(456.83, 36.6181, 300.9730), 1.356, kDipoleEcs},
+        {"R124", "R124", {0, 1, 2, 3, 4}, englishVpFixed(711.77), 4, 115.0, false, false,
+         brockBird(395.428, 36.2448, 261.1871), 1.469, kDipoleEcs},
+        {"R125", "R125", {0, 1, 2, 3, 4}, englishVpFixed(610.519), 4, 60.0, false, false,
+         brockBird(339.177, 36.1828, 225.0614), 1.563, kDipoleEcs},
+        {"R290_MH", "R290", {0, 1, 2, 3, 4}, englishVpFixed(665.802), 4, 90.0, false, false,
+         // Mulero, Cachadina and Parra, propane.
+         {369.89, 2, {0.05334, -0.01748, 0.0}, {1.235, 4.404, 0.0}, kMulero}, 0.084,
+         "CRC Handbook of Chemistry and Physics, gas-phase dipole moments"},
+        {"R410A_MH", "R410A", {0, 1, 2, 3, 4}, englishVpFixed(620.089), 4, 65.0, false, false,
+         brockBird(344.494, 49.012, 221.7471), 1.853,
+         "mole-fraction average of R32 (1.978) and R125 (1.563), McLinden, Klein, Perkins, Int. J. Refrig. "
+         "23 (2000) 43",
+         true,
+         "R410A is an R32/R125 blend, tabulated by a pseudo-pure fluid model; its bubble and dew pressures "
+         "differ by up to 0.5 % at -70 degC: the saturation pressure is fitted to their geometric mean."},
     };
     return kFluids;
 }

@@ -27,7 +27,14 @@ struct FluidConfig {
     SurfaceTensionRef st;
     double dipole;              // debye
     const char* dipoleSource;
+    bool transport = true;      // the tables hold viscosity and conductivity
+    const char* note = nullptr; // what the record assumes, written above it
 };
+
+// Surface tension estimated by the corresponding-states method of Brock and
+// Bird from the critical point and the normal boiling point: the one-term
+// form sigma0 (1 - T/Tc)^(11/9).
+SurfaceTensionRef brockBird(double tcK, double pcBar, double tbK);
 
 const std::vector<FluidConfig>& fluidConfigs();
 const FluidConfig* findFluidConfig(const char* record);

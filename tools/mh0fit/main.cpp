@@ -1,6 +1,7 @@
 // mh0fit: fits an MH0 coefficient record to reference property tables through
 // the module's own routines, prints the deviation report and rewrites the
-// record source. See tools/README.md.
+// record source; also writes the accuracy report of every fitted record.
+// See tools/README.md.
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -19,12 +20,16 @@ void usage()
 {
     std::printf(
         "usage: mh0fit --refdata DIR --fit RECORD [--write SOURCE]\n"
+        "       mh0fit --refdata DIR --fit-all [--write SOURCE]\n"
         "       mh0fit --refdata DIR --check RECORD\n"
+        "       mh0fit --refdata DIR --report FILE\n"
         "       mh0fit --list\n"
-        "  --fit    fits RECORD (e.g. R717_MH) and prints its deviation report\n"
-        "  --write  then rewrites the record source (hxlib/src/marhou0_records.cpp)\n"
-        "  --check  prints the deviation report of the built-in record\n"
-        "  --list   lists the records the tool knows how to fit\n");
+        "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
+        "  --fit-all  fits every record the tool knows, one after the other\n"
+        "  --write    then rewrites the record source (hxlib/src/marhou0_records.cpp)\n"
+        "  --check    prints the deviation report of the built-in record\n"
+        "  --report   writes the accuracy report of every built-in fitted record (Markdown)\n"
+        "  --list     lists the records the tool knows how to fit\n");
 }
 
 int findRecord(const std::vector<MH0ConstRecord>& table, const char* name)
@@ -34,13 +39,80 @@ int findRecord(const std::vector<MH0ConstRecord>& table, const char* name)
     return -1;
 }
 
+// Fits (or, with fit false, checks) one record of `table` in place.
+bool runOne(const std::string& refdir, const char* record, bool fit, std::vector<MH0ConstRecord>& table)
+{
+    const FluidConfig* cfg = findFluidConfig(record);
+    if (cfg == nullptr) {
+        std::fprintf(stderr, "mh0fit: no fit settings for record %s (see tools/mh0fit/fluids.cpp)\n", record);
+        return false;
+    }
+    const int idx = findRecord(table, record);
+    if (idx < 0) {
+        std::fprintf(stderr, "mh0fit: no record named %s in the MH0 table\n", record);
+        return false;
+    }
+    MH0ConstRecord rec = table[static_cast<size_t>(idx)];
+    FitData data;
+    std::string error;
+    if (!loadFitData(refdir, *cfg, rec, data, error)) {
+        std::fprintf(stderr, "mh0fit: %s: %s\n", record, error.c_str());
+        return false;
+    }
+    if (!fit && !rec.supplied) {
+        std::fprintf(stderr, "mh0fit: record %s has no coefficients yet\n", record);
+        return false;
+    }
+    if (fit && !fitRecord(*cfg, data, rec, error)) {
+        std::fprintf(stderr, "mh0fit: %s: %s\n", record, error.c_str());
+        return false;
+    }
+    printDeviationReport(*cfg, data, rec);
+    MH0UseRecord(nullptr);
+    table[static_cast<size_t>(idx)] = rec;
+    return true;
+}
+
+int writeReport(const std::string& refdir, const std::string& out)
+{
+    std::vector<DeviationReport> reports;
+    std::vector<std::string> notes;
+    for (const FluidConfig& cfg : fluidConfigs()) {
+        std::vector<MH0ConstRecord> table(mh0Records, mh0Records + kMH0RecordCount);
+        const int idx = findRecord(table, cfg.record);
+        if (idx < 0 || !table[static_cast<size_t>(idx)].supplied) continue;
+        const MH0ConstRecord& rec = table[static_cast<size_t>(idx)];
+        FitData data;
+        std::string error;
+        if (!loadFitData(refdir, cfg, rec, data, error)) {
+            std::fprintf(stderr, "mh0fit: %s: %s\n", cfg.record, error.c_str());
+            return 1;
+        }
+        reports.push_back(computeDeviations(cfg, data, rec));
+        if (cfg.note != nullptr) notes.push_back(std::string("- ") + cfg.record + ": " + cfg.note);
+    }
+    std::string missing;
+    for (int i = 1; i < kMH0RecordCount; ++i)
+        if (!mh0Records[i].supplied) missing += std::string(missing.empty() ? "" : ", ") + mh0Records[i].name;
+    if (!missing.empty())
+        notes.push_back("- Records without coefficients (no reference tables to fit them to; selecting one "
+                        "fails): " + missing + ".");
+    std::string error;
+    if (!writeAccuracyReport(out, reports, notes, error)) {
+        std::fprintf(stderr, "mh0fit: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("wrote %s (%zu records)\n", out.c_str(), reports.size());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     std::setlocale(LC_NUMERIC, "C");
-    std::string refdir, record, out;
-    bool fit = false, check = false, list = false;
+    std::string refdir, record, out, report;
+    bool fit = false, fitAll = false, check = false, list = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -49,11 +121,15 @@ int main(int argc, char** argv)
         } else if (a == "--fit" && hasValue) {
             record = argv[++i];
             fit = true;
+        } else if (a == "--fit-all") {
+            fitAll = true;
         } else if (a == "--check" && hasValue) {
             record = argv[++i];
             check = true;
         } else if (a == "--write" && hasValue) {
             out = argv[++i];
+        } else if (a == "--report" && hasValue) {
+            report = argv[++i];
         } else if (a == "--list") {
             list = true;
         } else {
@@ -65,41 +141,24 @@ int main(int argc, char** argv)
         for (const FluidConfig& f : fluidConfigs()) std::printf("%s (tables %s)\n", f.record, f.table);
         return 0;
     }
-    if (refdir.empty() || (fit == check) || (check && !out.empty())) {
+    const int modes = int(fit) + int(fitAll) + int(check) + int(!report.empty());
+    if (refdir.empty() || modes != 1 || (!out.empty() && !(fit || fitAll))) {
         usage();
         return 2;
     }
-    const FluidConfig* cfg = findFluidConfig(record.c_str());
-    if (cfg == nullptr) {
-        std::fprintf(stderr, "mh0fit: no fit settings for record %s (see tools/mh0fit/fluids.cpp)\n",
-                     record.c_str());
-        return 1;
-    }
+    if (!report.empty()) return writeReport(refdir, report);
+
     std::vector<MH0ConstRecord> table(mh0Records, mh0Records + kMH0RecordCount);
-    const int idx = findRecord(table, record.c_str());
-    if (idx < 0) {
-        std::fprintf(stderr, "mh0fit: no record named %s in the MH0 table\n", record.c_str());
+    if (fitAll) {
+        // Each fit reads only its own record's shape, so one pass over the
+        // compiled table gives the same records as fitting them one by one.
+        for (const FluidConfig& cfg : fluidConfigs())
+            if (!runOne(refdir, cfg.record, true, table)) return 1;
+    } else if (!runOne(refdir, record.c_str(), fit, table)) {
         return 1;
     }
-    MH0ConstRecord rec = table[static_cast<size_t>(idx)];
-    FitData data;
-    std::string error;
-    if (!loadFitData(refdir, *cfg, rec, data, error)) {
-        std::fprintf(stderr, "mh0fit: %s\n", error.c_str());
-        return 1;
-    }
-    if (check && !rec.supplied) {
-        std::fprintf(stderr, "mh0fit: record %s has no coefficients yet\n", record.c_str());
-        return 1;
-    }
-    if (fit && !fitRecord(*cfg, data, rec, error)) {
-        std::fprintf(stderr, "mh0fit: %s: %s\n", record.c_str(), error.c_str());
-        return 1;
-    }
-    printDeviationReport(*cfg, data, rec);
-    MH0UseRecord(nullptr);
     if (!out.empty()) {
-        table[static_cast<size_t>(idx)] = rec;
+        std::string error;
         if (!writeRecordSource(out, table, error)) {
             std::fprintf(stderr, "mh0fit: %s\n", error.c_str());
             return 1;

@@ -1,10 +1,10 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <string>
-#include <vector>
+#include <sstream>
 
 #include "marhou0_lib.h"
 
@@ -12,62 +12,60 @@ namespace {
 
 constexpr double kT0 = 273.15;
 
-struct Stat {
-    int n = 0;
-    double max = 0, sum = 0, at = 0;
-    void add(double dev, double where)
-    {
-        const double a = std::fabs(dev);
-        ++n;
-        sum += a;
-        if (a >= max) {
-            max = a;
-            at = where;
-        }
-    }
-};
-
-int gBadStatus = 0;
-std::vector<double> gBadAt;
-
-// Evaluates one model call at temperature t with a clean status word and
-// records failures.
-double call(const std::function<double()>& f, double t)
+// Evaluates one model call with a clean status word; false when the call
+// left a status (its value is then not a property value).
+bool call(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
 {
     hxlibStatus = 0;
-    const double v = f();
-    if (hxlibStatus != 0) {
-        ++gBadStatus;
-        bool known = false;
-        for (double b : gBadAt) known = known || b == t;
-        if (!known) gBadAt.push_back(t);
-    }
-    return v;
-}
-
-void line(const char* name, const char* unit, const char* window, const Stat& s, const char* where)
-{
-    if (s.n == 0) return;
-    std::printf("  %-34s %-6s %-12s %4d %10.4f %10.4f   %s=%g\n", name, unit, window, s.n, s.max, s.sum / s.n,
-                where, s.at);
+    value = f();
+    if (hxlibStatus == 0 && std::isfinite(value)) return true;
+    ++rep.badStatus;
+    if (std::find(rep.badAt.begin(), rep.badAt.end(), t) == rep.badAt.end()) rep.badAt.push_back(t);
+    return false;
 }
 
 // A saturation property against a table column, relative (%) or absolute.
 struct SatProp {
     const char* name;
-    const char* column;
-    std::function<double(double)> model;       // model value in table units
-    std::function<double(size_t)> reference;   // or a derived reference
+    std::function<double(double)> model;      // model value in table units
+    std::function<double(size_t)> reference;
     bool relative;
-    double lo, hi;                             // range of the correlation, degC
+    bool transport;
+    double lo, hi;                            // range of the correlation, degC
 };
+
+std::string fmt(const char* f, double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, f, v);
+    return buf;
+}
 
 }  // namespace
 
-int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec)
+void DevStat::add(double dev, double where)
 {
-    gBadStatus = 0;
-    gBadAt.clear();
+    const double a = std::fabs(dev);
+    ++n;
+    sum += a;
+    if (a >= max) {
+        max = a;
+        at = where;
+    }
+}
+
+DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec)
+{
+    DeviationReport rep;
+    rep.record = rec.name;
+    rep.table = cfg.table;
+    rep.tlo = d.tlo;
+    rep.thi = d.thi;
+    rep.wlo = std::max(-60.0, d.tlo);
+    rep.whi = std::round(10.0 * (rec.tcrit - kT0 - 10.0)) / 10.0;
+    rep.satRows = d.satRows.size();
+    rep.supRows = d.supRows.size();
+
     const int32_t savedCheck = hxlibInputCheck;
     const int32_t savedExt = hxlibExtOption;
     hxlibInputCheck = 1;
@@ -75,62 +73,65 @@ int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0Cons
     MH0UseRecord(&rec);
     const double tlo = d.tlo, thi = d.thi;
     auto col = [&d](const char* c) { return [&d, c](size_t r) { return d.sat.at(r, c); }; };
-    std::vector<SatProp> props = {
-        {"saturation pressure", "p_liq_bar", [](double t) { return Psat_MH0(t) * 1e-5; }, nullptr, true, tlo, thi},
-        {"saturated-liquid density", "rho_liq_kg_m3", [](double t) { return 1.0 / Vliq_MH0(t); }, nullptr, true, tlo, thi},
-        {"saturated-vapour density", "rho_vap_kg_m3", [](double t) { return 1.0 / Vsatgas_MH0(t); }, nullptr, true, tlo, thi},
-        {"enthalpy of vaporisation", nullptr, [](double t) { return DHlqgs_MH0(t) * 1e-3; },
-         [&d](size_t r) { return d.sat.at(r, "h_vap_kJ_kg") - d.sat.at(r, "h_liq_kJ_kg"); }, true, tlo, thi},
-        {"saturated-vapour enthalpy", "h_vap_kJ_kg", [](double t) { return Hsatgas_MH0(t) * 1e-3; }, nullptr, true, tlo, thi},
-        {"saturated-liquid enthalpy (kJ/kg)", "h_liq_kJ_kg", [](double t) { return Hliq_MH0(t) * 1e-3; }, nullptr, false, tlo, thi},
-        {"saturated-liquid entropy (kJ/kgK)", "s_liq_kJ_kgK", [](double t) { return Sliq_MH0(t) * 1e-3; }, nullptr, false, tlo, thi},
-        {"saturated-vapour entropy (kJ/kgK)", "s_vap_kJ_kgK", [](double t) { return Ssatgas_MH0(t) * 1e-3; }, nullptr, false, tlo, thi},
-        {"saturated-liquid cp", "cp_liq_kJ_kgK", [](double t) { return CPliq_MH0(t) * 1e-3; }, nullptr, true, tlo, thi},
-        {"saturated-vapour cp", "cp_vap_kJ_kgK", [](double t) { return CPsatgas_MH0(t) * 1e-3; }, nullptr, true, tlo, thi},
-        {"liquid viscosity fit", "visc_liq_Pa_s", DVsatliqT_MH0, nullptr, true, DVTliqmin_MH0(), DVTliqmax_MH0()},
-        {"vapour viscosity fit", "visc_vap_Pa_s", DVsatgasT_MH0, nullptr, true, DVTgasmin_MH0(), DVTgasmax_MH0()},
-        {"liquid conductivity fit", "cond_liq_W_mK", TCsatliqT_MH0, nullptr, true, TCTliqmin_MH0(), TCTliqmax_MH0()},
-        {"vapour conductivity fit", "cond_vap_W_mK", TCsatgasT_MH0, nullptr, true, TCTgasmin_MH0(), TCTgasmax_MH0()},
-        {"older liquid viscosity", "visc_liq_Pa_s", DVliq_MH00, nullptr, true, rec.dvliqTmin, rec.dvliqTmax},
-        {"older vapour viscosity", "visc_vap_Pa_s", DVgas_MH00, nullptr, true, rec.dvgasTmin, rec.dvgasTmax},
-        {"older liquid conductivity", "cond_liq_W_mK", TCliq_MH00, nullptr, true, rec.tcliqTmin, rec.tcliqTmax},
-        {"older vapour conductivity", "cond_vap_W_mK", TCgas_MH00, nullptr, true, rec.tcgasTmin, rec.tcgasTmax},
-    };
-    std::printf("%s against reference tables %s: saturation %g..%g C (%zu rows), superheated %zu rows\n",
-                rec.name, cfg.table, tlo, thi, d.satRows.size(), d.supRows.size());
-    std::printf("  %-34s %-6s %-12s %4s %10s %10s   %s\n", "property", "dev", "window degC", "n", "max|dev|",
-                "mean|dev|", "worst at");
-    const double win[2][2] = {{-1e300, 1e300}, {-50.0, 50.0}};
-    for (const SatProp& p : props) {
-        for (int w = 0; w < 2; ++w) {
-            Stat s;
-            for (size_t r : d.satRows) {
-                const double t = d.sat.at(r, "T_C");
-                if (t < p.lo - 1e-9 || t > p.hi + 1e-9 || t < win[w][0] || t > win[w][1]) continue;
-                const double ref = p.reference ? p.reference(r) : col(p.column)(r);
-                if (!std::isfinite(ref)) continue;
-                const double m = call([&p, t] { return p.model(t); }, t);
-                s.add(p.relative ? 100.0 * (m - ref) / ref : m - ref, t);
-            }
-            char window[32];
-            if (w == 0)
-                std::snprintf(window, sizeof window, "%g..%g", std::max(p.lo, tlo), std::min(p.hi, thi));
-            else
-                std::snprintf(window, sizeof window, "-50..50");
-            line(p.name, p.relative ? "%" : "abs", window, s, "t");
-        }
+    bool glide = false;
+    for (size_t r : d.satRows)
+        glide = glide || d.sat.at(r, "p_liq_bar") != d.sat.at(r, "p_vap_bar");
+    auto psat = [](double t) { return Psat_MH0(t) * 1e-5; };
+    std::vector<SatProp> props;
+    if (glide) {
+        props.push_back({"saturation pressure (bubble)", psat, col("p_liq_bar"), true, false, tlo, thi});
+        props.push_back({"saturation pressure (dew)", psat, col("p_vap_bar"), true, false, tlo, thi});
+        props.push_back({"saturation pressure (mean of both)", psat,
+                         [&d](size_t r) { return std::sqrt(d.sat.at(r, "p_liq_bar") * d.sat.at(r, "p_vap_bar")); },
+                         true, false, tlo, thi});
+    } else {
+        props.push_back({"saturation pressure", psat, col("p_liq_bar"), true, false, tlo, thi});
     }
-    {
-        Stat s;
+    const std::vector<SatProp> more = {
+        {"saturated-liquid density", [](double t) { return 1.0 / Vliq_MH0(t); }, col("rho_liq_kg_m3"), true, false, tlo, thi},
+        {"saturated-vapour density", [](double t) { return 1.0 / Vsatgas_MH0(t); }, col("rho_vap_kg_m3"), true, false, tlo, thi},
+        {"enthalpy of vaporisation", [](double t) { return DHlqgs_MH0(t) * 1e-3; },
+         [&d](size_t r) { return d.sat.at(r, "h_vap_kJ_kg") - d.sat.at(r, "h_liq_kJ_kg"); }, true, false, tlo, thi},
+        {"saturated-vapour enthalpy", [](double t) { return Hsatgas_MH0(t) * 1e-3; }, col("h_vap_kJ_kg"), true, false, tlo, thi},
+        {"saturated-liquid enthalpy (kJ/kg)", [](double t) { return Hliq_MH0(t) * 1e-3; }, col("h_liq_kJ_kg"), false, false, tlo, thi},
+        {"saturated-liquid entropy (kJ/kgK)", [](double t) { return Sliq_MH0(t) * 1e-3; }, col("s_liq_kJ_kgK"), false, false, tlo, thi},
+        {"saturated-vapour entropy (kJ/kgK)", [](double t) { return Ssatgas_MH0(t) * 1e-3; }, col("s_vap_kJ_kgK"), false, false, tlo, thi},
+        {"saturated-liquid cp", [](double t) { return CPliq_MH0(t) * 1e-3; }, col("cp_liq_kJ_kgK"), true, false, tlo, thi},
+        {"saturated-vapour cp", [](double t) { return CPsatgas_MH0(t) * 1e-3; }, col("cp_vap_kJ_kgK"), true, false, tlo, thi},
+        {"liquid viscosity", DVsatliqT_MH0, col("visc_liq_Pa_s"), true, true, DVTliqmin_MH0(), DVTliqmax_MH0()},
+        {"vapour viscosity", DVsatgasT_MH0, col("visc_vap_Pa_s"), true, true, DVTgasmin_MH0(), DVTgasmax_MH0()},
+        {"liquid conductivity", TCsatliqT_MH0, col("cond_liq_W_mK"), true, true, TCTliqmin_MH0(), TCTliqmax_MH0()},
+        {"vapour conductivity", TCsatgasT_MH0, col("cond_vap_W_mK"), true, true, TCTgasmin_MH0(), TCTgasmax_MH0()},
+        {"older liquid viscosity", DVliq_MH00, col("visc_liq_Pa_s"), true, true, rec.dvliqTmin, rec.dvliqTmax},
+        {"older vapour viscosity", DVgas_MH00, col("visc_vap_Pa_s"), true, true, rec.dvgasTmin, rec.dvgasTmax},
+        {"older liquid conductivity", TCliq_MH00, col("cond_liq_W_mK"), true, true, rec.tcliqTmin, rec.tcliqTmax},
+        {"older vapour conductivity", TCgas_MH00, col("cond_vap_W_mK"), true, true, rec.tcgasTmin, rec.tcgasTmax},
+        {"surface tension (vs its source)", STliq_MH0,
+         [&d, &cfg](size_t r) { return referenceSurfaceTension(cfg.st, d.sat.at(r, "T_C") + kT0); }, true, false, tlo, thi},
+    };
+    props.insert(props.end(), more.begin(), more.end());
+    for (const SatProp& p : props) {
+        DevRow row;
+        row.property = p.name;
+        row.relative = p.relative;
+        row.transport = p.transport;
+        row.lo = std::max(p.lo, tlo);
+        row.hi = std::min(p.hi, thi);
         for (size_t r : d.satRows) {
             const double t = d.sat.at(r, "T_C");
-            const double ref = referenceSurfaceTension(cfg.st, t + kT0);
-            const double m = call([t] { return STliq_MH0(t); }, t);
-            s.add(100.0 * (m - ref) / ref, t);
+            if (t < p.lo - 1e-9 || t > p.hi + 1e-9) continue;
+            const double ref = p.reference(r);
+            if (!std::isfinite(ref)) continue;
+            double m = 0.0;
+            if (!call([&p, t] { return p.model(t); }, t, rep, m)) {
+                ++row.failed;
+                continue;
+            }
+            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
+            row.full.add(dev, t);
+            if (t >= rep.wlo - 1e-9 && t <= rep.whi + 1e-9) row.work.add(dev, t);
         }
-        char window[32];
-        std::snprintf(window, sizeof window, "%g..%g", tlo, thi);
-        line("surface tension (published corr.)", "%", window, s, "t");
+        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
     }
     struct SupProp {
         const char* name;
@@ -145,22 +146,205 @@ int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0Cons
         {"superheated cp", "cp_kJ_kgK", [](double t, double p) { return CPgas_MH0(t, p) * 1e-3; }, true},
     };
     for (const SupProp& p : sup) {
-        Stat s;
+        DevRow row;
+        row.property = p.name;
+        row.relative = p.relative;
+        row.saturated = false;
         for (size_t r : d.supRows) {
             const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
             const double ref = d.sup.at(r, p.column);
             if (!std::isfinite(ref)) continue;
-            const double m = call([&p, t, pr] { return p.model(t, pr); }, t);
-            s.add(p.relative ? 100.0 * (m - ref) / ref : m - ref, t);
+            double m = 0.0;
+            if (!call([&p, t, pr] { return p.model(t, pr); }, t, rep, m)) {
+                ++row.failed;
+                continue;
+            }
+            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
+            row.full.add(dev, t);
+            row.work.add(dev, t);
         }
-        line(p.name, p.relative ? "%" : "abs", "table grid", s, "t");
+        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
     }
+    // Gas viscosity and conductivity at temperature and pressure, by
+    // correlation, against the superheated grid: the whole grid and the low
+    // pressures (the rows of saturation temperatures up to -20 degC).
+    const std::vector<SupProp> gas = {
+        {"gas viscosity, dilute value", "visc_Pa_s", [](double t, double) { return DVgasDiluteT_MH0(t + kT0); }, true},
+        {"gas viscosity 1 Reichenberg", "visc_Pa_s",
+         [](double t, double p) { return DVgasReichenberg_MH0(t, p, DVgasLowPres_MH0(t)); }, true},
+        {"gas viscosity 2 Lucas", "visc_Pa_s", DVgasLucas_MH0, true},
+        {"gas viscosity 4 Chung et al.", "visc_Pa_s", DVgasChung_MH0, true},
+        {"gas viscosity 3,5 Brule-Starling", "visc_Pa_s", DVgasBruleStarling_MH0, true},
+        {"gas conductivity, dilute value", "cond_W_mK", [](double t, double) { return TCgasDiluteT_MH0(t + kT0); }, true},
+        {"gas conductivity 1 Stiel-Thodos", "cond_W_mK", TCgasStielThodos_MH0, true},
+        {"gas conductivity 2 Chung et al.", "cond_W_mK", TCgasChung_MH0, true},
+        {"gas conductivity 3 Ely-Hanley", "cond_W_mK", TCgasElyHanleyTP_MH0, true},
+    };
+    for (const SupProp& p : gas) {
+        for (double tsMax : {1e300, -20.0}) {
+            DevRow row;
+            row.property = std::string(p.name) + (tsMax > 1e299 ? " (grid)" : " (low pressure)");
+            row.saturated = false;
+            row.transport = true;
+            for (size_t r : d.supRows) {
+                const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
+                const double ref = d.sup.at(r, p.column);
+                if (!std::isfinite(ref) || d.sup.at(r, "Tsat_C") > tsMax) continue;
+                double m = 0.0;
+                if (!call([&p, t, pr] { return p.model(t, pr); }, t, rep, m)) {
+                    ++row.failed;
+                    continue;
+                }
+                row.full.add(100.0 * (m - ref) / ref, t);
+                row.work.add(100.0 * (m - ref) / ref, t);
+            }
+            if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
+        }
+    }
+    MH0UseRecord(nullptr);
     hxlibInputCheck = savedCheck;
     hxlibExtOption = savedExt;
-    if (gBadStatus != 0) {
-        std::printf("  %d model calls left a nonzero status word, at t =", gBadStatus);
-        for (double t : gBadAt) std::printf(" %g", t);
+    std::sort(rep.badAt.begin(), rep.badAt.end());
+    return rep;
+}
+
+int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec)
+{
+    const DeviationReport rep = computeDeviations(cfg, d, rec);
+    std::printf("%s against reference tables %s: saturation %g..%g C (%zu rows), superheated %zu rows\n",
+                rep.record.c_str(), rep.table.c_str(), rep.tlo, rep.thi, rep.satRows, rep.supRows);
+    std::printf("  %-36s %-4s %-13s %4s %9s %9s %9s  %-13s %4s %9s %9s %9s\n", "property", "dev", "window degC", "n",
+                "max|dev|", "mean|dev|", "worst at", "window degC", "n", "max|dev|", "mean|dev|", "worst at");
+    for (const DevRow& r : rep.rows) {
+        char full[32], work[32];
+        if (r.saturated) {
+            std::snprintf(full, sizeof full, "%g..%g", r.lo, r.hi);
+            std::snprintf(work, sizeof work, "%g..%g", std::max(r.lo, rep.wlo), std::min(r.hi, rep.whi));
+        } else {
+            std::snprintf(full, sizeof full, "table grid");
+            std::snprintf(work, sizeof work, "-");
+        }
+        std::printf("  %-36s %-4s %-13s %4d %9.4f %9.4f %9g", r.property.c_str(), r.relative ? "%" : "abs", full,
+                    r.full.n, r.full.max, r.full.mean(), r.full.at);
+        if (r.saturated)
+            std::printf("  %-13s %4d %9.4f %9.4f %9g", work, r.work.n, r.work.max, r.work.mean(), r.work.at);
+        if (r.failed > 0) std::printf("  (%d calls failed)", r.failed);
+        std::printf("\n");
+    }
+    if (rep.badStatus != 0) {
+        std::printf("  %d model calls left a nonzero status word, at t =", rep.badStatus);
+        for (double t : rep.badAt) std::printf(" %g", t);
         std::printf(" degC\n");
     }
-    return gBadStatus;
+    return rep.badStatus;
+}
+
+namespace {
+
+const DevRow* findRow(const DeviationReport& rep, const std::string& name)
+{
+    for (const DevRow& r : rep.rows)
+        if (r.property == name) return &r;
+    return nullptr;
+}
+
+// "max (at t)" of a row's working range, or "-" when the row is absent.
+std::string workMax(const DeviationReport& rep, const char* name)
+{
+    const DevRow* r = findRow(rep, name);
+    if (r == nullptr || r->work.n == 0) return "-";
+    return fmt("%.2f", r->work.max);
+}
+
+// The largest working-range deviation of the four saturated transport fits.
+std::string transportMax(const DeviationReport& rep)
+{
+    double worst = -1.0;
+    for (const char* name : {"liquid viscosity", "vapour viscosity", "liquid conductivity", "vapour conductivity"}) {
+        const DevRow* r = findRow(rep, name);
+        if (r != nullptr && r->work.n > 0) worst = std::max(worst, r->work.max);
+    }
+    return worst < 0 ? "-" : fmt("%.2f", worst);
+}
+
+}  // namespace
+
+bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
+                         const std::vector<std::string>& notes, std::string& error)
+{
+    std::ostringstream o;
+    o << "# Property accuracy of the MH0 records\n\n"
+         "Generated by `tools/mh0fit` (see tools/README.md); do not edit by hand. Regenerate with\n\n"
+         "    build/debug/tools/mh0fit --refdata ../shared/refdata --report docs/property-accuracy.md\n\n"
+         "Each MH0 coefficient record of `hxlib/src/marhou0_records.cpp` is compared, through the\n"
+         "model's own routines with range checks on, with the reference property tables it was fitted\n"
+         "to (multiparameter reference equations of state and the reference transport correlations,\n"
+         "IIR reference state). Deviations are relative in per cent, or absolute in kJ/kg and\n"
+         "kJ/(kg K) where marked. *Working range*: from -60 degC (or the lowest tabulated\n"
+         "temperature) to 10 K below the critical temperature; *record range*: the record's whole\n"
+         "saturation range `tsatmin`..`tsatmax` as far as the tables reach. Superheated rows: the\n"
+         "tables' grid of saturation temperatures -40..40 degC with 5 to 100 K of superheat.\n"
+         "A model call that leaves a status word (for example the heat capacities, which take\n"
+         "differences 2.5 K beyond the saturation limits) is not counted; the number is shown.\n\n";
+    o << "## Summary (working range, largest deviation in %)\n\n"
+         "| record | tables | working range degC | saturation pressure | liquid density | enthalpy of "
+         "vaporisation | superheated enthalpy | transport fits |\n"
+         "| --- | --- | --- | --- | --- | --- | --- | --- |\n";
+    for (const DeviationReport& r : reports) {
+        std::string ps = workMax(r, "saturation pressure");
+        if (ps == "-") ps = workMax(r, "saturation pressure (mean of both)") + " (mean of bubble and dew)";
+        o << "| " << r.record << " | " << r.table << " | " << fmt("%g", r.wlo) << ".." << fmt("%g", r.whi) << " | "
+          << ps << " | " << workMax(r, "saturated-liquid density") << " | " << workMax(r, "enthalpy of vaporisation")
+          << " | " << workMax(r, "superheated enthalpy") << " | " << transportMax(r) << " |\n";
+    }
+    o << "\nTargets: saturation pressure 0.5 %, liquid density, enthalpy of vaporisation and\n"
+         "superheated enthalpy 1.5 %, transport fits 5 %. \"-\": the tables hold no such values.\n";
+    if (!notes.empty()) {
+        o << "\n";
+        for (const std::string& n : notes) o << n << "\n";
+    }
+    for (const DeviationReport& r : reports) {
+        o << "\n## " << r.record << "\n\n"
+          << "Tables `" << r.table << "`: saturation " << fmt("%g", r.tlo) << ".." << fmt("%g", r.thi) << " degC ("
+          << r.satRows << " rows), superheated " << r.supRows << " rows; working range " << fmt("%g", r.wlo) << ".."
+          << fmt("%g", r.whi) << " degC.\n\n"
+          << "| property | unit | working range: max | mean | at degC | record range | max | mean | at degC | "
+             "not counted |\n"
+          << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
+        for (const DevRow& row : r.rows) {
+            o << "| " << row.property << " | " << (row.relative ? "%" : "abs") << " | ";
+            // where the largest deviation lies, unless it is nothing but rounding
+            auto at = [](const DevStat& st) { return st.max < 5e-4 ? std::string("-") : fmt("%g", st.at); };
+            if (row.work.n > 0)
+                o << fmt("%.3f", row.work.max) << " | " << fmt("%.3f", row.work.mean()) << " | " << at(row.work);
+            else
+                o << "- | - | -";
+            o << " | ";
+            if (row.saturated)
+                o << fmt("%g", row.lo) << ".." << fmt("%g", row.hi);
+            else
+                o << "table grid";
+            o << " | ";
+            if (row.full.n > 0)
+                o << fmt("%.3f", row.full.max) << " | " << fmt("%.3f", row.full.mean()) << " | " << at(row.full);
+            else
+                o << "- | - | -";
+            o << " | " << (row.failed > 0 ? std::to_string(row.failed) : "") << " |\n";
+        }
+    }
+    const std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "w");
+    if (f == nullptr) {
+        error = "cannot write " + tmp;
+        return false;
+    }
+    const std::string text = o.str();
+    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!wrote || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }

@@ -1,9 +1,50 @@
 // Deviation report of an MH0 record against its reference tables.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "fit.h"
 
-// Prints max and mean absolute deviations per property over the fitted range
-// and over -50..+50 degC, and where model calls left a nonzero status word
-// (range checks on). Returns the number of such calls.
+// Max and mean absolute deviation of one property over one temperature window.
+struct DevStat {
+    int n = 0;
+    double max = 0, sum = 0, at = 0;
+    void add(double dev, double where);
+    double mean() const { return n > 0 ? sum / n : 0.0; }
+};
+
+// One property: relative deviations in per cent, or absolute in table units.
+struct DevRow {
+    std::string property;
+    bool relative = true;
+    bool saturated = true;   // a saturation property (else the superheated grid)
+    bool transport = false;
+    double lo = 0, hi = 0;   // temperatures compared, degC
+    DevStat full;            // the record's whole range (or the grid)
+    DevStat work;            // the working range (below)
+    int failed = 0;          // model calls that left a status: not counted
+};
+
+struct DeviationReport {
+    std::string record, table;
+    double tlo = 0, thi = 0;     // saturation rows compared, degC
+    double wlo = 0, whi = 0;     // working range: -60 degC (or tlo) to 10 K below Tc
+    size_t satRows = 0, supRows = 0;
+    std::vector<DevRow> rows;
+    int badStatus = 0;           // model calls that left a nonzero status word
+    std::vector<double> badAt;
+};
+
+// Compares the record with its tables, range checks on (the record is made
+// current through MH0UseRecord and released again).
+DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);
+
+// Prints the report of one record; returns the number of model calls that
+// left a nonzero status word.
 int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);
+
+// Writes the accuracy report of several records as Markdown to `path`
+// (through a temporary file renamed over it).
+bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
+                         const std::vector<std::string>& notes, std::string& error);

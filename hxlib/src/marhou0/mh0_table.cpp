@@ -1,6 +1,5 @@
 // Routine table of the first-generation Martin-Hou model (MH0), reached by the
-// R_ dispatch. The dilute- and dense-gas transport correlations are not built
-// yet; their entries stay null, which the dispatch answers with "Not available".
+// R_ dispatch.
 
 #include "hxlib_models.h"
 #include "marhou0.h"
@@ -72,6 +71,19 @@ static constexpr HxModelMH0 makeTable()
     t.CPx_MH0 = CPx_MH0;
     t.TCx_MH0 = TCx_MH0;
     t.DVx_MH0 = DVx_MH0;
+    t.TCgasDiluteT_MH0 = TCgasDiluteT_MH0;
+    t.DVgasDiluteT_MH0 = DVgasDiluteT_MH0;
+    t.DVgasLowPres_MH0 = DVgasLowPres_MH0;
+    t.DVgasReichenberg_MH0 = DVgasReichenberg_MH0;
+    t.DVgasLucas_MH0 = DVgasLucas_MH0;
+    t.DVgasChung_MH0 = DVgasChung_MH0;
+    t.DVgasBruleStarling_MH0 = DVgasBruleStarling_MH0;
+    t.DVgasR152aKraussStephanTP_MH0 = DVgasR152aKraussStephanTP_MH0;
+    t.TCgasStielThodos_MH0 = TCgasStielThodos_MH0;
+    t.TCgasChung_MH0 = TCgasChung_MH0;
+    t.TCgasElyHanleyTP_MH0 = TCgasElyHanleyTP_MH0;
+    t.TCgasR152aKraussStephanTP_MH0 = TCgasR152aKraussStephanTP_MH0;
+    t.TCgasSpindlerHahneTP_MH0 = TCgasSpindlerHahneTP_MH0;
     return t;
 }
 
