@@ -82,6 +82,10 @@ void BVHeadlessShell::timerTouch() {}
 
 BVObject* BVHeadlessShell::currentPage() const { return nullptr; }
 
+void BVHeadlessShell::activatePage(BVObject* /*page*/, int /*recordHistory*/, int /*touch*/) {}
+
+int BVHeadlessShell::pageClickMode(BVObject* /*page*/) const { return 0; }
+
 int BVHeadlessShell::debugFlag() const { return debug_; }
 
 BVShell* bvShell() { return installedShell ? installedShell : &headlessShell(); }

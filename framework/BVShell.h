@@ -1,7 +1,7 @@
 // The services the framework takes from the application shell: the fatal-error
 // flag, the project-modified mark, notices and message boxes, the "Exit now?"
-// question, the application timer's activity touch, the current page and the
-// debug flag.
+// question, the application timer's activity touch, the current page, page
+// activation and click modes, and the debug flag.
 //
 // The framework reaches them only through bvShell(). Until the real shell is
 // installed (bvSetShell), a headless implementation answers: it writes its
@@ -54,6 +54,15 @@ public:
     // The page currently shown; null before the first page is active.
     virtual BVObject* currentPage() const = 0;
 
+    // Makes the page the current one and redraws it. With recordHistory not
+    // 0 the page history records it (BVLogicalPage::pushPage), with touch not
+    // 0 "ACTION_TOUCHSIM" fires. Going back in the history passes 0 and 0.
+    virtual void activatePage(BVObject* page, int recordHistory, int touch) = 0;
+
+    // The page's click mode: 0 unless the shell set one (help and about pages
+    // 2; notice, preferences, component and report pages 1).
+    virtual int pageClickMode(BVObject* page) const = 0;
+
     // 1 when the environment variable BRIV_DEBUG exists (any value, even
     // empty): error records are then echoed to standard output.
     virtual int debugFlag() const = 0;
@@ -80,6 +89,10 @@ public:
     void messageBox(const char* caption, const char* text) override;
     void timerTouch() override;
     BVObject* currentPage() const override;
+    // There are no pages without the shell: nothing is activated, every
+    // click mode is 0.
+    void activatePage(BVObject* page, int recordHistory, int touch) override;
+    int pageClickMode(BVObject* page) const override;
     int debugFlag() const override;
 
     // The answer given to "Exit now?"; No by default, so work goes on.

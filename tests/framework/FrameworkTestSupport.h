@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -41,8 +42,24 @@ public:
         boxes.emplace_back(caption, text);
     }
     void timerTouch() override { ++touches; }
-    BVObject* currentPage() const override { return nullptr; }
+    BVObject* currentPage() const override { return page; }
+    void activatePage(BVObject* p, int recordHistory, int touch) override
+    {
+        page = p;
+        activations.push_back({p, recordHistory, touch});
+    }
+    int pageClickMode(BVObject* p) const override
+    {
+        const auto found = clickModes.find(p);
+        return found == clickModes.end() ? 0 : found->second;
+    }
     int debugFlag() const override { return debug; }
+
+    struct Activation {
+        BVObject* page;
+        int recordHistory;
+        int touch;
+    };
 
     int fatal = 0;
     int modified = 0;
@@ -50,6 +67,9 @@ public:
     int exitCalls = 0;
     int touches = 0;
     BVShellAnswer answer = BV_ANSWER_NO;
+    BVObject* page = nullptr;
+    std::map<const BVObject*, int> clickModes;
+    std::vector<Activation> activations;
     std::vector<std::string> questions;
     std::vector<std::string> notices;
     std::vector<std::string> noticeTexts;
