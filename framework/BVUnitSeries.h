@@ -44,6 +44,11 @@ public:
     // Faults are reported as FATAL records and reading goes on.
     static void loadFromSheet(BVSTable& sheet);
 
+    // The 20 unit series built into the program (temperature, pressure,
+    // flows, ...), with their further units, in their fixed order. A series
+    // already registered is left as it is, so calling this twice is harmless.
+    static void createBuiltinSeries();
+
 private:
     BVHashList<BVStr> units_;  // owns its unit texts
     BVList<double> multipliers_;

@@ -302,3 +302,45 @@ TEST_F(UnitSheetTest, SeriesAreReadFromASheetOfUnitDefinitions)
 }
 
 } // namespace
+
+// The series built into the program, checked against independent unit
+// facts: 25 degC is 298.15 K and 77 F, one atmosphere is 0 bar(g), 1 m3/h of
+// water is 0.2778 L/s, 1 cP is 1e-3 Pa s.
+TEST(BuiltinUnitSeries, TwentySeriesWithTheirConversions)
+{
+    BVUnitSeries::createBuiltinSeries();
+    BVUnitSeries::createBuiltinSeries();  // a second call changes nothing
+    const char* names[] = {"TEMP", "VALUE", "TEMP_DIFF", "PRESSURE", "GAUGE_PRESSURE",
+                           "PRESSURE_DIFF", "LENGTH", "AREA", "VOLUME", "POWER", "VELOCITY",
+                           "VOLUMEFLOW", "KVFLOW", "MASSFLOW", "FJAERKONST", "ANGLE", "ENTHALPY",
+                           "DENSITY", "ROTATION", "DYNVISC"};
+    int further = 0;
+    for (const char* n : names) {
+        BVUnitSeries* s = BVUnitSeries::lookup(n);
+        ASSERT_NE(s, nullptr) << n;
+        further += s->getUnitCount() - 1;
+    }
+    EXPECT_EQ(further, 60);
+    EXPECT_STREQ(BVUnitSeries::lookup("PRESSURE")->getBaseUnit(), "PA");
+
+    struct Case {
+        const char* series;
+        const char* unit;
+        double base, shown, tol;
+    } cases[] = {
+        {"TEMP", "\xB0" "C", 298.15, 25.0, 1e-9},
+        {"TEMP", "F", 298.15, 77.0, 1e-9},
+        {"TEMP_DIFF", "F", 10.0, 18.0, 1e-9},
+        {"GAUGE_PRESSURE", "bar(g)", 101325.0, 0.0, 1e-9},
+        {"PRESSURE", "bar", 101325.0, 1.01325, 1e-12},
+        {"VOLUMEFLOW", "L/s", 1.0 / 3600.0, 0.2777778, 1e-6},
+        {"DYNVISC", "cp", 1e-3, 1.0, 1e-12},
+        {"MASSFLOW", "kg/h", 1.0, 3600.0, 1e-9},
+        {"LENGTH", "in", 0.0254, 1.0, 1e-8},
+    };
+    for (const Case& c : cases) {
+        double m = 0, a = 0;
+        ASSERT_EQ(BVUnitSeries::lookup(c.series)->getUnitValues(c.unit, m, a), 1) << c.unit;
+        EXPECT_NEAR(c.base * m + a, c.shown, c.tol) << c.series << " " << c.unit;
+    }
+}
