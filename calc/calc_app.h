@@ -1,0 +1,31 @@
+#pragma once
+// What the calculation takes from the application pages besides the
+// structure getters (app_struct_get.h): the component lists of the current
+// task. The pages install their implementation with calc_set_app; until then
+// the base class answers that there are no lists.
+
+#include "BVList.h"
+
+class BVStruct;
+
+class CalcAppServices {
+ public:
+  virtual ~CalcAppServices();
+  // The component structures of the current task, line and size in list
+  // order (for the safety task one per size of the chosen safety-valve
+  // type); null when there is none.
+  virtual BVList<BVStruct*>* structArray();
+  // The series page's component list: its number of rows and the structure
+  // of row i in list order (null outside 0 .. count - 1).
+  virtual int seriesCount();
+  virtual BVStruct* seriesAt(int i);
+};
+
+// The services in use; never null.
+CalcAppServices* calc_app();
+// Installs services (null restores the base ones); returns the previous
+// ones. The caller keeps ownership.
+CalcAppServices* calc_set_app(CalcAppServices* services);
+
+// calc_app()->structArray().
+BVList<BVStruct*>* getStructArr();

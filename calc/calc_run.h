@@ -1,0 +1,86 @@
+#pragma once
+// The calculation's one entry, calc_run, and the iteration log
+// "dbg-itr.txt".
+//
+// calc_run reads the task and plant-type keys of GLOBVAR and runs, in order,
+// the input step, the line build and the result stage (series and single
+// tasks) or the safety-valve sizing (safety task). The stages are reached
+// through CalcStages; each answers CALC_STAGE_DONE when it did its work,
+// CALC_STAGE_STOPPED when it found nothing to do (no line, no valid
+// refrigerant, a line longer than the records hold), or CALC_STAGE_NOT_BUILT.
+//
+// Before the line build, and before the safety sizing builds its records,
+// calc_run checks that the listed components fit the record array
+// (calc_line_fits): a longer list is reported and not calculated.
+
+// A key text and the number it stands for.
+struct CalcKeyNumber {
+  const char* key;
+  int number;
+};
+
+// GLOBVAR.KEY_TASK: series 1, single 2, safety 3.
+constexpr int CALC_TASK_KEY_COUNT = 3;
+extern const CalcKeyNumber calc_task_keys[CALC_TASK_KEY_COUNT];
+// GLOBVAR.KEY_SYSTEM: dry expansion 1, pump circulation 2, gravity 3.
+constexpr int CALC_SYSTEM_KEY_COUNT = 3;
+extern const CalcKeyNumber calc_system_keys[CALC_SYSTEM_KEY_COUNT];
+// GLOBVAR.KEY_LINE in the order compared: the older names first, then the
+// "LINE_" keys.
+constexpr int CALC_LINE_KEY_COUNT = 18;
+extern const CalcKeyNumber calc_line_keys[CALC_LINE_KEY_COUNT];
+// The "LINE_" keys indexed by line number 0 .. 9.
+constexpr int CALC_LINE_COUNT = 10;
+extern const char* const calc_line_key_names[CALC_LINE_COUNT];
+
+// The number of the first key equal (exact, case-sensitive) to the value; 0
+// when none is or the value is null.
+int calc_key_number(const char* value, const CalcKeyNumber* table, int count);
+
+// The numbers of GLOBVAR.KEY_TASK, KEY_SYSTEM and KEY_LINE; a missing
+// variable is warned of and gives 0.
+int calc_task_number();
+int calc_system_number();
+int calc_line_number();
+
+constexpr int CALC_STAGE_DONE = 1;
+constexpr int CALC_STAGE_STOPPED = 0;
+constexpr int CALC_STAGE_NOT_BUILT = -1;
+
+// The stages calc_run runs. The base class stands in for stages that are not
+// part of the program yet: each answers CALC_STAGE_NOT_BUILT and does nothing.
+class CalcStages {
+ public:
+  virtual ~CalcStages();
+  // Reads GLOBVAR and SINGLEVAR into calc_sys for the plant type, selects
+  // the refrigerant and derives the system quantities; DONE when the
+  // calculation can go on.
+  virtual int readInputs(int plantType);
+  // Fills the component records of the current line.
+  virtual int buildLine();
+  // Marches through the line and writes the results into the structures
+  // (series and single tasks).
+  virtual int seriesResults();
+  // Sizes the safety valve on the current variables.
+  virtual int safety();
+};
+
+// The stages in use; never null.
+CalcStages* calc_stages();
+// Installs stages (null restores the base ones); returns the previous ones.
+// The caller keeps ownership.
+CalcStages* calc_set_stages(CalcStages* stages);
+
+// Runs one calculation for the task in GLOBVAR.KEY_TASK; with doResults 0
+// the result stage and the safety sizing are left out. Sets calc_sys.task.
+// Answers 1 when every stage the task asks for ran and did its work, 0 when
+// nothing or only part of it ran (no task, no plant type, no line, a
+// refused line, a stage that is not built); the structures then keep the
+// results they had.
+int calc_run(int doResults);
+
+// The iteration log, written only when "dbg-itr.txt" exists already in the
+// dump directory (calc_debug.h). A null routine restarts it with its header
+// line; otherwise one line "Routine <routine> <maximum - remaining> of
+// <maximum>" is appended. Failures to write are ignored.
+void calc_iter_log(const char* routine, int remaining, int maximum);
