@@ -8,7 +8,8 @@
 
 // Description lines: parent, type, name, role, value, choices or minimum,
 // maximum, {description}. An enumeration's value is the index of the choice
-// it starts with.
+// it starts with; the lines write 0 for the first choice, since a value that
+// is no number selects none.
 
 namespace {
 

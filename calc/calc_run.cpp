@@ -122,7 +122,8 @@ void calc_iter_log(const char* routine, int remaining, int maximum) {
   std::FILE* log = calc_debug_open_existing(kLog, routine ? "a" : "w");
   if (!log) return;
   if (routine)
-    std::fprintf(log, "Routine %s %d of %d\n", routine, maximum - remaining, maximum);
+    std::fprintf(log, "Routine %s %lld of %d\n", routine,
+                 static_cast<long long>(maximum) - remaining, maximum);
   else
     std::fputs("Internal iterations in routines\n", log);
   std::fclose(log);

@@ -87,6 +87,12 @@ TEST_F(StructGetTest, AMissingMemberIsAskedAboutAndReadsAsNothing) {
   ASSERT_EQ(shell_.questions.size(), 3u);
   for (const std::string& q : shell_.questions)
     EXPECT_EQ(q, "No variable with name T_NOWHERE found in struct GLOBVAR\nExit now?");
+
+  // A name of any length is looked up whole, never cut into a fixed buffer.
+  const std::string longName(150, 'D');
+  EXPECT_EQ(struct_get_dn(globvar, longName.c_str()), 0);
+  ASSERT_EQ(shell_.questions.size(), 4u);
+  EXPECT_NE(shell_.questions[3].find(longName), std::string::npos);
 }
 
 TEST_F(StructGetTest, TextsOfKeysAreTheirDefaultsOrTheKeyItself) {
