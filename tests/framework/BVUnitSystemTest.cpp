@@ -371,6 +371,11 @@ protected:
     {
         kind.reset();
         clearGlobals();
+        // Other tests of this process may use these types: back to the
+        // units they are stored in.
+        for (const AppType& t : kAppTypes)
+            if (BVVarTypeDouble* type = BVVarTypeDouble::lookup(t.name))
+                if (type->getSeries()) type->setDisplayUnit(type->getBaseUnit());
     }
 
     // Makes the types as the application does; false when a type of one of
