@@ -8,6 +8,12 @@
 // else the default text when one was set, else the key itself. A set text is
 // never unset again: setting null stores the empty text, which then shows.
 //
+// Language files: the language sheets ("mling", "types", "label": one
+// column per language, headed by its two-letter code) give the default and
+// current-language texts; the help-text file of a language (its code in
+// lower case, ".lng") gives help lines: "#" starts a comment, "@<key>" starts
+// the lines of that object, an empty line is the help line " ".
+//
 // Every object registers itself under its key in one process-wide registry
 // (creation order kept). A second object of a registered key is reported and
 // left out of the registry: lookups keep finding the first. The registry owns
@@ -21,6 +27,8 @@
 
 #include <cstdio>
 #include <memory>
+
+class BVFil;
 
 class BVMLing : public BVSymbol {
 public:
@@ -71,6 +79,18 @@ public:
 
     // The current language code; "UK" at start.
     static const char* getLanguage();
+    // Makes the language current (null keeps the current one) and reads its
+    // texts: every current-language sheet, every default-text sheet, then
+    // its help-text file, all through the file kind "FILE_DBA" and
+    // "FILE_LNG". A code that is not two ASCII letters is refused with a
+    // warning and the current language is read again. Before "FILE_DBA"
+    // exists only the code changes.
+    static void setLanguage(const char* code);
+    // Replaces the choices of "_PREF.LANGUAGE" by the languages met so far,
+    // in first-met order, and selects the current one among them.
+    static void fillLanguageEnum();
+    // 1 for a language code: exactly two ASCII letters.
+    static int isLanguageCode(const char* code);
     // Names of the language sheets giving current-language texts, and those
     // giving the default texts, in registration order.
     static void addTextSheet(const char* sheetName);
@@ -96,3 +116,15 @@ private:
     std::unique_ptr<BVStr> text_;
     BVList<BVStr> helpLines_;
 };
+
+// Reads one language sheet (base name sheetName, through the file kind) in
+// the language: the texts of its column of that code, else of its first
+// language column, else the keys themselves. With textFlag set they become
+// the current-language texts, else the default texts; objects are made for
+// keys not yet registered. A sheet that cannot be read is warned of and the
+// exit question asked.
+void readMLing(BVFil* kind, const char* sheetName, const char* code, int textFlag);
+// Reads the help-text file of the language (null: nothing) into the help
+// lines of the registered objects it names. Lines before the first named
+// object go to it; the lines after a key that no object has are skipped.
+void parseLng(const char* code);

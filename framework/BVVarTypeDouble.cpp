@@ -2,6 +2,8 @@
 
 #include "BVErrZel.h"
 #include "BVUnitSeries.h"
+#include "BVUnitSystem.h"
+#include "BVVar.h"
 #include "BVUtil.h"
 
 #include <cmath>
@@ -114,6 +116,29 @@ int BVVarTypeDouble::setDisplayUnit(const char* unit)
         fatal("setUnitSystem", "Unknown unit in this unit series: %s", displayUnit_.getCValue());
     setResolution(resolution_);
     return found;
+}
+
+void BVVarTypeDouble::setUnitSystem(BVUnitSystem* system)
+{
+    if (!system) return;
+    BVStr path("_UNIT.");
+    path += system->getName();
+    path += ".";
+    path += getName();
+    const BVVar* choice = BVVar::lookupGlobal(path, 0);
+    if (!choice) {
+        warning("setUnitSystem", "could not lookup unit variable %s", path.getCValue());
+        return;
+    }
+    const BVStr unit(choice->getValueText());
+    setDisplayUnit(unit.getCValue());
+}
+
+void BVVarTypeDouble::updateUnits()
+{
+    const BVStr name(BVVar::lookupValue("_PREF.UNITSYSTEM"));
+    if (!BVUnitSystem::select(name.getCValue()))
+        bvWarning("BVVarTypeDouble::updateUnits", "Could not find system %s", name.getCValue());
 }
 
 BVVarTypeDouble* BVVarTypeDouble::create(const char* name, const char* label,

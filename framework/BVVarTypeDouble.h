@@ -16,6 +16,7 @@
 #include "BVVarType.h"
 
 class BVUnitSeries;
+class BVUnitSystem;
 
 // Kinds of quantity, stored and kept; no conversion reads them.
 constexpr int BV_KIND_THRU = 0;
@@ -59,6 +60,10 @@ public:
     // new name and the former multiplier and addend, and returns 0. This is
     // the part of applying a unit system that follows the lookup of the unit.
     int setDisplayUnit(const char* unit);
+    // Takes the display unit that the unit system chooses for this type: the
+    // value of the enumeration _UNIT.<system>.<type name>. Without that
+    // enumeration the WARNING "could not lookup unit variable" and no change.
+    virtual void setUnitSystem(BVUnitSystem* system);
 
     int getKind() const { return kind_; }
     BVUnitSeries* getSeries() const { return series_; }
@@ -81,6 +86,10 @@ public:
     // The unit-aware type of that name, or null (also for the built-in types).
     static BVVarTypeDouble* lookup(const char* name);
     static BVHashList<BVVarTypeDouble>& getRegistry();
+    // Applies the unit system named by the value of _PREF.UNITSYSTEM to every
+    // unit-aware type; an unknown name gives the WARNING "Could not find
+    // system" and changes nothing.
+    static void updateUnits();
 
 private:
     int kind_;

@@ -247,6 +247,15 @@ const GasPoint kR22[] = {
     {25, 2.453126, 1.378838e-05, 0.01155461},   {75, 2.453126, 1.609477e-05, 0.01498927},
 };
 
+// R23 (its record in the SI molar form, critical volume in m3/kmol) at the
+// dew pressure of -40 and -20 degC (reference correlations of Shan et al.
+// 2000).
+const GasPoint kR23[] = {
+    {-35, 7.0652885, 1.204904e-05, 0.01147698},  {5, 7.0652885, 1.400498e-05, 0.01345836},
+    {55, 7.0652885, 1.634969e-05, 0.01602619},   {-15, 13.952879, 1.331737e-05, 0.01380542},
+    {25, 13.952879, 1.513449e-05, 0.01555974},   {75, 13.952879, 1.736870e-05, 0.01795717},
+};
+
 const GasPoint kAmmonia[] = {
     {-35, 0.7163327, 8.019849e-06, 0.02085020}, {5, 0.7163327, 9.381321e-06, 0.02324653},
     {55, 0.7163327, 1.121369e-05, 0.02789893},  {-15, 1.900261, 8.624454e-06, 0.02205373},
@@ -254,6 +263,28 @@ const GasPoint kAmmonia[] = {
 };
 
 }  // namespace
+
+TEST_F(GasMh0, FittedRecordsCarryThePublishedAcentricFactors)
+{
+    // The corresponding-states correlations read the acentric factor as it
+    // stands, whatever the record's equation form and its units. Published
+    // values of the reference equations of state (R410A and R507A: their
+    // pseudo-pure fluid models).
+    const struct {
+        int id;
+        const char* name;
+        double omega;
+    } cases[] = {
+        {2, "R12", 0.17948},   {6, "R22", 0.22082},       {7, "R23", 0.2630},  {12, "R123", 0.28192},
+        {14, "R124", 0.28810}, {15, "R125", 0.3052},      {17, "R134a", 0.32684}, {22, "R290_MH", 0.1521},
+        {28, "R410A_MH", 0.296}, {32, "R507", 0.286}, {36, "R717_MH", 0.25601},
+    };
+    for (const auto& c : cases) {
+        const MH0ConstRecord& r = record(c.id);
+        ASSERT_STREQ(r.name, c.name);
+        EXPECT_NEAR(r.acentric, c.omega, 0.005) << c.name;
+    }
+}
 
 TEST_F(GasLibrary, R22LowPressureGasWithTheDefaultCorrelations)
 {
@@ -265,6 +296,27 @@ TEST_F(GasLibrary, R22LowPressureGasWithTheDefaultCorrelations)
         // the dilute values lie close below at such densities
         EXPECT_NEAR(rel(R_DVgasDiluteT(g.t), g.eta), 0, 0.03) << g.t;
         EXPECT_NEAR(rel(R_TCgasDiluteT(g.t), g.lambda), 0, 0.03) << g.t;
+        EXPECT_EQ(R_Status(), 0);
+    }
+}
+
+TEST_F(GasLibrary, R23LowPressureGas)
+{
+    ASSERT_EQ(R_SelRefr(7), 0);
+    for (const GasPoint& g : kR23) {
+        const double p = g.pBar * 1e5;
+        EXPECT_NEAR(rel(R_DVgasTP(g.t, p), g.eta), 0, 0.05) << g.t << " C " << g.pBar << " bar";
+        // Chung's dilute value rests on the critical constants, the acentric
+        // factor and the dipole moment alone (the table's density adds up to
+        // about 2 % at these pressures)
+        EXPECT_NEAR(rel(DVgasDiluteChungT_MH0(g.t + 273.15), g.eta), 0, 0.10) << g.t;
+        // Ely and Hanley run high for this small polar molecule, the more so
+        // the warmer the gas (about 25 % at 95 K superheat); Stiel and Thodos
+        // over the fitted dilute value holds
+        EXPECT_NEAR(rel(R_TCgasTP(g.t, p), g.lambda), 0.12, 0.16) << g.t << " C " << g.pBar << " bar";
+        R_SetTCgasCorr(1);
+        EXPECT_NEAR(rel(R_TCgasTP(g.t, p), g.lambda), 0, 0.05) << g.t << " C " << g.pBar << " bar";
+        R_SetTCgasCorr(3);
         EXPECT_EQ(R_Status(), 0);
     }
 }

@@ -576,7 +576,10 @@ void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
     }
 }
 
-// Acentric factor from the reference vapour pressure at 0.7 Tc.
+// Acentric factor from the reference vapour pressure at 0.7 Tc. The critical
+// pressure comes from the model's accessor (Pa, of the record under fit, which
+// is current): the record's own field is in the equation form's unit (bar, or
+// MPa in the SI molar form).
 void setAcentric(const FitData& d, MH0ConstRecord& rec)
 {
     const double T7 = 0.7 * rec.tcrit;
@@ -585,7 +588,7 @@ void setAcentric(const FitData& d, MH0ConstRecord& rec)
         if (T7 < Ta || T7 > Tb) continue;
         const double la = std::log(d.sat.at(i, "p_liq_bar")), lb = std::log(d.sat.at(i + 1, "p_liq_bar"));
         const double lp = la + (lb - la) * (1.0 / T7 - 1.0 / Ta) / (1.0 / Tb - 1.0 / Ta);
-        rec.acentric = -std::log10(std::exp(lp) / rec.pcrit) - 1.0;
+        rec.acentric = -std::log10(std::exp(lp) / (Pcrit_MH0() / 1e5)) - 1.0;
         return;
     }
 }
