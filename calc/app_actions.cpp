@@ -98,8 +98,8 @@ AppActionHandlers::~AppActionHandlers() = default;
 int AppActionHandlers::handle(AppActionId id, const char* argument) {
   switch (id) {
     case APP_ACTION_SINGLE_DN: {
-      // Copy the value, not a pointer into it: setting BASE_SIZE may run
-      // further actions that change BASE_DN.
+      // A value without a size ("-") gives the empty text; nothing is read
+      // past the end of a short value.
       BVVar* dn = BVVar::lookupGlobal("SINGLEVAR.BASE_DN", 0);
       if (!dn) return 0;
       const std::string size = withoutPrefix(dn->getCValue());
