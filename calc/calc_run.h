@@ -47,8 +47,10 @@ constexpr int CALC_STAGE_DONE = 1;
 constexpr int CALC_STAGE_STOPPED = 0;
 constexpr int CALC_STAGE_NOT_BUILT = -1;
 
-// The stages calc_run runs. The base class stands in for stages that are not
-// part of the program yet: each answers CALC_STAGE_NOT_BUILT and does nothing.
+// The stages calc_run runs. The base class runs the stages that are part of
+// the program (the input step calc_read_inputs, the line build
+// calc_build_line) and stands in for the others: each of those answers
+// CALC_STAGE_NOT_BUILT and does nothing.
 class CalcStages {
  public:
   virtual ~CalcStages();
