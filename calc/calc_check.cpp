@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app_struct_get.h"
-#include "calc_eng_classify.h"
 #include "calc_march.h"
 #include "calc_poly.h"
 #include "calc_regulators.h"
 #include "calc_run.h"
 #include "calc_util.h"
 #include "calc_valves.h"
+#include "comp_class.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "BVUtil.h"
 #include "BVVar.h"
 #include "app_struct_get.h"
-#include "calc_eng_classify.h"
 #include "calc_line.h"
 #include "calc_march.h"
 #include "calc_props.h"
 #include "calc_run.h"
 #include "calc_util.h"
+#include "comp_size.h"
 
 namespace {
 
@@ -349,7 +349,7 @@ int calc_read_inputs(int plantType) {
       S.base_vel = getDouble(single, "BASE_VEL");
       if (!is_defined(S.base_vel)) S.base_vel = S.rec_vel;
     } else if (single && S.cva == 1) {
-      S.base_size = calc_size_of_dn(struct_get_string(single, "BASE_DN"));
+      S.base_size = getSizeFromDN(struct_get_string(single, "BASE_DN"));
       if (S.base_size < 0) S.base_size = 20.0;
     } else if (single && S.cva == 2) {
       S.base_dp = getDouble(single, "BASE_DP");

@@ -12,10 +12,11 @@
 #include "app_struct_get.h"
 #include "calc_app.h"
 #include "calc_check.h"
-#include "calc_eng_classify.h"
 #include "calc_inputs.h"
 #include "calc_march.h"
 #include "calc_util.h"
+#include "comp_class.h"
+#include "comp_db.h"
 
 namespace {
 
@@ -228,11 +229,13 @@ void valve_from_struct(LineComponent& rec, BVStruct* s, int zeroCoefficients) {
       if (rec.spring_type == "HARD") wanted = "2.0";
     }
     std::string choice;
-    eng_dp_open_choice(rec.kompid.c_str(), wanted.c_str(), &choice);
+    QVBase* base = QVBase::global();
+    if (base) base->getDpOpenChoice(rec.kompid.c_str(), wanted.c_str(), choice);
     if (BVVar* var = field(s, "DPOPEN")) var->setCValue(BVStr(choice.c_str()));
     rec.dpopen = std::strtod(choice.c_str(), nullptr);
     rec.kkontra = 0.0;
-    if (eng_set_kkontra(s, rec.kompid.c_str(), choice.c_str())) rec.kkontra = getDouble(s, "KKONTRA");
+    if (base && base->setKKontra(s, rec.kompid.c_str(), choice.c_str()))
+      rec.kkontra = getDouble(s, "KKONTRA");
   }
   rec.dia = rec.di;
   rec.dn1 = rec.dn;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "calc_check.h"
-#include "calc_eng_classify.h"
 #include "calc_flow.h"
 #include "calc_line.h"
 #include "calc_props.h"
 #include "calc_util.h"
 #include "calc_valves.h"
+#include "comp_class.h"
 
 double p_ref = 0.0;
 int label_text = 0;

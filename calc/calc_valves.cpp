@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "calc_check.h"
-#include "calc_eng_classify.h"
 #include "calc_gas.h"
 #include "calc_march.h"
 #include "calc_props.h"
 #include "calc_regulators.h"
 #include "calc_run.h"
 #include "calc_util.h"
+#include "comp_class.h"
 
 namespace {
 
