@@ -105,13 +105,15 @@ QVBase::~QVBase() {
 
 BVSTable* QVBase::readSheet(BVFil* kind, const char* name, int headerLine, int upperCase) {
   BVSTable* sheet = getDataBase()->createSheet(BVStr(name), kind, 1);
-  if (headerLine >= 0) sheet->setHeader(headerLine, upperCase);
-  // A sheet that cannot be read has been reported by the reader already.
+  // The checksum covers the cells as the file holds them, before the header
+  // keys are turned to upper case. A sheet that cannot be read has been
+  // reported by the reader already.
   if (sheet->lineCount() > 0 && !sheet->checkHeader()) {
     sheet->countBadHeader();
     warning("QVBase", "Checksum error in %s: the sheet was changed after it was stamped",
             sheet->fileName());
   }
+  if (headerLine >= 0) sheet->setHeader(headerLine, upperCase);
   return sheet;
 }
 
