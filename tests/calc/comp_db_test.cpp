@@ -198,6 +198,8 @@ TEST_F(CompDbTest, ThePlantTypeChoosesTheModuleSheet) {
 }
 
 TEST_F(CompDbTest, LinesOfATypeFollowThePlantType) {
+  // A cell beyond the last line's column names no line.
+  sheets_["mod-pump"] += "TUBH\t\t\t\t\t\t\t\t\t\tB2\n";
   QVBase* db = load();
   BVList<BVStr> lines;
   select("SYSTEM_DRY", "LINE_NONE");
@@ -213,7 +215,9 @@ TEST_F(CompDbTest, LinesOfATypeFollowThePlantType) {
   EXPECT_EQ(joined(lines), "LINE_EXT_SAFETY,LINE_INT_SAFETY");
   EXPECT_EQ(db->findLineForType("LINE_SUCTION_WET", "TUW straight"), 2);
   lines.clear();
-  db->listLinesForType(lines, "TUBH");  // not in the sheet: nothing added
+  db->listLinesForType(lines, "TUBH");
+  EXPECT_EQ(lines.count(), 0);
+  db->listLinesForType(lines, "FITUP");  // not in the sheet
   EXPECT_EQ(lines.count(), 0);
 }
 

@@ -166,6 +166,7 @@ TEST_F(CompTypeTest, InconsistentRowsAreReportedAndTheReadingGoesOn) {
       "TUWS-20\tTUW straight\tDN40\t30\t40\n"
       "\tTUW straight\tDN50\t55\t40\n"
       "TUWS-65\tTUW straight\tDNxx\t60\t40\n"
+      "TUWS-99\tTUW straight\tDN3000000000\t60\t40\n"
       "TUWS-80\tTUW straight\tDN80\tabc\t40\n"
       "XE-25\tXE\tDN25\t15\t40\tfoo\n"
       "NAJ-25\t\tDN25\t15\t40\n"
@@ -178,7 +179,8 @@ TEST_F(CompTypeTest, InconsistentRowsAreReportedAndTheReadingGoesOn) {
       "KOMPID twice: TUWS-20",
       "No KOMPID specified, type=TUW straight",
       "Error in co-valve, number error: xx",
-      "Value refused, ilin=8: field=KVMAX, component=TUWS-80, sheet=co-valve, value=abc, "
+      "Error in co-valve, number error: 3000000000",  // no DN number that large
+      "Value refused, ilin=9: field=KVMAX, component=TUWS-80, sheet=co-valve, value=abc, "
       "type=TUW straight",
       "Group not in type database, type=XE",
       "Unknown field, struct=XE, field=FOO, comp=XE-25",
@@ -189,9 +191,11 @@ TEST_F(CompTypeTest, InconsistentRowsAreReportedAndTheReadingGoesOn) {
   // The rows that can be told apart stay; the others are left out.
   QVCompType* stop = QVCompType::find("TUW straight");
   ASSERT_NE(stop, nullptr);
-  EXPECT_EQ(stop->getSizes().count(), 5);
+  EXPECT_EQ(stop->getSizes().count(), 6);
   EXPECT_EQ(QVCompSize::getRegistry().find(BVStr("TUWS-20"))->getSize(), 20);
   EXPECT_EQ(QVCompSize::getRegistry().find(BVStr("TUWS-65"))->getSize(), 0);
+  EXPECT_EQ(QVCompSize::getRegistry().find(BVStr("TUWS-99"))->getSize(), 0);
+  EXPECT_EQ(numbers(stop->getDNList()), "20,25,32,0,0,80");
   EXPECT_EQ(QVCompType::find("XE")->getGroup(), nullptr);
   EXPECT_EQ(QVCompType::getKompIdRegistry().find(BVStr("NAJ-25")), nullptr);
   EXPECT_EQ(QVCompType::find(""), nullptr);
