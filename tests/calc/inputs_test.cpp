@@ -180,6 +180,15 @@ TEST_F(EngineInputs, CapacityAndMassFlowOnADryLine) {
   EXPECT_NEAR(glob("REC_SIZE"), calc_sys.rec_size, 1e-9 * d);
   EXPECT_EQ(glob("DESIGN_VEL"), 10.0);
 
+  // The recommended velocity comes from the preferences when they exist.
+  BVVar::parseFromString(BVStr("* T_STRUCT _PREF pref * * * {Preferences}"));
+  BVVar::parseFromString(BVStr("_PREF T_VELOCITY PREF_RECVEL_DRY pref 8 * * {Dry gas}"));
+  ASSERT_EQ(run(), 1);
+  EXPECT_EQ(calc_sys.rec_vel, 8.0);
+  EXPECT_NEAR(calc_sys.rec_size, d * std::sqrt(10.0 / 8.0), 0.01 * d);
+  delete BVStruct::lookupGlobal(BVStr("_PREF"));
+  ASSERT_EQ(BVVar::lookupGlobal(BVStr("_PREF.PREF_RECVEL_DRY"), 0), nullptr);
+
   // Mass flow given: the capacity follows.
   set("FLAG_MQ", "MASSFLOW");
   set("M_COMPR", "500");

@@ -406,3 +406,19 @@ TEST_F(EngineLine, CatalogueRowsWithZerosGiveErrorBitsNotDivisions) {
     EXPECT_TRUE(finiteRecord(rec));
   }
 }
+
+TEST_F(EngineLine, CalculationEntryRunsTheInputStepAndTheLineBuild) {
+  CalcStages* previous = calc_set_stages(nullptr);
+  series({comp("TUBH-50"), comp("TUWS-50")});
+  // The result stage is not part of this build yet: the run reports that
+  // not every stage ran, but the records stand.
+  calc_run(1);
+  EXPECT_EQ(calc_sys.task, 1);
+  EXPECT_EQ(calc_sys.sys, 2);
+  EXPECT_EQ(calc_sys.line, 2);
+  ASSERT_EQ(calc_sys.ncomp, 3);
+  EXPECT_EQ(calc_comp[0].typ, INLET_PUMPED_LIQUID);
+  EXPECT_EQ(calc_comp[2].kompid, "TUWS-50");
+  EXPECT_GT(calc_comp[2].mflux, 0.0);
+  calc_set_stages(previous);
+}
