@@ -89,13 +89,16 @@ int struct_set_double(BVStruct* s, const char* name, double value, int report) {
   if (!var) return 1;
   const int check = var->setCValue(BVStr(utilDoubleToExactText(value)));
   if (check != 0 && report) {
-    const char* what = var->getDescrText();
-    const std::string low = shown(var, var->getMin());
-    const std::string high = shown(var, var->getMax());
-    const std::string got =
-        is_defined(value) && std::isfinite(value) ? shown(var, value) : std::string("no value");
-    rsrcNotice("%s: the calculated value %s lies outside %s .. %s and is not shown",
-               what && *what ? what : name, got.c_str(), low.c_str(), high.c_str());
+    const char* descr = var->getDescrText();
+    const char* what = descr && *descr ? descr : name;
+    if (!is_defined(value) || !std::isfinite(value)) {
+      rsrcNotice("%s could not be calculated", what);
+    } else {
+      const std::string low = shown(var, var->getMin());
+      const std::string high = shown(var, var->getMax());
+      rsrcNotice("%s: the calculated value %s lies outside %s .. %s and is not shown", what,
+                 shown(var, value).c_str(), low.c_str(), high.c_str());
+    }
   }
   return check;
 }

@@ -368,6 +368,19 @@ TEST_F(EngineInputs, OutOfRangeFlowsAreReportedNotDroppedInSilence) {
   EXPECT_NEAR(glob("M_COMPR"), calc_sys.m_line, 1e-6);
 }
 
+TEST_F(EngineInputs, FlowsThatCannotBeWorkedOutAreReported) {
+  // A refrigerant whose gas enthalpies fail: no enthalpy difference, no flow.
+  TestFluidModel model;
+  g_fluid.failing = {"Hsatgas", "Hgas"};
+  set("M_COMPR", "1000");
+  ASSERT_EQ(run(), 1);
+  g_fluid.failing.clear();
+  EXPECT_FALSE(is_defined(calc_sys.m_line));
+  EXPECT_EQ(glob("M_COMPR"), 1000.0);
+  ASSERT_GE(shell_.notices.size(), 1u);
+  EXPECT_EQ(shell_.notices[0], "Compressor massflow rate could not be calculated");
+}
+
 TEST_F(EngineInputs, InputLimitsFollowTheRefrigerant) {
   set("REFRIG", "R744");
   set("T_COND", "20");
