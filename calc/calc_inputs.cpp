@@ -25,8 +25,7 @@ BVVar* member(BVStruct* s, const char* name) {
   return var;
 }
 
-// Stores the number without range test, change action or change mark of its
-// own beyond what the framework does for a stored value.
+// Stores the number with the range test skipped for this one assignment.
 void storeForced(BVVar* var, double value) {
   BVVar::skipNextRangeCheck();
   var->setCValue(BVStr(utilDoubleToExactText(value)));
