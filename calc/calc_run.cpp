@@ -8,6 +8,7 @@
 #include "calc_app.h"
 #include "calc_debug.h"
 #include "calc_records.h"
+#include "calc_safety.h"
 #include "calc_util.h"
 
 const CalcKeyNumber calc_task_keys[CALC_TASK_KEY_COUNT] = {
@@ -85,7 +86,7 @@ CalcStages::~CalcStages() = default;
 int CalcStages::readInputs(int) { return CALC_STAGE_NOT_BUILT; }
 int CalcStages::buildLine() { return CALC_STAGE_NOT_BUILT; }
 int CalcStages::seriesResults() { return CALC_STAGE_NOT_BUILT; }
-int CalcStages::safety() { return CALC_STAGE_NOT_BUILT; }
+int CalcStages::safety() { return calc_safety() ? CALC_STAGE_DONE : CALC_STAGE_STOPPED; }
 
 CalcStages* calc_stages() { return currentStages(); }
 

@@ -47,8 +47,9 @@ constexpr int CALC_STAGE_DONE = 1;
 constexpr int CALC_STAGE_STOPPED = 0;
 constexpr int CALC_STAGE_NOT_BUILT = -1;
 
-// The stages calc_run runs. The base class stands in for stages that are not
-// part of the program yet: each answers CALC_STAGE_NOT_BUILT and does nothing.
+// The stages calc_run runs. The base class runs the stages that are part of
+// the program (the safety-valve sizing, calc_safety) and stands in for the
+// others: each of those answers CALC_STAGE_NOT_BUILT and does nothing.
 class CalcStages {
  public:
   virtual ~CalcStages();
@@ -61,7 +62,8 @@ class CalcStages {
   // Marches through the line and writes the results into the structures
   // (series and single tasks).
   virtual int seriesResults();
-  // Sizes the safety valve on the current variables.
+  // Sizes the safety valve on the current variables (calc_safety); STOPPED
+  // when the sizing ended early.
   virtual int safety();
 };
 
