@@ -618,3 +618,126 @@ TEST_F(SafetySizing, DumpOfTheSizing) {
   EXPECT_NE(sim.find("In  p  17.5 [bar]"), std::string::npos);
   EXPECT_EQ(sim.find("earlier"), std::string::npos);
 }
+
+// ---- ammonia and carbon dioxide against published property values --------------------
+
+namespace {
+
+// Published reference values (the reference equations of state of ammonia
+// and carbon dioxide): the relieving state on a superheated isobar, the
+// latent heat at its saturation temperature, saturated vapour at 10 degC,
+// and the gas cp at 25 degC on three isobars near 80 % of the saturation
+// pressure at 25 degC, where the sizing takes its isentropic exponent.
+struct PublishedFluid {
+  const char* name;
+  double molarMass;             // kg/kmol
+  double pRelieving;            // bar: saturation pressure of tSat
+  double tSat;                  // degC
+  double hLiqSat, hVapSat;      // kJ/kg at tSat
+  double tRelieving;            // degC
+  double rhoRelieving;          // kg/m3 at (tRelieving, pRelieving)
+  double rhoVap10;              // kg/m3, saturated vapour at 10 degC
+  double pSat25;                // bar
+  double cpP[3], cp25[3];       // bar, kJ/(kg K) at 25 degC
+  bool choked;                  // back pressure 1.01325 bar, else equal to pset
+  double latentTolerance;       // share: what the model's latent heat can do
+};
+
+const PublishedFluid kFluids[] = {
+    {"R717", 17.03052, 15.54533228, 40, 390.446317, 1490.100054, 65, 10.56049845, 4.865737147,
+     10.02694973, {1.900261001, 4.292477987, 8.570397707}, {2.23406075, 2.447274441, 2.936783228},
+     true, 0.005},
+    {"R744", 44.0098, 57.29052581, 20, 255.8685447, 407.8653924, 45, 132.0097191, 135.1564932,
+     64.34244251, {19.69628002, 34.85140758, 57.29052581}, {1.020359692, 1.272636601, 2.747371212},
+     false, 0.01},
+};
+
+// The quadratic through three points, at x.
+double quadratic(const double* x, const double* y, double at) {
+  double sum = 0;
+  for (int i = 0; i < 3; ++i) {
+    double l = 1;
+    for (int j = 0; j < 3; ++j)
+      if (j != i) l *= (at - x[j]) / (x[i] - x[j]);
+    sum += y[i] * l;
+  }
+  return sum;
+}
+
+class SafetyPublished : public SafetyTest, public ::testing::WithParamInterface<PublishedFluid> {
+ protected:
+  void SetUp() override {
+    SafetyTest::SetUp();
+    const PublishedFluid& f = GetParam();
+    input("GLOBVAR.REFRIG", f.name);
+    BVStruct* s = sizes_.add("QAT-50", "QAT", 2000);
+    SafetySizes::set(s, "DP100", 60.0);
+    pset_ = (f.pRelieving - 1.0) / 1.1;  // family 1: pmax = 1.1 pset + 1
+    input("PSET", pset_);
+    input("PBACK", f.choked ? 1.01325 : pset_);
+    input("SF_TEMP", f.tRelieving);
+  }
+  double pset_ = 0;
+};
+
+}  // namespace
+
+TEST_P(SafetyPublished, RequiredAreaIsTheIsoFormulaByHand) {
+  const PublishedFluid& f = GetParam();
+  ASSERT_EQ(calc_safety(), 1);
+  ASSERT_NEAR(number("PMAX"), f.pRelieving, 1e-9);
+  // The isentropic exponent cp / (cp - R) at 25 degC and 80 % of the
+  // saturation pressure, cp interpolated in pressure between published
+  // values (at the subcritical ratio of the carbon-dioxide case C Kb hardly
+  // depends on it).
+  const double cp = quadratic(f.cpP, f.cp25, 0.8 * f.pSat25);
+  const double R = 8.314462618 / f.molarMass;
+  const double k = cp / (cp - R);
+  // EN ISO 4126-1: A = Qm / (0.2883 C Kd Kb sqrt(p0 / v0)), with C and Kb of
+  // EN ISO 4126-7, p0 in bar absolute, v0 in m3/kg, A in mm2, Qm in kg/h.
+  const double C = 3.948 * std::sqrt(k * std::pow(2 / (k + 1), (k + 1) / (k - 1)));
+  const double r = (f.choked ? 1.01325 : pset_) / f.pRelieving;
+  const double rc = std::pow(2 / (k + 1), k / (k - 1));
+  const double Kb =
+      r <= rc ? 1.0
+              : std::sqrt(2 * k / (k - 1) * (std::pow(r, 2 / k) - std::pow(r, (k + 1) / k)) /
+                          (k * std::pow(2 / (k + 1), (k + 1) / (k - 1))));
+  EXPECT_EQ(Kb == 1.0, f.choked);
+  const double Kd = 0.8;
+  const double v0 = 1 / f.rhoRelieving;
+  const double area = 200 / (0.2883 * C * Kd * Kb * std::sqrt(f.pRelieving / v0));
+  EXPECT_NEAR(calc_comp[1].sf_area_min, area, 0.005 * area);
+  // The capacity of the chosen size by the same formula.
+  const double capacity = 0.2883 * C * 2000 * Kd * Kb * std::sqrt(f.pRelieving / v0);
+  EXPECT_EQ(value("SELECT"), "0");
+  EXPECT_NEAR(number("SF_CAPACITY"), capacity, 0.005 * capacity);
+  EXPECT_NEAR(std::stod(sizes_.at(0)->getFieldValue("IN_RHO_MAXLOAD")), f.rhoRelieving,
+              0.005 * f.rhoRelieving);
+}
+
+TEST_P(SafetyPublished, DesignedMassFlowByEveryMethod) {
+  const PublishedFluid& f = GetParam();
+  const double hfg = f.hVapSat - f.hLiqSat;
+  const double vessel = 1.8 * 0.6 * kPi + 0.36 * kPi / 2;
+  // The fire cases follow the model's latent heat, which for carbon dioxide
+  // lies 0.8 % above the reference value at 20 degC.
+  const struct {
+    const char* method;
+    double qm;  // kg/h
+    double tolerance;
+  } cases[] = {
+      {"VESSEL", 3600 * 10 * vessel / hfg, f.latentTolerance},  // 10 kW/m2 on its surface
+      {"VESSELAREA", 3600 * 10 * 4 / hfg, f.latentTolerance},   // the default 4 m2
+      {"COMPRESSOR", 0.001 * 60 * 1000 * 0.85 * f.rhoVap10, 0.005},
+      {"VOLUMEFLOW", 40 * f.rhoVap10, 0.005},
+      {"MASSFLOW", 200, 1e-12},
+  };
+  for (const auto& c : cases) {
+    input("FLAG_SF_MASS", c.method);
+    ASSERT_EQ(calc_safety(), 1) << c.method;
+    EXPECT_NEAR(number("DIM_MASS"), c.qm, c.tolerance * c.qm) << f.name << " " << c.method;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refrigerants, SafetyPublished, ::testing::ValuesIn(kFluids),
+                         [](const auto& info) { return std::string(info.param.name); });
