@@ -7,6 +7,8 @@
 #include "BVVar.h"
 #include "calc_app.h"
 #include "calc_debug.h"
+#include "calc_inputs.h"
+#include "calc_line.h"
 #include "calc_records.h"
 #include "calc_safety.h"
 #include "calc_util.h"
@@ -83,8 +85,13 @@ int calc_line_number() {
 }
 
 CalcStages::~CalcStages() = default;
-int CalcStages::readInputs(int) { return CALC_STAGE_NOT_BUILT; }
-int CalcStages::buildLine() { return CALC_STAGE_NOT_BUILT; }
+int CalcStages::readInputs(int plantType) {
+  return calc_read_inputs(plantType) ? CALC_STAGE_DONE : CALC_STAGE_STOPPED;
+}
+int CalcStages::buildLine() {
+  calc_build_line();
+  return CALC_STAGE_DONE;
+}
 int CalcStages::seriesResults() { return CALC_STAGE_NOT_BUILT; }
 int CalcStages::safety() { return calc_safety() ? CALC_STAGE_DONE : CALC_STAGE_STOPPED; }
 

@@ -48,7 +48,8 @@ constexpr int CALC_STAGE_STOPPED = 0;
 constexpr int CALC_STAGE_NOT_BUILT = -1;
 
 // The stages calc_run runs. The base class runs the stages that are part of
-// the program (the safety-valve sizing, calc_safety) and stands in for the
+// the program (the input step calc_read_inputs, the line build
+// calc_build_line, the safety-valve sizing calc_safety) and stands in for the
 // others: each of those answers CALC_STAGE_NOT_BUILT and does nothing.
 class CalcStages {
  public:
