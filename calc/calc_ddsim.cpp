@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc_debug.h"
+#include "calc_line.h"
 #include "calc_props.h"
 #include "calc_util.h"
 #include "hxlib.h"
@@ -227,6 +228,22 @@ void ddsim_expansion(int steps) {
     std::fprintf(f, ", rho %g [kg/m3]\n", rho);
   }
   std::fclose(f);
+}
+
+void ddsim_inlet_test() {
+  if (!calc_debug_file_exists(DDSIM_FILE)) return;
+  SystemState& s = calc_sys;
+  const int sys = s.sys;
+  const int line = s.line;
+  s.sys = 1;
+  const int lines[] = {4, 5, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    s.line = lines[i];
+    calc_build_line();
+    ddsim_component(calc_comp[0], 1, i > 0 ? 1 : 0);
+  }
+  s.sys = sys;
+  s.line = line;
 }
 
 void ddsim_saturation(const char* title) {

@@ -41,6 +41,11 @@ void ddsim_value(std::FILE* file, const char* name, const char* unit, double val
 // Expansion of the subcooled liquid at p_cond (t_cond - dt_scool) down to
 // p_evap in `steps` equal pressure steps at constant enthalpy.
 void ddsim_expansion(int steps);
+// The inlet of the dry-suction, discharge, liquid-with-gas and
+// liquid-without-gas lines of a dry-expansion plant in turn: the line is
+// built and record 0 dumped with its data (the inlet state from the second
+// line on); the plant type and line are put back.
+void ddsim_inlet_test();
 // Saturation round trip t -> p -> t for t = 20, 40, ... 200 degC with the
 // library's status after each call, under the title.
 void ddsim_saturation(const char* title);

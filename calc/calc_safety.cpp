@@ -14,8 +14,10 @@
 #include "calc_ddsim.h"
 #include "calc_debug.h"
 #include "calc_gas.h"
+#include "calc_inputs.h"
+#include "calc_line.h"
+#include "calc_poly.h"
 #include "calc_props.h"
-#include "calc_run.h"
 #include "calc_util.h"
 #include "comp_class.h"
 
@@ -62,11 +64,6 @@ double clampInto(double v, double lo, double hi) {
   if (usable(lo) && v < lo) v = lo;
   if (usable(hi) && v > hi) v = hi;
   return v;
-}
-
-// The record's characteristic polynomial at x.
-double polynomial(const LineComponent& rec, double x) {
-  return rec.k + x * (rec.k1 + x * (rec.k2 + x * (rec.k3 + x * (rec.k4 + x * rec.k5))));
 }
 
 // (2 / (k + 1))^((k + 1) / (k - 1)), the term shared by C and Kb.
@@ -117,14 +114,11 @@ double designedMassFlow(BVStruct* safety) {
   }
 }
 
-// A member's minimum and maximum from the bounds that hold a value, and the
-// value brought into them.
+// A member's minimum and maximum from the bounds that hold a value, the
+// value brought into them (the lower bound first).
 void limitMember(BVStruct* s, const char* name, double lo, double hi) {
-  BVVar* var = member(s, name);
-  if (!var) return;
-  if (usable(lo)) var->setMin(lo);
-  if (usable(hi)) var->setMax(hi);
-  var->clampToRange();
+  if (usable(lo)) struct_set_min(s, name, lo, 1);
+  if (usable(hi)) struct_set_max(s, name, hi, 1);
 }
 
 }  // namespace
@@ -167,7 +161,7 @@ double safety_discharge_coeff(const LineComponent& rec) {
   if (safety_state.family == 1) {
     const double pset = safety_state.pset;
     if (!positive(pset)) return CALC_FAILURE_VALUE;
-    kd = polynomial(rec, safety_state.pback / pset);
+    kd = valve_poly(rec, safety_state.pback / pset);
   }
   return positive(kd) ? kd : CALC_FAILURE_VALUE;
 }
@@ -297,7 +291,7 @@ int calc_safety() {
   }
 
   // 2. The sizes' records and the dump.
-  if (calc_stages()->buildLine() != CALC_STAGE_DONE) return 0;
+  calc_build_line();
   st.family = 0;
   std::FILE* dump = calc_debug_open_existing(SAFETY_DUMP_FILE, "w");
   if (dump) std::fputs("\n --- new valve ---\n", dump);
@@ -431,7 +425,7 @@ int calc_safety() {
   }
 
   // 11. The ranges become the inputs' limits.
-  safety_set_input_limits();
+  calc_set_input_limits(1);
 
   // 12. The calculation dump.
   if (ddsim_system(0)) {

@@ -138,5 +138,6 @@ double safety_flow_volume(double volumeFlow);
 int safety_method_of(const char* key);
 
 // Gives SAFETY.PSET, PBACK and SF_TEMP the ranges of the last sizing as
-// minimum and maximum; a value outside is replaced by the bound.
+// minimum and maximum; a value outside is replaced by the bound. A bound
+// without value is left out. calc_set_input_limits(1) runs it.
 void safety_set_input_limits();

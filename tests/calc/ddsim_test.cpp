@@ -48,6 +48,7 @@ TEST_F(DdsimTest, NothingIsWrittenOrCreatedWithoutTheFile) {
   ddsim_line("heading");
   ddsim_component(LineComponent(), 1, 1);
   ddsim_saturation("title");
+  ddsim_inlet_test();
   EXPECT_FALSE(std::filesystem::exists(path()));
 }
 
@@ -351,4 +352,32 @@ TEST_F(DdsimFluid, SaturationRoundTripAndExpansion) {
     EXPECT_GE(xx, x);
     x = xx;
   }
+}
+
+TEST_F(DdsimFluid, InletsOfFourLinesOfADryExpansionPlant) {
+  writeFile(dir_.file("ddsim.txt"), "");
+  SystemState saved = calc_sys;
+  calc_sys = SystemState();
+  calc_sys.task = 1;
+  calc_sys.sys = 2;
+  calc_sys.line = 3;
+  calc_sys.p_evap = fluidPsat(-10) / 1e5;
+  calc_sys.p_cond = fluidPsat(30) / 1e5;
+  ddsim_inlet_test();
+  EXPECT_EQ(calc_sys.sys, 2);
+  EXPECT_EQ(calc_sys.line, 3);
+  calc_sys = saved;
+  const std::vector<std::string> l = lines(readFile(dir_.file("ddsim.txt")));
+  // Dry suction of dry expansion: code 10; discharge 12; liquid with gas 14;
+  // liquid without gas of dry expansion 20. Only the first block has no
+  // inlet state.
+  std::vector<std::string> kinds;
+  int inlets = 0;
+  for (const std::string& line : l) {
+    if (line.rfind("typ    ", 0) == 0) kinds.push_back(line.substr(7));
+    if (line.rfind("In  p", 0) == 0) ++inlets;
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"10", "12", "14", "20"}));
+  EXPECT_EQ(inlets, 3);
+  EXPECT_EQ(l[3], " dia   1000 [mm]    1 [m]");
 }

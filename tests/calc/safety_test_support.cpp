@@ -8,7 +8,6 @@
 #include "BVStruct.h"
 #include "BVUtil.h"
 #include "BVVar.h"
-#include "app_struct_get.h"
 #include "calc_debug.h"
 #include "calc_records.h"
 #include "hxlib_core.h"
@@ -68,30 +67,6 @@ void SafetySizes::set(BVStruct* s, const char* name, double value) {
 
 void SafetySizes::unset(BVStruct* s, const char* name) { s->lookupField(BVStr(name), 1)->setFlags(0); }
 
-int SafetyLineBuild::buildLine() {
-  calc_clear_records();
-  calc_sys.ncomp = 1;
-  BVList<BVStruct*>* sizes = getStructArr();
-  const int n = sizes ? sizes->count() : 0;
-  for (int i = 0; i < n && calc_sys.ncomp < CALC_RECORD_ROOM; ++i) {
-    BVStruct* s = sizes->getAt(i);
-    LineComponent& r = calc_comp[calc_sys.ncomp++];
-    r.typ = COMP_VALVE;
-    r.kompid = struct_get_string(s, "KOMPID");
-    r.type_id = struct_get_string(s, "TYPEID");
-    r.dp0 = struct_get_double(s, "DP0");
-    r.dp100 = struct_get_double(s, "DP100");
-    r.maxt = struct_get_double(s, "MAXT");
-    double* k[] = {&r.k, &r.k1, &r.k2, &r.k3, &r.k4, &r.k5};
-    const char* names[] = {"K", "K1", "K2", "K3", "K4", "K5"};
-    for (int j = 0; j < 6; ++j) *k[j] = defined_or_zero(struct_get_double(s, names[j]));
-    r.ah = struct_get_double(s, "AH");
-    r.cdh = struct_get_double(s, "CDH");
-    r.dia = r.di = struct_get_double(s, "DI");
-  }
-  return CALC_STAGE_DONE;
-}
-
 // ---- fixtures ------------------------------------------------------------------------
 
 void SafetyTest::SetUp() {
@@ -107,7 +82,6 @@ void SafetyTest::SetUp() {
     saved_.push_back({p, v->getCValue(), v->getMin(), v->getMax()});
   }
   previousApp_ = calc_set_app(&sizes_);
-  previousStages_ = calc_set_stages(&build_);
   calc_sys = SystemState();
   calc_sys.task = 3;
   calc_clear_records();
@@ -119,7 +93,6 @@ void SafetyTest::SetUp() {
 }
 
 void SafetyTest::TearDown() {
-  calc_set_stages(previousStages_);
   calc_set_app(previousApp_);
   sizes_.clear();
   // The limits first, so that every value can go back.

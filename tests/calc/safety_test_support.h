@@ -40,12 +40,6 @@ class SafetySizes : public CalcAppServices {
   std::vector<BVStruct*> owned_;
 };
 
-// The line build of the safety task: records 1 .. n from the structure array.
-class SafetyLineBuild : public CalcStages {
- public:
-  int buildLine() override;
-};
-
 class SafetyTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -60,12 +54,10 @@ class SafetyTest : public ::testing::Test {
   TempDir dir_;
   RecordingShell shell_;
   SafetySizes sizes_;
-  SafetyLineBuild build_;
 
  private:
   BVShell* previousShell_ = nullptr;
   CalcAppServices* previousApp_ = nullptr;
-  CalcStages* previousStages_ = nullptr;
   // The inputs and results as they were, with their limits.
   struct Saved {
     std::string path, text;
