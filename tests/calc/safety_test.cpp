@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BVErrZel.h"
 #include "BVStr.h"
 #include "BVStruct.h"
 #include "BVVar.h"
@@ -297,7 +298,11 @@ TEST_F(SafetySizing, SizesTheValveThroughTheCalculationEntry) {
   sizes_.add("QAT-40", "QAT", 60);
   RestoreValues task({"GLOBVAR.KEY_TASK"});
   input("GLOBVAR.KEY_TASK", "TASK_SAFETY");
+  const int fatals = BVErrZel::fatalCount();
   ASSERT_EQ(calc_run(1), 1);
+  // Every member read and written as its type wants, none missing.
+  EXPECT_EQ(BVErrZel::fatalCount(), fatals);
+  EXPECT_TRUE(shell_.questions.empty());
 
   const double area = areaFor(200);
   ASSERT_GT(area, 15);
