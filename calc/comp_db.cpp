@@ -57,6 +57,38 @@ int lineIndexOf(const char* lineKey) {
   return -1;
 }
 
+// The first line, from `from` on, whose column-0 cell is the key; -1 when
+// none is. From the header line on, the sheet's table of line keys holds the
+// first line of each key; lines above it and a key met before `from` are
+// scanned.
+int firstLineFrom(BVSTable* sheet, const char* key, int from) {
+  if (!sheet || !key) return -1;
+  const int header = sheet->getHeaderLine();
+  int i = from;
+  if (header >= 0) {
+    for (; i < header; ++i)
+      if (same(cellAt(sheet, i, 0), key)) return i;
+    const int indexed = sheet->lineIndex(BVStr(key));
+    if (indexed < 0) return -1;
+    if (indexed >= i) return indexed;
+  }
+  for (; i < sheet->lineCount(); ++i)
+    if (same(cellAt(sheet, i, 0), key)) return i;
+  return -1;
+}
+
+// The first column, from `from` on, whose header cell is the key; -1 when
+// none is.
+int firstColumnFrom(BVSTable* sheet, const char* key, int from) {
+  if (!sheet || !key) return -1;
+  const int indexed = sheet->columnIndex(BVStr(key));
+  if (indexed < 0) return -1;
+  if (indexed >= from) return indexed;
+  for (int j = from; j < sheet->columnCount(); ++j)
+    if (same(sheet->headerCell(j), key)) return j;
+  return -1;
+}
+
 // Whether a sheet cell reads as an integer; the integer, with a missing cell
 // as 0.
 int cellInt(const char* cell) {
@@ -105,13 +137,15 @@ QVBase::~QVBase() {
 
 BVSTable* QVBase::readSheet(BVFil* kind, const char* name, int headerLine, int upperCase) {
   BVSTable* sheet = getDataBase()->createSheet(BVStr(name), kind, 1);
-  if (headerLine >= 0) sheet->setHeader(headerLine, upperCase);
-  // A sheet that cannot be read has been reported by the reader already.
+  // The checksum covers the cells as the file holds them, before the header
+  // keys are turned to upper case. A sheet that cannot be read has been
+  // reported by the reader already.
   if (sheet->lineCount() > 0 && !sheet->checkHeader()) {
     sheet->countBadHeader();
     warning("QVBase", "Checksum error in %s: the sheet was changed after it was stamped",
             sheet->fileName());
   }
+  if (headerLine >= 0) sheet->setHeader(headerLine, upperCase);
   return sheet;
 }
 
@@ -168,20 +202,13 @@ void QVBase::addComponentSheet(BVFil* kind, const char* sheetName) {
 BVDataBase* QVBase::getDataBase() { return qvAppDataBase(); }
 
 int QVBase::lineOfType(BVSTable* sheet, const char* typeName) {
-  if (!sheet || !typeName) return -1;
-  for (int i = 0; i < sheet->lineCount(); ++i)
-    if (same(cellAt(sheet, i, 0), typeName)) return i;
-  return -1;
+  return firstLineFrom(sheet, typeName, 0);
 }
 
 int QVBase::typeFitsRefrigerant(const char* refrigerant, const char* typeName) {
   if (!refrig_ || !refrigerant || !typeName) return -1;
-  int line = -1;
-  for (int i = 2; i < refrig_->lineCount() && line < 0; ++i)
-    if (same(cellAt(refrig_, i, 0), typeName)) line = i;
-  int column = -1;
-  for (int j = 1; j < refrig_->columnCount() && column < 0; ++j)
-    if (same(cellAt(refrig_, 1, j), refrigerant)) column = j;
+  const int line = firstLineFrom(refrig_, typeName, 2);
+  const int column = firstColumnFrom(refrig_, refrigerant, 1);
   if (line < 0 || column < 0) return -1;
   return cellInt(cellAt(refrig_, line, column));
 }

@@ -13,11 +13,22 @@
 
 namespace {
 
-// The DN table owns its entries.
-BVList<QVDnEntry*>& dnTable() {
-  static BVList<QVDnEntry*> table;
+// The DN table, which owns its entries until the program ends.
+struct DnTable {
+  BVList<QVDnEntry*> entries;
+  ~DnTable() { clear(); }
+  void clear() {
+    for (int i = 0; i < entries.count(); ++i) delete entries[i];
+    entries.clear();
+  }
+};
+
+DnTable& dnTableOwner() {
+  static DnTable table;
   return table;
 }
+
+BVList<QVDnEntry*>& dnTable() { return dnTableOwner().entries; }
 
 // The size records, owned here; the registry only finds them.
 std::vector<std::unique_ptr<QVCompSize>>& ownedSizes() {
@@ -60,7 +71,7 @@ QVDnEntry::QVDnEntry(int dn, double exactDiameter)
   table.insertAt(this, at);
 }
 
-QVDnEntry::~QVDnEntry() { dnTable().removeValue(this); }
+QVDnEntry::~QVDnEntry() = default;
 
 const char* QVDnEntry::getName() const { return name_.c_str(); }
 double QVDnEntry::getExactDiameter() const { return exactDiameter_; }
@@ -182,8 +193,7 @@ void listDnNumbers(BVList<int>& list) {
 }
 
 void qvClearSizes() {
-  BVList<QVDnEntry*>& table = dnTable();
-  while (table.count() > 0) delete table.last();  // the destructor takes it out
+  dnTableOwner().clear();
   getSizeList().clear();
   QVCompSize::getRegistry().clear();
   ownedSizes().clear();
