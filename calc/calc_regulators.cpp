@@ -64,11 +64,23 @@ int muv_valve_step(LineComponent& rec, double p_out, int family, double kv_in) {
       const double kv0 = valve_poly(rec, 0.0);
       const double kv100 = valve_poly(rec, 100.0);
       double kv = kvNeed;
-      if (kv < kv0) kv = kv0;
-      if (kv > kv100) kv = kv100;
+      int end = -1;  // the end of the range the kv was moved to, if any
+      if (kv < kv0) {
+        kv = kv0;
+        end = 0;
+      }
+      if (kv > kv100) {
+        kv = kv100;
+        end = 100;
+      }
       rec.dp = dp_by_medium(rec, kv, p_out, family);
       rec.kv = kv;
-      solve_poly(rec, &op, kv, 0.0, 100.0);
+      // At an end of its range the valve stands exactly there; the bisection
+      // would stop a rounding step short of it.
+      if (end >= 0)
+        op = end;
+      else
+        solve_poly(rec, &op, kv, 0.0, 100.0);
     } else {
       op = 100.0;
     }
