@@ -339,9 +339,10 @@ TEST_F(DdsimFluid, SaturationRoundTripAndExpansion) {
   double x = 0;
   for (int i = 0; i < 3; ++i) {
     double hh = 0, p = 0, t = 0, xx = 0, rho = 0;
-    ASSERT_EQ(std::sscanf(l[i + 1].c_str(), "h %lg [kJ/kg], p %lg [bar], t %lg [C], x %lg [-], rho %lg",
-                          &hh, &p, &t, &xx, &rho),
-              5)
+    ASSERT_EQ(
+        std::sscanf(l[i + 1].c_str(), "h %lg [kJ/kg], p %lg [bar], t %lg [C], x %lg [-], rho %lg",
+                    &hh, &p, &t, &xx, &rho),
+        5)
         << l[i + 1];
     const double pStep = (fluidPsat(30) - (fluidPsat(30) - fluidPsat(-10)) * i / 2) / 1e5;
     EXPECT_NEAR(hh, h, 1e-3);

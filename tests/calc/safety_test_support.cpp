@@ -65,9 +65,41 @@ void SafetySizes::set(BVStruct* s, const char* name, double value) {
   set(s, name, utilDoubleToExactText(value));
 }
 
-void SafetySizes::unset(BVStruct* s, const char* name) { s->lookupField(BVStr(name), 1)->setFlags(0); }
+void SafetySizes::unset(BVStruct* s, const char* name) {
+  s->lookupField(BVStr(name), 1)->setFlags(0);
+}
 
 // ---- fixtures ------------------------------------------------------------------------
+
+SafetyInputsGuard::SafetyInputsGuard() {
+  std::vector<std::string> paths = {"GLOBVAR.REFRIG"};
+  for (const char* m : kSafetyMembers) paths.push_back(path(m));
+  for (const std::string& p : paths) {
+    BVVar* v = var(p.c_str());
+    saved_.push_back({p, v->getCValue(), v->getMin(), v->getMax()});
+  }
+}
+
+SafetyInputsGuard::~SafetyInputsGuard() {
+  // The limits first, so that every value can go back.
+  for (const Saved& v : saved_) {
+    BVVar* variable = var(v.path.c_str());
+    variable->setMin(v.min);
+    variable->setMax(v.max);
+    variable->setCValueNoAction(BVStr(v.text.c_str()));
+  }
+}
+
+void safetyInput(const char* name, const char* text) {
+  BVVar::skipNextRangeCheck();
+  var(name)->setCValueNoAction(BVStr(text));
+}
+
+void safetyInput(const char* name, double value) {
+  safetyInput(name, utilDoubleToExactText(value));
+}
+
+std::string safetyValue(const char* name) { return var(name)->getCValue(); }
 
 void SafetyTest::SetUp() {
   hxlibResetState();
@@ -75,12 +107,7 @@ void SafetyTest::SetUp() {
   calc_debug_set_directory(dir_.path().c_str());
   previousShell_ = bvSetShell(&shell_);
   vocabularySetUp();
-  std::vector<std::string> paths = {"GLOBVAR.REFRIG"};
-  for (const char* m : kSafetyMembers) paths.push_back(path(m));
-  for (const std::string& p : paths) {
-    BVVar* v = var(p.c_str());
-    saved_.push_back({p, v->getCValue(), v->getMin(), v->getMax()});
-  }
+  inputs_ = std::make_unique<SafetyInputsGuard>();
   previousApp_ = calc_set_app(&sizes_);
   calc_sys = SystemState();
   calc_sys.task = 3;
@@ -95,14 +122,7 @@ void SafetyTest::SetUp() {
 void SafetyTest::TearDown() {
   calc_set_app(previousApp_);
   sizes_.clear();
-  // The limits first, so that every value can go back.
-  for (const Saved& v : saved_) {
-    BVVar* variable = var(v.path.c_str());
-    variable->setMin(v.min);
-    variable->setMax(v.max);
-    variable->setCValueNoAction(BVStr(v.text.c_str()));
-  }
-  saved_.clear();
+  inputs_.reset();
   calc_sys = SystemState();
   calc_clear_records();
   bvSetShell(previousShell_);
@@ -111,16 +131,11 @@ void SafetyTest::TearDown() {
   hxlibResetState();
 }
 
-void SafetyTest::input(const char* name, const char* text) {
-  BVVar::skipNextRangeCheck();  // an earlier sizing may have narrowed the range
-  var(name)->setCValueNoAction(BVStr(text));
-}
+void SafetyTest::input(const char* name, const char* text) { safetyInput(name, text); }
 
-void SafetyTest::input(const char* name, double value) {
-  input(name, utilDoubleToExactText(value));
-}
+void SafetyTest::input(const char* name, double value) { safetyInput(name, value); }
 
-std::string SafetyTest::value(const char* name) { return var(name)->getCValue(); }
+std::string SafetyTest::value(const char* name) { return safetyValue(name); }
 
 double SafetyTest::number(const char* name) { return std::strtod(value(name).c_str(), nullptr); }
 

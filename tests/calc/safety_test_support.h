@@ -40,6 +40,29 @@ class SafetySizes : public CalcAppServices {
   std::vector<BVStruct*> owned_;
 };
 
+// Keeps every member of SAFETY and GLOBVAR.REFRIG with its limits, and puts
+// them back (limits first) when it goes out of scope.
+class SafetyInputsGuard {
+ public:
+  SafetyInputsGuard();
+  ~SafetyInputsGuard();
+  SafetyInputsGuard(const SafetyInputsGuard&) = delete;
+  SafetyInputsGuard& operator=(const SafetyInputsGuard&) = delete;
+
+ private:
+  struct Saved {
+    std::string path, text;
+    double min, max;
+  };
+  std::vector<Saved> saved_;
+};
+
+// SAFETY.<name> (or GLOBVAR.REFRIG and the like for a dotted path), written
+// past any range an earlier sizing left.
+void safetyInput(const char* name, const char* text);
+void safetyInput(const char* name, double value);
+std::string safetyValue(const char* name);
+
 class SafetyTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -58,12 +81,7 @@ class SafetyTest : public ::testing::Test {
  private:
   BVShell* previousShell_ = nullptr;
   CalcAppServices* previousApp_ = nullptr;
-  // The inputs and results as they were, with their limits.
-  struct Saved {
-    std::string path, text;
-    double min, max;
-  };
-  std::vector<Saved> saved_;
+  std::unique_ptr<SafetyInputsGuard> inputs_;
 };
 
 // The safety fixture over the closed-form test fluid, selected as "R717".
