@@ -25,8 +25,9 @@ namespace {
 // The component sheets in the order they are read.
 const char* const kComponentSheets[] = {"co-valve", "co-tube", "co-bend", "co-fit"};
 // Every sheet the database reads, for the reset.
-const char* const kAllSheets[] = {"types",   "refrig",  "kontra",   "mod-dry", "mod-grav", "mod-pump",
-                                  "dntable", "co-valve", "co-tube", "co-bend", "co-fit"};
+const char* const kAllSheets[] = {"types",    "refrig",  "kontra",  "mod-dry",
+                                  "mod-grav", "mod-pump", "dntable", "co-valve",
+                                  "co-tube",  "co-bend", "co-fit"};
 
 QVBase*& globalBase() {
   static QVBase* base = nullptr;
@@ -89,8 +90,7 @@ int firstColumnFrom(BVSTable* sheet, const char* key, int from) {
   return -1;
 }
 
-// Whether a sheet cell reads as an integer; the integer, with a missing cell
-// as 0.
+// A cell read as an integer; a missing cell reads as 0.
 int cellInt(const char* cell) {
   int status = 0;
   return utilStrToInt(cell ? cell : "0", status);

@@ -7,6 +7,7 @@
 #include "BVSTable.h"
 #include "BVStruct.h"
 #include "BVVar.h"
+#include "calc_run.h"
 #include "comp_db.h"
 #include "comp_db_test_support.h"
 
@@ -57,6 +58,21 @@ TEST_F(CompDbTest, TheShippedCatalogueLoadsWithoutAnyReport) {
   EXPECT_TRUE(db->isValveType("ZOH"));
   EXPECT_FALSE(db->isValveType("TUBH"));
   EXPECT_EQ(db->typeFitsRefrigerant("R717", "TUBH"), 1);
+
+  // The module sheets' column labels are the ones the line text looks up:
+  // by label and by position every line reads the same cell.
+  for (const char* system : {"SYSTEM_DRY", "SYSTEM_FLOOD", "SYSTEM_GFLOOD"})
+    for (int line = 1; line < QV_LINE_COUNT; ++line) {
+      select(system, calc_line_key_names[line]);
+      for (int i = 0; i < names.count(); ++i) {
+        const char* name = names[i].getCValue();
+        const char* byLabel = db->getLineText(name);
+        const char* byColumn = db->getLineCell(calc_line_key_names[line], name);
+        EXPECT_EQ(std::string(byLabel ? byLabel : "-"), std::string(byColumn ? byColumn : "-"))
+            << system << " " << calc_line_key_names[line] << " " << name;
+      }
+    }
+  EXPECT_EQ(errorRecords(), before);
 }
 
 TEST_F(CompDbTest, SheetsAreReadIntoTheApplicationsDatabaseWithTheirHeaders) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "BVDataBase.h"
 #include "BVRole.h"
+#include "BVSTable.h"
 #include "BVStruct.h"
 #include "BVVar.h"
 #include "comp_db.h"
@@ -170,6 +172,7 @@ TEST_F(CompTypeTest, InconsistentRowsAreReportedAndTheReadingGoesOn) {
       "TUWS-80\tTUW straight\tDN80\tabc\t40\n"
       "XE-25\tXE\tDN25\t15\t40\tfoo\n"
       "NAJ-25\t\tDN25\t15\t40\n"
+      "KOMPID\tTUW straight\tDN100\t90\t40\n"
       "TUBH-5\tTUBH\tDN15\t5\t40\n";
   load();
   const char* const reports[] = {
@@ -191,14 +194,25 @@ TEST_F(CompTypeTest, InconsistentRowsAreReportedAndTheReadingGoesOn) {
   // The rows that can be told apart stay; the others are left out.
   QVCompType* stop = QVCompType::find("TUW straight");
   ASSERT_NE(stop, nullptr);
-  EXPECT_EQ(stop->getSizes().count(), 6);
+  EXPECT_EQ(stop->getSizes().count(), 7);
   EXPECT_EQ(QVCompSize::getRegistry().find(BVStr("TUWS-20"))->getSize(), 20);
   EXPECT_EQ(QVCompSize::getRegistry().find(BVStr("TUWS-65"))->getSize(), 0);
   EXPECT_EQ(QVCompSize::getRegistry().find(BVStr("TUWS-99"))->getSize(), 0);
-  EXPECT_EQ(numbers(stop->getDNList()), "20,25,32,0,0,80");
+  EXPECT_EQ(numbers(stop->getDNList()), "20,25,32,0,0,80,100");
   EXPECT_EQ(QVCompType::find("XE")->getGroup(), nullptr);
   EXPECT_EQ(QVCompType::getKompIdRegistry().find(BVStr("NAJ-25")), nullptr);
   EXPECT_EQ(QVCompType::find(""), nullptr);
+  // A KOMPID that reads like the header's key finds the header line.
+  BVStruct* s = newComponent("ODD-1");
+  QVCompType::assignStruct("KOMPID", s);
+  EXPECT_EQ(count("Internal error 0, sheet=co-valve, comp=KOMPID"), 1);
+  EXPECT_EQ(value(s, "KOMPID"), "-");
+
+  // A type made under a name already taken is reported and the first stays.
+  BVSTable* tubes = qvAppDataBase()->findSheet(BVStr("co-tube"));
+  QVCompType* second = new QVCompType(BVStr("XE"), tubes, "XE-99", nullptr);
+  EXPECT_EQ(count("Already defined: name=XE, sheet=co-tube, prevsheet=co-valve"), 1);
+  EXPECT_NE(QVCompType::find("XE"), second);
 }
 
 TEST_F(CompTypeTest, TypeNamesThatWouldReplaceGlobalsAreRefused) {
