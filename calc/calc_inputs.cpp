@@ -377,5 +377,13 @@ int calc_read_inputs(int plantType) {
   struct_set_double(g, "DESIGN_VEL", S.rec_vel, 0);
   struct_set_double(g, "M_LINE", S.m_line, 1);
   if (S.line == 5) struct_set_double(g, "T_HOTGAS", S.t_hotgas, 0);
+
+  // The next calculation reads back what was just written: compare it with
+  // that, so that a derived pressure or temperature coming back does not
+  // count as a change and throw away a discharge temperature typed since.
+  calc_prev.t_evap = getDouble(g, "T_EVAP");
+  calc_prev.p_evap = getDouble(g, "P_EVAP");
+  calc_prev.t_cond = getDouble(g, "T_COND");
+  calc_prev.p_cond = getDouble(g, "P_COND");
   return 1;
 }
