@@ -13,6 +13,7 @@
 #include "calc_march.h"
 #include "calc_props.h"
 #include "calc_run.h"
+#include "calc_safety.h"
 #include "calc_util.h"
 #include "comp_size.h"
 
@@ -209,7 +210,10 @@ void calc_cycle_points(std::array<double, CALC_POINT_COUNT>& pts) {
 // ---- limits and change detection -------------------------------------------------------------------
 
 void calc_set_input_limits(int safety) {
-  if (safety) return;
+  if (safety) {
+    safety_set_input_limits();
+    return;
+  }
   BVStruct* g = BVStruct::lookupGlobal(BVStr("GLOBVAR"));
   if (!g) return;
   double pmin = 0, pmax = 0, tmin = 0, tmax = 0, tgasmax = 0;

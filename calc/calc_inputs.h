@@ -19,8 +19,9 @@ class BVStruct;
 // refrigerant is not valid (a notice says so).
 int calc_read_inputs(int plantType);
 // Minimum and maximum of the input variables of GLOBVAR from the property
-// library's range (safety 0). The safety-valve inputs get their ranges from
-// the sizing itself; a non-zero argument does nothing here.
+// library's range (safety 0), or of SAFETY.PSET, PBACK and SF_TEMP from the
+// ranges of the last safety-valve sizing (safety not 0,
+// safety_set_input_limits).
 void calc_set_input_limits(int safety);
 // 1 when a value selected by the mask (CHANGE_...) differs from its change
 // copy; every selected value that differs is copied.

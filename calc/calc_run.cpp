@@ -10,6 +10,7 @@
 #include "calc_inputs.h"
 #include "calc_line.h"
 #include "calc_records.h"
+#include "calc_safety.h"
 #include "calc_util.h"
 
 const CalcKeyNumber calc_task_keys[CALC_TASK_KEY_COUNT] = {
@@ -92,7 +93,7 @@ int CalcStages::buildLine() {
   return CALC_STAGE_DONE;
 }
 int CalcStages::seriesResults() { return CALC_STAGE_NOT_BUILT; }
-int CalcStages::safety() { return CALC_STAGE_NOT_BUILT; }
+int CalcStages::safety() { return calc_safety() ? CALC_STAGE_DONE : CALC_STAGE_STOPPED; }
 
 CalcStages* calc_stages() { return currentStages(); }
 

@@ -49,8 +49,8 @@ constexpr int CALC_STAGE_NOT_BUILT = -1;
 
 // The stages calc_run runs. The base class runs the stages that are part of
 // the program (the input step calc_read_inputs, the line build
-// calc_build_line) and stands in for the others: each of those answers
-// CALC_STAGE_NOT_BUILT and does nothing.
+// calc_build_line, the safety-valve sizing calc_safety) and stands in for the
+// others: each of those answers CALC_STAGE_NOT_BUILT and does nothing.
 class CalcStages {
  public:
   virtual ~CalcStages();
@@ -63,7 +63,8 @@ class CalcStages {
   // Marches through the line and writes the results into the structures
   // (series and single tasks).
   virtual int seriesResults();
-  // Sizes the safety valve on the current variables.
+  // Sizes the safety valve on the current variables (calc_safety); STOPPED
+  // when the sizing ended early.
   virtual int safety();
 };
 
