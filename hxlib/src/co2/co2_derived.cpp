@@ -166,6 +166,29 @@ double CO2_Vexp_tp(double t, double p)
 
 // --- vapour fractions and two-phase values -------------------------------------
 
+namespace {
+
+// Vapour fraction at t from a property and its saturated values (liquid
+// first); 1 above the critical temperature.
+double fractionAtT(double t, double value, double (*liq)(double), double (*gas)(double))
+{
+    if (t > CO2_T_RED - CO2_TempOffset) return 1.0;
+    const double l = liq(t);
+    const double g = gas(t);
+    return (value - l) / (g - l);
+}
+
+// Wet-region value at t and vapour fraction x from the saturated values
+// (liquid first).
+double wetAtT(double t, double x, double (*liq)(double), double (*gas)(double))
+{
+    const double l = liq(t);
+    const double g = gas(t);
+    return g + (x - 1.0) * (g - l);
+}
+
+}  // namespace
+
 double CO2_Xlqgs_hp(double h, double p)
 {
     double x = 1.0;
@@ -180,42 +203,28 @@ double CO2_Xlqgs_hp(double h, double p)
 
 double CO2_Xlqgs_th(double t, double h)
 {
-    double x = 1.0;
-    if (!(t > CO2_T_RED - CO2_TempOffset)) {
-        const double hl = CO2_HsatLiq_t(t);
-        const double hg = CO2_HsatGas_t(t);
-        x = (h - hl) / (hg - hl);
-    }
+    const double x = fractionAtT(t, h, CO2_HsatLiq_t, CO2_HsatGas_t);
     CO2_Log("CO2_Xlqgs_hp (%g, %g) = %g\n", t, h, x);
     return x;
 }
 
 double CO2_Xlqgs_ts(double t, double s)
 {
-    double x = 1.0;
-    if (!(t > CO2_T_RED - CO2_TempOffset)) {
-        const double sl = CO2_SsatLiq_t(t);
-        const double sg = CO2_SsatGas_t(t);
-        x = (s - sl) / (sg - sl);
-    }
+    const double x = fractionAtT(t, s, CO2_SsatLiq_t, CO2_SsatGas_t);
     CO2_Log("CO2_Xlqgs_ts (%g, %g) = %g\n", t, s, x);
     return x;
 }
 
 double CO2_Hlqgs_tx(double t, double x)
 {
-    const double hl = CO2_HsatLiq_t(t);
-    const double hg = CO2_HsatGas_t(t);
-    const double h = hg + (x - 1.0) * (hg - hl);
+    const double h = wetAtT(t, x, CO2_HsatLiq_t, CO2_HsatGas_t);
     CO2_Log("CO2_Hlqgs_tx (%g, %g) = %g\n", t, x, h);
     return h;
 }
 
 double CO2_Slqgs_tx(double t, double x)
 {
-    const double sl = CO2_SsatLiq_t(t);
-    const double sg = CO2_SsatGas_t(t);
-    const double s = sg + (x - 1.0) * (sg - sl);
+    const double s = wetAtT(t, x, CO2_SsatLiq_t, CO2_SsatGas_t);
     CO2_Log("CO2_Slqgs_tx (%g, %g) = %g\n", t, x, s);
     return s;
 }

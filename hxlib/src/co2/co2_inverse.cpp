@@ -42,6 +42,29 @@ void leave()
     if (CO2_RangeLevel < CO2_ErrorLevel) CO2_ResultState = 0;
 }
 
+// Result of a function that passed its range check: the molar value in the
+// caller's basis, or -1 when the range level reached the error level.
+double accept(double molar)
+{
+    const double val = CO2_PerBasis(molar);
+    if (CO2_RangeLevel < CO2_ErrorLevel) {
+        CO2_ResultState = 0;
+        return val;
+    }
+    return -1.0;
+}
+
+// Lever rule in the wet region: the property w where the known property k
+// lies between its saturated values kl and kg; at either end the saturated
+// value itself.
+double lever(double k, double kl, double kg, double wl, double wg)
+{
+    if (k == kl) return wl;
+    if (k == kg) return wg;
+    const double x = (k - kl) / (kg - kl);
+    return (1.0 - x) * wl + x * wg;
+}
+
 // Solved variable by regula falsi; the solver message on failure. The
 // estimate stands either way.
 double solve(double (*residual)(double, double), double start1, double start2, double fixed, double tol,
@@ -200,22 +223,16 @@ double gasAfterSolve(double (*solveFor)(double, double), double (*valueCore)(dou
     CO2_RangeLevel = 2;
     CO2_ResultState = -1;
     const double T = solve(solveFor, 283.15, 294.2, p, 1e-6, 216.58, 3, CO2_CaloricIn(arg), solverMsg);
-    double result = -1.0;
     if (!CO2_CheckRange(T, p)) {
         CO2_Format("%s", rangeMsg);
         CO2_Error();
-    } else {
-        if (CO2_RangeLevel != 0) {
-            CO2_Format("%s", kTable);
-            CO2_Error();
-        }
-        const double val = CO2_PerBasis(valueCore(p, T));
-        if (CO2_RangeLevel < CO2_ErrorLevel) {
-            CO2_ResultState = 0;
-            result = val;
-        }
+        return -1.0;
     }
-    return result;
+    if (CO2_RangeLevel != 0) {
+        CO2_Format("%s", kTable);
+        CO2_Error();
+    }
+    return accept(valueCore(p, T));
 }
 
 }  // namespace
@@ -253,14 +270,7 @@ double CO2_H_sp(double s, double p)
             if (sm >= sl && sm <= sg) {
                 const double hl = CO2_Hm_vT(vl, Ts);
                 const double hg = CO2_Hm_vT(vg, Ts);
-                if (sm == sl) {
-                    hm = hl;
-                } else if (sm == sg) {
-                    hm = hg;
-                } else {
-                    const double x = (sm - sl) / (sg - sl);
-                    hm = (1.0 - x) * hl + x * hg;
-                }
+                hm = lever(sm, sl, sg, hl, hg);
             } else if (sm > sg) {
                 const double T = solve(entropyPT, Ts - 1.0, 504.2, p, 1e-4, Ts - 1.0, 3, sm, "Solve IKKE OK fra H_sp");
                 hm = CO2_Hm_pT(p, T);
@@ -272,11 +282,7 @@ double CO2_H_sp(double s, double p)
             const double T = solve(entropyPT, 226.58, 504.2, p, 1e-6, 216.58, 3, sm, "Solve IKKE OK fra Shp");
             hm = CO2_Hm_pT(p, T);
         }
-        const double val = CO2_PerBasis(hm);
-        if (CO2_RangeLevel < CO2_ErrorLevel) {
-            CO2_ResultState = 0;
-            result = val;
-        }
+        result = accept(hm);
     }
     CO2_Log("CO2_H_sp(%g, %g) = %g\n", s, p, result);
     return result;
@@ -299,14 +305,7 @@ double CO2_S_hp(double h, double p)
             if (hm >= hl && hm <= hg) {
                 const double sl = CO2_Sm_vT(vl, Ts);
                 const double sg = CO2_Sm_vT(vg, Ts);
-                if (hm == hl) {
-                    sm = sl;
-                } else if (hm == hg) {
-                    sm = sg;
-                } else {
-                    const double x = (hm - hl) / (hg - hl);
-                    sm = (1.0 - x) * sl + x * sg;
-                }
+                sm = lever(hm, hl, hg, sl, sg);
             } else {
                 const double T = solve(enthalpyPT, 216.68, 504.2, p, 1e-6, 216.58, 3, hm, "Solve IKKE OK fra S_hp");
                 sm = CO2_Sm_pT(p, T);
@@ -315,11 +314,7 @@ double CO2_S_hp(double h, double p)
             const double T = solve(enthalpyPT, 226.58, 504.2, p, 1e-6, 216.58, 3, hm, "Solve IKKE OK fra S_hp");
             sm = CO2_Sm_pT(p, T);
         }
-        const double val = CO2_PerBasis(sm);
-        if (CO2_RangeLevel < CO2_ErrorLevel) {
-            CO2_ResultState = 0;
-            result = val;
-        }
+        result = accept(sm);
     }
     CO2_Log("CO2_S_hp(%g, %g) = %g\n", h, p, result);
     return result;
@@ -347,14 +342,7 @@ double CO2_S_th(double t, double h)
                 wet = true;
                 const double sl = CO2_Sm_vT(CO2_Sat.vLiq, T);
                 const double sg = CO2_Sm_vT(CO2_Sat.vGas, T);
-                if (hm == hl) {
-                    sm = sl;
-                } else if (hm == hg) {
-                    sm = sg;
-                } else {
-                    const double x = (hm - hl) / (hg - hl);
-                    sm = (1.0 - x) * sl + x * sg;
-                }
+                sm = lever(hm, hl, hg, sl, sg);
             }
             pStart = 618500.0;
         }
@@ -362,11 +350,7 @@ double CO2_S_th(double t, double h)
             const double p = solve(enthalpyPT, pStart, 17382500.0, T, 1000.0, 518500.0, 2, hm, "Solve IKKE OK fra S_hp");
             sm = CO2_Sm_pT(p, T);
         }
-        const double val = CO2_PerBasis(sm);
-        if (CO2_RangeLevel < CO2_ErrorLevel) {
-            CO2_ResultState = 0;
-            result = val;
-        }
+        result = accept(sm);
     }
     CO2_Log("CO2_S_th(%g, %g) = %g\n", T, h, result);
     return result;

@@ -38,6 +38,69 @@ double dvLiqExp(double T)
     return std::exp(c[0] / T + c[1] + c[2] * T + c[3] * T * T) / 1000.0;
 }
 
+// Second-set dilute-gas viscosity in micro Pa s at T (K).
+double dvDilute(double T)
+{
+    const double a[5] = {0.235156, -0.491266, 0.05211155, 0.05347906, -0.01537102};
+    const double lt = std::log(T / kTstar);
+    double sum = 0.0;
+    double lp = 1.0;
+    for (int i = 0; i < 5; ++i) {
+        sum += a[i] * lp;
+        lp *= lt;
+    }
+    return 1.00697 * std::sqrt(T) / std::exp(sum);
+}
+
+// Saturated volume (dm3/kg) of the phase at the last CO2_SatState.
+double satVolume(bool gas)
+{
+    return gas ? CO2_Sat.vGas : CO2_Sat.vLiq;
+}
+
+// A first-set saturated function: a cubic in the Celsius temperature up to
+// tcFit, above that the dense-fluid correlation at the saturated volume.
+struct FirstSetSat {
+    const char* name;     // for the log line
+    double tcFit;         // degC
+    double a[4];          // cubic coefficients
+    double polyScale;     // cubic -> result unit
+    bool gas;             // saturated gas, else liquid
+    double (*dense)(double v, double T);
+    double denseScale;    // dense correlation -> result unit
+};
+
+double firstSetSat(const FirstSetSat& s, double t, const char* outside)
+{
+    CO2_ResultState = 0;
+    const double T = t + CO2_TempOffset;
+    if (tooHot(T, outside)) return -1.0;
+    const double tc = T - 273.15;
+    double r;
+    if (tc <= s.tcFit) {
+        r = (s.a[0] + tc * (s.a[1] + tc * (s.a[2] + tc * s.a[3]))) * s.polyScale;
+    } else {
+        CO2_SatState(T);
+        r = s.dense(satVolume(s.gas), T) * s.denseScale;
+    }
+    CO2_Log("%s (%g) = %g\n", s.name, T, r);
+    return r;
+}
+
+// A second-set saturated function: the core correlation (v in m3/kg) at the
+// saturated volume, scaled to the result unit.
+double secondSetSat(const char* name, double t, const char* outside, bool gas, double (*core)(double v, double T),
+                    double scale)
+{
+    CO2_ResultState = 0;
+    const double T = t + CO2_TempOffset;
+    if (tooHot(T, outside)) return -1.0;
+    CO2_SatState(T);
+    const double r = core(satVolume(gas) / 1000.0, T) * scale;
+    CO2_Log("%s (%g) = %g\n", name, T, r);
+    return r;
+}
+
 // Second-set conductivity in mW/(m K) at v (m3/kg) and T (K).
 double lambdaTotal(double v, double T)
 {
@@ -133,15 +196,7 @@ double CO2_CorrLength(double rho, double T)
 double CO2_DvCore(double v, double T)
 {
     const double rho = 1.0 / v;
-    const double a[5] = {0.235156, -0.491266, 0.05211155, 0.05347906, -0.01537102};
-    const double lt = std::log(T / kTstar);
-    double sum = 0.0;
-    double lp = 1.0;
-    for (int i = 0; i < 5; ++i) {
-        sum += a[i] * lp;
-        lp *= lt;
-    }
-    const double eta0 = 1.00697 * std::sqrt(T) / std::exp(sum);
+    const double eta0 = dvDilute(T);
     const double rho2 = rho * rho;
     const double excess = 0.0036350734 * rho + 7.209997e-05 * rho2 + 3.00306e-20 * rho2 * rho2 * rho2 * rho;
     const double etaL = 1.0 / ((v - (0.000741 - 3.3e-07 * T)) * (18.56 + 0.014 * T));
@@ -170,36 +225,18 @@ double CO2_TcGas_tp(double t, double p)
 
 double CO2_TCsatGas_t(double t)
 {
-    CO2_ResultState = 0;
-    const double T = t + CO2_TempOffset;
-    if (tooHot(T, CO2_OUTSIDE " i TCsatgas_t!")) return -1.0;
-    const double tc = T - 273.15;
-    double r;
-    if (tc <= 20.0) {
-        r = (20.5840029 + tc * (0.431042261 + tc * (0.00936258577 + tc * 8.41960468e-05))) * 0.001;
-    } else {
-        CO2_SatState(T);
-        r = CO2_TcDense(CO2_Sat.vGas, T);
-    }
-    CO2_Log("CO2_TCsatGas_t (%g) = %g\n", T, r);
-    return r;
+    static const FirstSetSat s = {"CO2_TCsatGas_t", 20.0,
+                                  {20.5840029, 0.431042261, 0.00936258577, 8.41960468e-05},
+                                  0.001, true, CO2_TcDense, 1.0};
+    return firstSetSat(s, t, CO2_OUTSIDE " i TCsatgas_t!");
 }
 
 double CO2_TCsatLiq_t(double t)
 {
-    CO2_ResultState = 0;
-    const double T = t + CO2_TempOffset;
-    if (tooHot(T, CO2_OUTSIDE " i TCsatlic_t!")) return -1.0;
-    const double tc = T - 273.15;
-    double r;
-    if (tc <= 20.0) {
-        r = (110.740776 + tc * (-1.19356937 + tc * (0.000742098911 + tc * 4.45128304e-07))) * 0.001;
-    } else {
-        CO2_SatState(T);
-        r = CO2_TcDense(CO2_Sat.vLiq, T);
-    }
-    CO2_Log("CO2_TCsatLiq_t (%g) = %g\n", T, r);
-    return r;
+    static const FirstSetSat s = {"CO2_TCsatLiq_t", 20.0,
+                                  {110.740776, -1.19356937, 0.000742098911, 4.45128304e-07},
+                                  0.001, false, CO2_TcDense, 1.0};
+    return firstSetSat(s, t, CO2_OUTSIDE " i TCsatlic_t!");
 }
 
 double CO2_DvGas_tp(double t, double p)
@@ -213,19 +250,10 @@ double CO2_DvGas_tp(double t, double p)
 
 double CO2_DvSatGas_t(double t)
 {
-    CO2_ResultState = 0;
-    const double T = t + CO2_TempOffset;
-    if (tooHot(T, CO2_OUTSIDE " i DVsatGas_t!")) return -1.0;
-    const double tc = T - 273.15;
-    double r;
-    if (tc <= 30.0) {
-        r = (14.1059547 + tc * (0.141620891 + tc * (0.00536256023 + tc * 7.27241512e-05))) * 1e-6;
-    } else {
-        CO2_SatState(T);
-        r = CO2_DvDense(CO2_Sat.vGas, T) * 0.001;
-    }
-    CO2_Log("CO2_DvSatGas_t (%g) = %g\n", T, r);
-    return r;
+    static const FirstSetSat s = {"CO2_DvSatGas_t", 30.0,
+                                  {14.1059547, 0.141620891, 0.00536256023, 7.27241512e-05},
+                                  1e-6, true, CO2_DvDense, 0.001};
+    return firstSetSat(s, t, CO2_OUTSIDE " i DVsatGas_t!");
 }
 
 double CO2_DvSatLiq_t(double t)
@@ -287,38 +315,18 @@ double CO2_Tc_tp(double t, double p)
 
 double CO2_TCsatGas2_t(double t)
 {
-    CO2_ResultState = 0;
-    const double T = t + CO2_TempOffset;
-    if (tooHot(T, CO2_OUTSIDE " i TCsatgas2_t!")) return -1.0;
-    CO2_SatState(T);
-    const double r = lambdaTotal(CO2_Sat.vGas / 1000.0, T) * 0.001;
-    CO2_Log("CO2_TCsatGas2_t (%g) = %g\n", T, r);
-    return r;
+    return secondSetSat("CO2_TCsatGas2_t", t, CO2_OUTSIDE " i TCsatgas2_t!", true, lambdaTotal, 0.001);
 }
 
 double CO2_TCsatLiq2_t(double t)
 {
-    CO2_ResultState = 0;
-    const double T = t + CO2_TempOffset;
-    if (tooHot(T, CO2_OUTSIDE " i TCsatliq2_t!")) return -1.0;
-    CO2_SatState(T);
-    const double r = lambdaTotal(CO2_Sat.vLiq / 1000.0, T) * 0.001;
-    CO2_Log("CO2_TCsatLiq2_t (%g) = %g\n", T, r);
-    return r;
+    return secondSetSat("CO2_TCsatLiq2_t", t, CO2_OUTSIDE " i TCsatliq2_t!", false, lambdaTotal, 0.001);
 }
 
 double CO2_DvDilute_t(double T)
 {
     CO2_ResultState = 0;
-    const double a[5] = {0.235156, -0.491266, 0.05211155, 0.05347906, -0.01537102};
-    const double lt = std::log(T / kTstar);
-    double sum = 0.0;
-    double lp = 1.0;
-    for (int i = 0; i < 5; ++i) {
-        sum += a[i] * lp;
-        lp *= lt;
-    }
-    return 1.00697 * std::sqrt(T) / std::exp(sum) * 1e-6;
+    return dvDilute(T) * 1e-6;
 }
 
 double CO2_Dv_tp(double t, double p)
@@ -332,27 +340,15 @@ double CO2_Dv_tp(double t, double p)
 
 double CO2_DvSatGas2_t(double t)
 {
-    CO2_ResultState = 0;
-    const double T = t + CO2_TempOffset;
-    if (tooHot(T, CO2_OUTSIDE " i DVsatGas2_t!")) return -1.0;
-    CO2_SatState(T);
-    const double r = CO2_DvCore(CO2_Sat.vGas / 1000.0, T) * 1e-6;
-    CO2_Log("CO2_DvSatGas_t (%g) = %g\n", T, r);
-    return r;
+    return secondSetSat("CO2_DvSatGas_t", t, CO2_OUTSIDE " i DVsatGas2_t!", true, CO2_DvCore, 1e-6);
 }
 
 double CO2_DvSatLiq2_t(double t)
 {
-    CO2_ResultState = 0;
-    const double T = t + CO2_TempOffset;
-    // The saturation fits have no real solution at or above the critical
-    // temperature; fail like the other saturated functions instead of
-    // returning NaN and leaving it in the saturation cache.
-    if (tooHot(T, CO2_OUTSIDE " i DVsatLiq2_t!")) return -1.0;
-    CO2_SatState(T);
-    const double r = CO2_DvCore(CO2_Sat.vLiq / 1000.0, T) * 1e-6;
-    CO2_Log("CO2_DvSatGas2_t (%g) = %g\n", T, r);
-    return r;
+    // Like the other saturated functions this one fails at or above the
+    // critical temperature, where the saturation fits have no real solution,
+    // instead of returning NaN and leaving it in the saturation cache.
+    return secondSetSat("CO2_DvSatGas2_t", t, CO2_OUTSIDE " i DVsatLiq2_t!", false, CO2_DvCore, 1e-6);
 }
 
 double CO2_ST_t2x(double t)
