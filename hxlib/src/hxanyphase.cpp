@@ -2,15 +2,9 @@
 
 #include "hxprops.h"
 
-namespace {
+using namespace hxmodels;
 
-const HxModelMH0& M0 = hxModelMH0;
-const HxModelMH1& M1 = hxModelMH1;
-const HxModelMH2& M2 = hxModelMH2;
-const HxModelPRSV1& MP = hxModelPRSV1;
-const HxModelMBWR& MB = hxModelMBWR;
-const HxModelVDI& MV = hxModelVDI;
-const HxModelCO2& MC = hxModelCO2;
+namespace {
 
 constexpr int T = HXQ_T, P = HXQ_P, H = HXQ_H, S = HXQ_S, V = HXQ_V, CP = HXQ_CP, TC = HXQ_TC,
               DV = HXQ_DV, X = HXQ_X;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace hxmodels;
+
 namespace {
 
 // Indexed by model kind 0..7.
@@ -247,14 +249,6 @@ double transportLimit(const char* name, int number, int routine, Fn0 mh0, int mh
   }
   return f.unavailable();
 }
-
-const HxModelMH0& M0 = hxModelMH0;
-const HxModelMH1& M1 = hxModelMH1;
-const HxModelMH2& M2 = hxModelMH2;
-const HxModelPRSV1& MP = hxModelPRSV1;
-const HxModelMBWR& MB = hxModelMBWR;
-const HxModelVDI& MV = hxModelVDI;
-const HxModelCO2& MC = hxModelCO2;
 
 }  // namespace
 

@@ -91,5 +91,16 @@ double hxProp1(const HxDesc& d, double a, const HxRoute1 (&r)[8]);
 double hxProp2(const HxDesc& d, double a, double b, const HxRoute2 (&r)[8]);
 double hxProp3(const HxDesc& d, double a, double b, double c, const HxRoute3 (&r)[8]);
 
+// Short names of the model tables for the routine lists of the functions.
+namespace hxmodels {
+inline const HxModelMH0& M0 = hxModelMH0;
+inline const HxModelMH1& M1 = hxModelMH1;
+inline const HxModelMH2& M2 = hxModelMH2;
+inline const HxModelPRSV1& MP = hxModelPRSV1;
+inline const HxModelMBWR& MB = hxModelMBWR;
+inline const HxModelVDI& MV = hxModelVDI;
+inline const HxModelCO2& MC = hxModelCO2;
+}  // namespace hxmodels
+
 // Writes "<name> -> a,b = %f %f\n" (or "<name> ->\n") at trace level 2.
 void hxTraceCall(const char* name, const char* inputNames, std::initializer_list<double> inputs);

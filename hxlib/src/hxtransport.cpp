@@ -3,15 +3,9 @@
 
 #include "hxprops.h"
 
-namespace {
+using namespace hxmodels;
 
-const HxModelMH0& M0 = hxModelMH0;
-const HxModelMH1& M1 = hxModelMH1;
-const HxModelMH2& M2 = hxModelMH2;
-const HxModelPRSV1& MP = hxModelPRSV1;
-const HxModelMBWR& MB = hxModelMBWR;
-const HxModelVDI& MV = hxModelVDI;
-const HxModelCO2& MC = hxModelCO2;
+namespace {
 
 constexpr int T = HXQ_T, P = HXQ_P, TC = HXQ_TC, DV = HXQ_DV;
 
@@ -27,6 +21,14 @@ using Fn1 = double (*)(double);
 double finishCorrelation(HxProp& f, int q, double v, const char* unit) {
   if (v == HX_FAIL_9999) return f.doneRaw(v);
   return f.doneU(q, v, unit);
+}
+
+// A model's own correlation at (t, p), taking t in tUnit and p in Pa; error
+// 1 when the model has none.
+double ownCorrelation(HxProp& f, int q, Fn2 fn, double t, double p, const char* tUnit,
+                      const char* unit) {
+  if (!fn) return f.unavailable();
+  return finishCorrelation(f, q, fn(f.inU(T, t, tUnit), f.inU(P, p, "Pa")), unit);
 }
 
 // The Reichenberg route: the low-pressure viscosity first, then the
@@ -147,14 +149,11 @@ double R_DVgasTP(double t, double p) {
   }
   if (kind == HX_EOS_IUPAC1) {
     R_SetDVgasCorr(7);
-    if (!MC.CO2_Dv_tp) return f.unavailable();
-    return finishCorrelation(f, DV, MC.CO2_Dv_tp(f.inU(T, t, "C"), f.inU(P, p, "Pa")), "Ns/m2");
+    return ownCorrelation(f, DV, MC.CO2_Dv_tp, t, p, "C", "Ns/m2");
   }
   if (kind == HX_EOS_VDI) {
     R_SetDVgasCorr(4);
-    if (!MV.DVgasTP_VDI) return f.unavailable();
-    return finishCorrelation(f, DV, MV.DVgasTP_VDI(f.inU(T, t, "K"), f.inU(P, p, "Pa")),
-                             "Ns/m2");
+    return ownCorrelation(f, DV, MV.DVgasTP_VDI, t, p, "K", "Ns/m2");
   }
   if (kind < HX_EOS_MH1 || kind > HX_EOS_MBWR) return f.unavailable();
 
@@ -248,14 +247,11 @@ double R_TCgasTP(double t, double p) {
   }
   if (kind == HX_EOS_IUPAC1) {
     R_SetTCgasCorr(7);
-    if (!MC.CO2_Tc_tp) return f.unavailable();
-    return finishCorrelation(f, TC, MC.CO2_Tc_tp(f.inU(T, t, "C"), f.inU(P, p, "Pa")), "W/mK");
+    return ownCorrelation(f, TC, MC.CO2_Tc_tp, t, p, "C", "W/mK");
   }
   if (kind == HX_EOS_VDI) {
     R_SetTCgasCorr(6);
-    if (!MV.TCgasTP_VDI) return f.unavailable();
-    return finishCorrelation(f, TC, MV.TCgasTP_VDI(f.inU(T, t, "K"), f.inU(P, p, "Pa")),
-                             "W/mK");
+    return ownCorrelation(f, TC, MV.TCgasTP_VDI, t, p, "K", "W/mK");
   }
   Fn2 st = nullptr, chung = nullptr, eh = nullptr;
   switch (kind) {

@@ -3,15 +3,9 @@
 
 #include "hxprops.h"
 
-namespace {
+using namespace hxmodels;
 
-const HxModelMH0& M0 = hxModelMH0;
-const HxModelMH1& M1 = hxModelMH1;
-const HxModelMH2& M2 = hxModelMH2;
-const HxModelPRSV1& MP = hxModelPRSV1;
-const HxModelMBWR& MB = hxModelMBWR;
-const HxModelVDI& MV = hxModelVDI;
-const HxModelCO2& MC = hxModelCO2;
+namespace {
 
 constexpr int T = HXQ_T, P = HXQ_P, H = HXQ_H, S = HXQ_S, X = HXQ_X;
 
@@ -21,6 +15,14 @@ double entropyByX(double (*liq)(double), double (*gas)(double), double t, double
   if (x >= 1) return gas(t);
   if (x > 0 && x < 1) return (1 - x) * liq(t) + x * gas(t);
   return liq(t);
+}
+
+// Evaporation enthalpy of the models that give both saturated enthalpies at
+// the argument a: the difference of the two in the caller's unit.
+double evaporationFromSat(HxProp& f, int kind, double (*gas)(double), double (*liq)(double), double a) {
+  const double hg = hxlibConvert(H, gas(a), hxModelUnit(kind, H), hxlibUnit(H));
+  const double hl = hxlibConvert(H, liq(a), hxModelUnit(kind, H), hxlibUnit(H));
+  return f.doneRaw(hg - hl);
 }
 
 }  // namespace
@@ -48,11 +50,7 @@ double R_DHlqgsT(double t) {
     double (*gas)(double) = kind == HX_EOS_VDI ? MV.HsatgasT_VDI : MC.CO2_HsatGas_t;
     double (*liq)(double) = kind == HX_EOS_VDI ? MV.HsatliqT_VDI : MC.CO2_HsatLiq_t;
     if (!gas || !liq) return f.unavailable();
-    const double mt = f.in(T, t);
-    // Both saturated enthalpies in the caller's unit, then their difference.
-    const double hg = hxlibConvert(H, gas(mt), hxModelUnit(kind, H), hxlibUnit(H));
-    const double hl = hxlibConvert(H, liq(mt), hxModelUnit(kind, H), hxlibUnit(H));
-    return f.doneRaw(hg - hl);
+    return evaporationFromSat(f, kind, gas, liq, f.in(T, t));
   }
   return hxProp1(d, t,
                  {{}, {M0.DHlqgs_MH0}, {M1.DHlqgsT_MH1}, {M2.DHlqgsT_MH2}, {MP.DHlqgsT_PRSV1},
@@ -74,9 +72,7 @@ double R_DHlqgsP(double p) {
     double (*gas)(double) = kind == HX_EOS_VDI ? MV.HsatgasP_VDI : MC.CO2_HsatGas_p;
     double (*liq)(double) = kind == HX_EOS_VDI ? MV.HsatliqP_VDI : MC.CO2_HsatLiq_p;
     if (!gas || !liq) return f.unavailable();
-    const double hg = hxlibConvert(H, gas(mp), hxModelUnit(kind, H), hxlibUnit(H));
-    const double hl = hxlibConvert(H, liq(mp), hxModelUnit(kind, H), hxlibUnit(H));
-    return f.doneRaw(hg - hl);
+    return evaporationFromSat(f, kind, gas, liq, mp);
   }
   return hxProp1(d, p,
                  {{}, {}, {M1.DHlqgsP_MH1}, {M2.DHlqgsP_MH2}, {MP.DHlqgsP_PRSV1},
@@ -122,15 +118,21 @@ void pressureFormStart(const char* name, const char* inputs, double p, double b)
 // value with the failing call's status, never a mix of failed values.
 bool innerFailed() { return hxlibStatus != 0; }
 
+// x of the saturated gas and 1 - x of the liquid at p, from the saturated
+// functions of p (the gas is asked first); the error value when either fails.
+double mixAtP(double p, double x, double (*gas)(double), double (*liq)(double)) {
+  const double g = gas(p);
+  if (innerFailed()) return hxlibErrorValue;
+  const double l = liq(p);
+  if (innerFailed()) return hxlibErrorValue;
+  return x * g + (1 - x) * l;
+}
+
 }  // namespace
 
 double R_HlqgsPX(double p, double x) {
   pressureFormStart("R_HlqgsPX", "p,x", p, x);
-  const double hg = R_HsatgasP(p);
-  if (innerFailed()) return hxlibErrorValue;
-  const double hl = R_HsatliqP(p);
-  if (innerFailed()) return hxlibErrorValue;
-  return x * hg + (1 - x) * hl;
+  return mixAtP(p, x, R_HsatgasP, R_HsatliqP);
 }
 
 double R_XlqgsPH(double p, double h) {
@@ -148,11 +150,7 @@ double R_XlqgsPH(double p, double h) {
 
 double R_SlqgsPX(double p, double x) {
   pressureFormStart("R_SlqgsPX", "p,x", p, x);
-  const double sg = R_SsatgasP(p);
-  if (innerFailed()) return hxlibErrorValue;
-  const double sl = R_SsatliqP(p);
-  if (innerFailed()) return hxlibErrorValue;
-  return x * sg + (1 - x) * sl;
+  return mixAtP(p, x, R_SsatgasP, R_SsatliqP);
 }
 
 double R_SlqgsPH(double p, double h) {
@@ -162,9 +160,5 @@ double R_SlqgsPH(double p, double h) {
   const double hg = R_HsatgasP(p);
   if (innerFailed()) return hxlibErrorValue;
   const double x = (h - hl) / (hg - hl);
-  const double sg = R_SsatgasP(p);
-  if (innerFailed()) return hxlibErrorValue;
-  const double sl = R_SsatliqP(p);
-  if (innerFailed()) return hxlibErrorValue;
-  return x * sg + (1 - x) * sl;
+  return mixAtP(p, x, R_SsatgasP, R_SsatliqP);
 }
