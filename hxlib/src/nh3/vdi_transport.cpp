@@ -1,4 +1,5 @@
 // Ammonia model: initialisation, limits and constants, transport properties.
+#include "gascorr.h"
 #include "nh3/vdi.h"
 #include "nh3/vdi_internal.h"
 
@@ -95,37 +96,13 @@ double muDilute(double T)
     return 1e-6 * std::sqrt(T) / (0.45618 + 466.24 / T - 29156.0 / (T * T));
 }
 
-// Corresponding-states viscosity of dense fluids after
+// Ammonia in the corresponding-states viscosity of dense fluids after
 //   T.-H. Chung, M. Ajlan, L. L. Lee, K. E. Starling, "Generalized multiparameter
 //   correlation for nonpolar and polar fluid transport properties",
-//   Ind. Eng. Chem. Res. 27 (1988) 671-679,
-// with the coefficients E_i = a_i + b_i w + c_i mu_r^4 + d_i kappa of its
-// Table II (the d_i multiply the association factor, which is 0 for ammonia
-// here), and the reduced collision integral of
-//   P. D. Neufeld, A. R. Janzen, R. A. Aziz, J. Chem. Phys. 57 (1972) 1100-1102,
-// in the three-term form that the method uses.
-struct ChungRow {
-    double a, b, c, d;
-};
-constexpr ChungRow kChung[10] = {
-    {6.324, 50.412, -51.680, 1189.0},
-    {1.210e-3, -1.154e-3, -6.257e-3, 0.03728},
-    {5.283, 254.209, -168.48, 3898.0},
-    {6.623, 38.096, -8.464, 31.42},
-    {19.745, 7.630, -14.354, 31.53},
-    {-1.900, -12.537, 4.985, -18.15},
-    {24.275, 3.450, -11.291, 69.35},
-    {0.7972, 1.117, 0.01235, -4.117},
-    {-0.2382, 0.06770, -0.8163, 4.025},
-    {0.06863, 0.3479, 0.5926, -0.727},
-};
-
-// Parameters of ammonia for the method.
-constexpr double kChungTc = 405.5;     // K
-constexpr double kChungVc = 72.0;      // cm3/mol
-constexpr double kChungOmega = 0.25;   // acentric factor
-constexpr double kChungM = 17.031;     // g/mol
-constexpr double kChungKappa = 0.0;    // association factor
+//   Ind. Eng. Chem. Res. 27 (1988) 671-679
+// (gascorr.h), with the method's own parameters: Tc 405.5 K, Vc 72 cm3/mol,
+// acentric factor 0.25 and association factor 0. Pc and Zc do not enter it.
+const gascorr::GasFluid kChungFluid = {405.5, kPcrit, 72.0 / (1000.0 * 17.031), 17.031, 0.0, 0.25, 1.47};
 // Reduced dipole moment 131.3 mu / sqrt(Vc Tc) with mu = 1.47 debye.
 const double kChungMuR = 193.011 / std::sqrt(29196.0);
 
@@ -150,29 +127,8 @@ double muCompressedLiquid(double T, double p, double ps)
 
 double DVdenseVT_VDI(double v, double T)
 {
-    const double mur4 = std::pow(kChungMuR, 4);
-    double E[11];
-    for (int i = 0; i < 10; ++i) {
-        const ChungRow& r = kChung[i];
-        E[i + 1] = r.a + r.b * kChungOmega + r.c * mur4 + r.d * kChungKappa;
-    }
-    const double Ts = 1.2593 * T / kChungTc;
-    const double omegaV = 1.16145 * std::pow(Ts, -0.14874) + 0.52487 * std::exp(-0.77320 * Ts) +
-                          2.16178 * std::exp(-2.43787 * Ts);
-    const double Fc = 1.0 - 0.2756 * kChungOmega + 0.059035 * mur4 + kChungKappa;
-
-    // v in dm3/kg is v in cm3/g; molar density in mol/cm3.
-    const double rhoMol = 1.0 / (kChungM * v);
-    const double y = rhoMol * kChungVc / 6.0;
-    const double G1 = (1.0 - 0.5 * y) / std::pow(1.0 - y, 3);
-    const double G2 = (E[1] * ((1.0 - std::exp(-E[4] * y)) / y) + E[2] * G1 * std::exp(E[5] * y) +
-                       E[3] * G1) /
-                      (E[1] * E[4] + E[2] + E[3]);
-    const double etaK = E[7] * y * y * G2 * std::exp(E[8] + E[9] / Ts + E[10] / (Ts * Ts));
-    const double etaP = std::sqrt(Ts) / omegaV * Fc * (1.0 / G2 + E[6] * y) + etaK;
-    const double micropoise =
-        etaP * 36.344 * std::sqrt(kChungM * kChungTc) / std::pow(kChungVc, 2.0 / 3.0);
-    return 1e-7 * micropoise;
+    // v in dm3/kg; the method takes m3/kg.
+    return gascorr::ViscosityChungDense(kChungFluid, kChungMuR, T, 0.001 * v, gascorr::ChungTable::Chung).value;
 }
 
 double TCsatliqT_VDI(double T)
