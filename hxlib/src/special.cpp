@@ -13,18 +13,17 @@ double eval2(double (*f)(double, double), int mode, double v, double y) {
   return mode == 3 ? f(y, v) : f(v, y);
 }
 
-}  // namespace
+// The two ends of a regula falsi search with their residuals, narrowed by the
+// Illinois rule: the new point replaces the end on its own side of the sign
+// change, and an end that is kept twice in a row has its residual halved.
+struct Bracket {
+  double x1, F1;
+  double x2, F2;
+  int side = -1;  // the end replaced last: 0 the second, 1 the first
 
-int RegulaFalsi1(double (*f)(double), double* x, double x2, double tol, double xlimit,
-                 double target) {
-  double F2 = f(x2) - target;
-  double F1 = f(*x) - target;
-  int steps = 0;
-  int side = -1;
-  double xn = *x;
-  for (;;) {
-    xn = (F1 * x2 - F2 * *x) / (F1 - F2);
-    const double Fn = f(xn) - target;
+  double secant() const { return (F1 * x2 - F2 * x1) / (F1 - F2); }
+
+  void take(double xn, double Fn) {
     if (Fn * F1 < 0) {
       if (side == 0) F1 /= 2;
       F2 = Fn;
@@ -33,54 +32,61 @@ int RegulaFalsi1(double (*f)(double), double* x, double x2, double tol, double x
     } else {
       if (side == 1) F2 /= 2;
       F1 = Fn;
-      *x = xn;
+      x1 = xn;
       side = 1;
     }
+  }
+};
+
+}  // namespace
+
+int RegulaFalsi1(double (*f)(double), double* x, double x2, double tol, double xlimit,
+                 double target) {
+  const double F2 = f(x2) - target;
+  const double F1 = f(*x) - target;
+  Bracket b{*x, F1, x2, F2};
+  int steps = 0;
+  double xn = *x;
+  for (;;) {
+    xn = b.secant();
+    b.take(xn, f(xn) - target);
     ++steps;
-    if (steps == 15 || std::fabs(x2 - *x) < tol) break;
+    if (steps == 15 || std::fabs(b.x2 - b.x1) < tol) break;
   }
   // Ends that never enclosed a sign change collapse onto the second start
   // value under the halving; that is no root, so it is not a success.
-  const bool bracketed = F1 * F2 <= 0;
-  const int success = (steps != 15 && bracketed && *x > xlimit) ? 1 : 0;
+  const bool bracketed = b.F1 * b.F2 <= 0;
+  const int success = (steps != 15 && bracketed && b.x1 > xlimit) ? 1 : 0;
   *x = xn;
   return success;
 }
 
 int RegulaFalsi2(double (*f)(double, double), double* x, double x2, double y, double tol,
                  double xlow, int mode, double target) {
-  double F2 = eval2(f, mode, x2, y) - target;
-  double F1 = eval2(f, mode, *x, y) - target;
+  const double F2 = eval2(f, mode, x2, y) - target;
+  const double F1 = eval2(f, mode, *x, y) - target;
+  Bracket b{*x, F1, x2, F2};
   int steps = 0;
-  int side = -1;
   double xn = *x;
   bool hit = false;
   for (;;) {
-    xn = (F1 * x2 - F2 * *x) / (F1 - F2);
+    xn = b.secant();
     if (xn < xlow) xn = xlow;
     const double Fn = eval2(f, mode, xn, y) - target;
     if (std::fabs(Fn) < tol) {
-      *x = xn;
-      x2 = xn;
+      b.x1 = xn;
+      b.x2 = xn;
       hit = true;
-    } else if (Fn * F1 < 0) {
-      if (side == 0) F1 /= 2;
-      F2 = Fn;
-      x2 = xn;
-      side = 0;
     } else {
-      if (side == 1) F2 /= 2;
-      F1 = Fn;
-      *x = xn;
-      side = 1;
+      b.take(xn, Fn);
     }
     ++steps;
-    if (steps >= 25 || std::fabs(*x - x2) <= tol) break;
+    if (steps >= 25 || std::fabs(b.x1 - b.x2) <= tol) break;
   }
   // Without a residual inside the tolerance and without a sign change between
   // the ends, the ends merely collapsed onto a start value: no root was found.
   // A search pinned at the lower clamp keeps its result, as before.
-  const bool found = hit || F1 * F2 <= 0 || xn == xlow;
+  const bool found = hit || b.F1 * b.F2 <= 0 || xn == xlow;
   *x = xn;
   return (steps < 25 && found) ? steps : 0;
 }
