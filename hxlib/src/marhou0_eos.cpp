@@ -285,6 +285,14 @@ double nh3ResidualEnergy(const MH0ConstRecord& r, double rho, double tau)
     return Rs;
 }
 
+// Range checks of the functions of (t, v) over the gas region of the
+// current record; true when the caller must fail.
+bool gasTVRejects(const char* name, double t, double v)
+{
+    const MH0ConstRecord& r = *mh0Cur;
+    return rejects(name, 1, t, r.tsatmin - 1.0, r.tsatmax + 201.0) || rejects(name, 2, v, r.vmin, r.vmax);
+}
+
 // Sixth-term factor of enthalpy and entropy: y = exp(-alpha v').
 double sixthY(const MH0ConstRecord& r, const MHTerms& m)
 {
@@ -295,10 +303,8 @@ double sixthY(const MH0ConstRecord& r, const MHTerms& m)
 
 double HgasV_MH0(double t, double v)
 {
-    if (missing()) return kFail;
+    if (missing() || gasTVRejects("HgasV_MH0", t, v)) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    if (rejects("HgasV_MH0", 1, t, r.tsatmin - 1.0, r.tsatmax + 201.0)) return kFail;
-    if (rejects("HgasV_MH0", 2, v, r.vmin, r.vmax)) return kFail;
     const Form f = formOf(r);
     const double T = formT(r, f, t);
     if (f == Form::Ammonia) {
@@ -356,10 +362,8 @@ double HgasV_MH0(double t, double v)
 
 double SgasV_MH0(double t, double v)
 {
-    if (missing()) return kFail;
+    if (missing() || gasTVRejects("SgasV_MH0", t, v)) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    if (rejects("SgasV_MH0", 1, t, r.tsatmin - 1.0, r.tsatmax + 201.0)) return kFail;
-    if (rejects("SgasV_MH0", 2, v, r.vmin, r.vmax)) return kFail;
     const Form f = formOf(r);
     const double T = formT(r, f, t);
     const double* B = r.eosB;
@@ -423,10 +427,8 @@ double SgasV_MH0(double t, double v)
 
 double dpdvgas_MH0(double t, double v)
 {
-    if (missing()) return kFail;
+    if (missing() || gasTVRejects("dpdvgas_MH0", t, v)) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    if (rejects("dpdvgas_MH0", 1, t, r.tsatmin - 1.0, r.tsatmax + 201.0)) return kFail;
-    if (rejects("dpdvgas_MH0", 2, v, r.vmin, r.vmax)) return kFail;
     const Form f = formOf(r);
     const double T = formT(r, f, t);
     if (f == Form::Ammonia) {

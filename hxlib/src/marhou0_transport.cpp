@@ -44,6 +44,12 @@ double rangePattern(const char* name, double (*f)(double), double tc, double t, 
     return kFail;
 }
 
+// The common case: range test and limit points on t itself.
+double rangePattern(const char* name, double (*f)(double), double t, double lo, double hi, const RangeRule& rule)
+{
+    return rangePattern(name, f, t, t, lo, hi, lo, hi, rule);
+}
+
 constexpr RangeRule kOlder{0.01, false, kFail};
 constexpr RangeRule kOlderDVliq{0.01, false, 0.0};
 constexpr RangeRule kOlderDVgas{0.001, false, kFail};
@@ -165,32 +171,28 @@ double DVliq_MH00(double t)
 {
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    return rangePattern("DVliq_MH00", dvliqOlder, t, t, r.dvliqTmin, r.dvliqTmax, r.dvliqTmin,
-                        r.dvliqTmax, kOlderDVliq);
+    return rangePattern("DVliq_MH00", dvliqOlder, t, r.dvliqTmin, r.dvliqTmax, kOlderDVliq);
 }
 
 double DVgas_MH00(double t)
 {
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    return rangePattern("DVgas_MH00", dvgasOlder, t, t, r.dvgasTmin, r.dvgasTmax, r.dvgasTmin,
-                        r.dvgasTmax, kOlderDVgas);
+    return rangePattern("DVgas_MH00", dvgasOlder, t, r.dvgasTmin, r.dvgasTmax, kOlderDVgas);
 }
 
 double TCliq_MH00(double t)
 {
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    return rangePattern("TCliq_MH00", tcliqOlder, t, t, r.tcliqTmin, r.tcliqTmax, r.tcliqTmin,
-                        r.tcliqTmax, kOlder);
+    return rangePattern("TCliq_MH00", tcliqOlder, t, r.tcliqTmin, r.tcliqTmax, kOlder);
 }
 
 double TCgas_MH00(double t)
 {
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    return rangePattern("TCgas_MH00", tcgasOlder, t, t, r.tcgasTmin, r.tcgasTmax, r.tcgasTmin,
-                        r.tcgasTmax, kOlder);
+    return rangePattern("TCgas_MH00", tcgasOlder, t, r.tcgasTmin, r.tcgasTmax, kOlder);
 }
 
 double DVsatgas_MH00(double t)
@@ -208,7 +210,7 @@ double TCsatliqT_MH0(double t)
     if (missing()) return kFail;
     const MHSatFit& f = mh0Cur->tcliqFit;
     if (f.form < 0) return TCliq_MH00(t);
-    return rangePattern("TCsatliqT_MH0", tcliqFitValue, t, t, f.tmin, f.tmax, f.tmin, f.tmax, kSatFit);
+    return rangePattern("TCsatliqT_MH0", tcliqFitValue, t, f.tmin, f.tmax, kSatFit);
 }
 
 double DVsatliqT_MH0(double t)
@@ -230,7 +232,7 @@ double TCsatgasT_MH0(double t)
     if (f.form < -1) return TCgasElyHanleyTP_MH0(t, Psat_MH0(t));
     if (r.number == 152) return TCgasR152aKraussStephanTP_MH0(t, Psat_MH0(t));
     if (f.form == -1) return TCgas_MH00(t);
-    return rangePattern("TCsatgasT_MH0", tcgasFitValue, t, t, f.tmin, f.tmax, f.tmin, f.tmax, kSatFit);
+    return rangePattern("TCsatgasT_MH0", tcgasFitValue, t, f.tmin, f.tmax, kSatFit);
 }
 
 double DVsatgasT_MH0(double t)
@@ -239,15 +241,14 @@ double DVsatgasT_MH0(double t)
     const MHSatFit& f = mh0Cur->dvgasFit;
     if (f.form < -1) return DVgasBruleStarling_MH0(t, Psat_MH0(t));
     if (f.form == -1) return DVgas_MH00(t);
-    return rangePattern("DVsatgasT_MH0", dvgasFitValue, t, t, f.tmin, f.tmax, f.tmin, f.tmax, kSatFit);
+    return rangePattern("DVsatgasT_MH0", dvgasFitValue, t, f.tmin, f.tmax, kSatFit);
 }
 
 double STliq_MH0(double t)
 {
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    return rangePattern("STliq_MH0", surfaceTension, t, t, r.tsatmin, r.tsatmax, r.tsatmin,
-                        r.tsatmax, kOlder);
+    return rangePattern("STliq_MH0", surfaceTension, t, r.tsatmin, r.tsatmax, kOlder);
 }
 
 double DVx_MH0(double t, double x)
