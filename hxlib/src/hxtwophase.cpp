@@ -128,6 +128,15 @@ double mixAtP(double p, double x, double (*gas)(double), double (*liq)(double)) 
   return x * g + (1 - x) * l;
 }
 
+// Both saturated enthalpies at p (the liquid is asked first); false when
+// either fails.
+bool satEnthalpies(double p, double* hl, double* hg) {
+  *hl = R_HsatliqP(p);
+  if (innerFailed()) return false;
+  *hg = R_HsatgasP(p);
+  return !innerFailed();
+}
+
 }  // namespace
 
 double R_HlqgsPX(double p, double x) {
@@ -137,10 +146,8 @@ double R_HlqgsPX(double p, double x) {
 
 double R_XlqgsPH(double p, double h) {
   pressureFormStart("R_XlqgsPH", "p,h", p, h);
-  const double hl = R_HsatliqP(p);
-  if (innerFailed()) return -1.0;
-  const double hg = R_HsatgasP(p);
-  if (innerFailed()) return -1.0;
+  double hl, hg;
+  if (!satEnthalpies(p, &hl, &hg)) return -1.0;
   double x = (h - hl) / (hg - hl);
   if (x < 0) x = 0;
   if (x > 1) x = 1;
@@ -155,10 +162,8 @@ double R_SlqgsPX(double p, double x) {
 
 double R_SlqgsPH(double p, double h) {
   pressureFormStart("R_SlqgsPH", "p,h", p, h);
-  const double hl = R_HsatliqP(p);
-  if (innerFailed()) return hxlibErrorValue;
-  const double hg = R_HsatgasP(p);
-  if (innerFailed()) return hxlibErrorValue;
+  double hl, hg;
+  if (!satEnthalpies(p, &hl, &hg)) return hxlibErrorValue;
   const double x = (h - hl) / (hg - hl);
   return mixAtP(p, x, R_SsatgasP, R_SsatliqP);
 }

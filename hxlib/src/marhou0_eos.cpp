@@ -139,9 +139,8 @@ double Vgas_MH0(double t, double p)
 
 double Psat_MH0(double t)
 {
-    if (missing()) return kFail;
+    if (missing() || satRejects("Psat_MH0", t)) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    if (rejects("Psat_MH0", 1, t, r.tsatmin - 1.0, r.tsatmax + 1.0)) return kFail;
     const Form f = formOf(r);
     const double T = formT(r, f, t);
     switch (f) {
@@ -184,9 +183,8 @@ double Tsat_MH0(double p)
 
 double Vliq_MH0(double t)
 {
-    if (missing()) return kFail;
+    if (missing() || satRejects("Vliq_MH0", t)) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    if (rejects("Vliq_MH0", 1, t, r.tsatmin - 1.0, r.tsatmax + 1.0)) return kFail;
     const Form f = formOf(r);
     const double T = formT(r, f, t);
     const double* c = r.rholiq;
@@ -223,9 +221,8 @@ double Vliq_MH0(double t)
 
 double DHlqgs_MH0(double t)
 {
-    if (missing()) return kFail;
+    if (missing() || satRejects("DHlqgs_MH0", t)) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
-    if (rejects("DHlqgs_MH0", 1, t, r.tsatmin - 1.0, r.tsatmax + 1.0)) return kFail;
     const double p = Psat_MH0(t);
     const double vg = Vgas_MH0(t, p);
     const double vl = Vliq_MH0(t);

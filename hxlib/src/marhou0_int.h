@@ -41,6 +41,13 @@ inline bool rejects(const char* fname, int32_t pno, double val, double lo, doubl
     return Check_Range_MH0(fname, pno, val, lo, hi) != 0;
 }
 
+// Range check of a saturation temperature t (argument 1) of the current
+// record; true when the caller must fail.
+inline bool satRejects(const char* fname, double t)
+{
+    return rejects(fname, 1, t, mh0Cur->tsatmin - 1.0, mh0Cur->tsatmax + 1.0);
+}
+
 // Step limit reached without convergence: report it unless a more specific
 // status (a range failure met on the way) is already set.
 inline void reportNoConvergence()

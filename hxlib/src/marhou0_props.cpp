@@ -74,12 +74,6 @@ double Sgas_MH0(double t, double p)
     return SgasV_MH0(t, Vgas_MH0(t, p));
 }
 
-static bool satRejects(const char* name, double t)
-{
-    const MH0ConstRecord& r = *mh0Cur;
-    return rejects(name, 1, t, r.tsatmin - 1.0, r.tsatmax + 1.0);
-}
-
 double Hsatgas_MH0(double t)
 {
     if (missing() || satRejects("Hsatgas_MH0", t)) return kFail;
