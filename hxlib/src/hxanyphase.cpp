@@ -29,6 +29,17 @@ double phaseByX(const ByX& r, bool liquidBelow, double t, double p, double x) {
   return liquidBelow ? r.liq(t) : r.single(t, p);
 }
 
+// phaseByX in the frame f: inputs converted to the model's units, the result
+// back to the caller's; error 1 when a routine is missing.
+double doneByX(HxProp& f, const HxDesc& d, const ByX& r, bool liquidBelow, double t, double p,
+               double x) {
+  if (!r.single || !r.liq || !r.gas) return f.unavailable();
+  const double mt = f.in(T, t);
+  const double mp = f.in(P, p);
+  const double mx = f.in(X, x);
+  return f.done(d.qout, phaseByX(r, liquidBelow, mt, mp, mx));
+}
+
 // A function of (t, p, x) whose VDI and IUPAC1 columns go by x; the other
 // kinds have one routine each.
 double withPhaseRule(const HxDesc& d, double t, double p, double x, const ByX& vdi,
@@ -37,12 +48,7 @@ double withPhaseRule(const HxDesc& d, double t, double p, double x, const ByX& v
   if (kind != HX_EOS_VDI && kind != HX_EOS_IUPAC1) return hxProp3(d, t, p, x, r);
   HxProp f(d.name, d.number, d.routine, d.fail, d.inputs, {t, p, x});
   if (f.refused()) return f.fail();
-  const ByX& route = kind == HX_EOS_VDI ? vdi : co2;
-  if (!route.single || !route.liq || !route.gas) return f.unavailable();
-  const double mt = f.in(T, t);
-  const double mp = f.in(P, p);
-  const double mx = f.in(X, x);
-  return f.done(d.qout, phaseByX(route, liquidBelow, mt, mp, mx));
+  return doneByX(f, d, kind == HX_EOS_VDI ? vdi : co2, liquidBelow, t, p, x);
 }
 
 // The transport routines of MH0 ... MBWR take only t (in degC) and x.
@@ -51,13 +57,7 @@ double transportByX(const HxDesc& d, double t, double p, double x, Fn2 byKind[8]
   HxProp f(d.name, d.number, d.routine, d.fail, d.inputs, {t, p, x});
   if (f.refused()) return f.fail();
   const int kind = f.kind();
-  if (kind == HX_EOS_IUPAC1) {
-    if (!co2.single || !co2.liq || !co2.gas) return f.unavailable();
-    const double mt = f.in(T, t);
-    const double mp = f.in(P, p);
-    const double mx = f.in(X, x);
-    return f.done(d.qout, phaseByX(co2, true, mt, mp, mx));
-  }
+  if (kind == HX_EOS_IUPAC1) return doneByX(f, d, co2, true, t, p, x);
   if (kind < 1 || kind > 5 || !byKind[kind]) return f.unavailable();
   const double mt = f.inU(T, t, "C");
   const double mx = f.in(X, x);

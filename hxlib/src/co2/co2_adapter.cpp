@@ -108,22 +108,30 @@ double CO2_HxTPX(double t, double p, double x)
     return CO2_H_tp(t, p);
 }
 
-double CO2_TxHP(double h, double p)
+namespace {
+
+// Temperature at p from a caloric value: the saturation temperature when the
+// value lies strictly between its saturated values (liquid asked first), else
+// the single-phase inversion.
+double temperatureAnyPhase(double value, double p, double (*liq)(double), double (*gas)(double),
+                           double (*single)(double, double))
 {
     if (p < CO2_P_CRIT) {
-        const double hl = CO2_HsatLiq_p(p);
-        const double hg = CO2_HsatGas_p(p);
-        if (h > hl && h < hg) return CO2_Tsat_p(p);
+        const double l = liq(p);
+        const double g = gas(p);
+        if (value > l && value < g) return CO2_Tsat_p(p);
     }
-    return CO2_T_hp(h, p);
+    return single(value, p);
+}
+
+}  // namespace
+
+double CO2_TxHP(double h, double p)
+{
+    return temperatureAnyPhase(h, p, CO2_HsatLiq_p, CO2_HsatGas_p, CO2_T_hp);
 }
 
 double CO2_TxSP(double s, double p)
 {
-    if (p < CO2_P_CRIT) {
-        const double sl = CO2_SsatLiq_p(p);
-        const double sg = CO2_SsatGas_p(p);
-        if (s > sl && s < sg) return CO2_Tsat_p(p);
-    }
-    return CO2_T_sp(s, p);
+    return temperatureAnyPhase(s, p, CO2_SsatLiq_p, CO2_SsatGas_p, CO2_T_sp);
 }
