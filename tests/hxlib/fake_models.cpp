@@ -1,5 +1,7 @@
 #include "fake_models.h"
 
+#include "hxlib.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +183,18 @@ std::vector<std::string> fakeCallNames() {
   std::vector<std::string> out;
   for (const FakeCall& c : g_fakeCalls) out.push_back(c.name);
   return out;
+}
+
+std::string message() {
+  char buf[200];
+  R_Message(buf, sizeof buf);
+  return buf;
+}
+
+std::string lastName() {
+  char buf[200];
+  R_LastRoutineName(buf, sizeof buf);
+  return buf;
 }
 
 void HxLibTest::SetUp() { hxlibResetState(); }

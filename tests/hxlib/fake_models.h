@@ -51,6 +51,11 @@ class FakeModels {
 // Names of the fake calls made so far.
 std::vector<std::string> fakeCallNames();
 
+// The library's last message (R_Message) and last routine name
+// (R_LastRoutineName).
+std::string message();
+std::string lastName();
+
 // Resets the library before and after each test.
 class HxLibTest : public ::testing::Test {
  protected:

@@ -20,18 +20,6 @@ Fn constant(double v) {
   return [v](const std::vector<double>&) { return v; };
 }
 
-std::string lastName() {
-  char buf[64];
-  R_LastRoutineName(buf, sizeof buf);
-  return buf;
-}
-
-std::string message() {
-  char buf[128];
-  R_Message(buf, sizeof buf);
-  return buf;
-}
-
 class Families : public HxFakeTest {
  protected:
   void select(int row) {

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string message() {
-  char buf[200];
-  R_Message(buf, sizeof buf);
-  return buf;
-}
-
 using Refrig = HxLibTest;
 using Select = HxFakeTest;
 

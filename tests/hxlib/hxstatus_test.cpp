@@ -13,18 +13,6 @@
 
 namespace {
 
-std::string message() {
-  char buf[200];
-  R_Message(buf, sizeof buf);
-  return buf;
-}
-
-std::string lastName() {
-  char buf[200];
-  R_LastRoutineName(buf, sizeof buf);
-  return buf;
-}
-
 std::string dumpToString() {
   FILE* f = std::tmpfile();
   StackDump(f);

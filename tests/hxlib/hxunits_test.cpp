@@ -9,12 +9,6 @@
 
 namespace {
 
-std::string message() {
-  char buf[200];
-  R_Message(buf, sizeof buf);
-  return buf;
-}
-
 using Units = HxLibTest;
 
 TEST_F(Units, WorkedConversionsAndKnownEquivalences) {

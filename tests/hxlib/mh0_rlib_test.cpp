@@ -8,30 +8,9 @@
 #include "hxlib.h"
 #include "hxlib_core.h"
 #include "marhou0.h"
+#include "mh0_support.h"
 
-namespace {
-
-class Mh0Library : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        hxlibResetState();
-        R_SetInputCheck(1);
-        R_SetTunit("C");
-        R_SetPunit("bar");
-        R_SetHunit("kJ/kg");
-        R_SetSunit("kJ/kgK");
-        R_SetVunit("m3/kg");
-    }
-    void TearDown() override { hxlibResetState(); }
-};
-
-double rel(double a, double b)
-{
-    return std::fabs(a - b) / std::fabs(b);
-}
-
-}  // namespace
+using Mh0Library = Mh0RFunctions;
 
 TEST_F(Mh0Library, AmmoniaSaturationThroughTheRFunctions)
 {

@@ -1,9 +1,13 @@
 #pragma once
-// Shared fixture of the MH0 model tests: a clean library state with range
-// checks on, and the record under test made current.
+// Shared fixtures of the MH0 model tests: a clean library state with range
+// checks on, and the record under test made current; or the R_ functions
+// read in degrees Celsius, bar, kJ/kg, kJ/(kg K) and m3/kg.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "hxlib.h"
 #include "hxlib_core.h"
 #include "marhou0.h"
 
@@ -34,5 +38,27 @@ protected:
         ErrorReset();
         ASSERT_EQ(SelectMH0Const(id), 0);
         hxlibStatus = 0;
+    }
+};
+
+// The records reached through the R_ functions; rel is the relative error
+// |a - b| / |b|.
+class Mh0RFunctions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hxlibResetState();
+        R_SetInputCheck(1);
+        R_SetTunit("C");
+        R_SetPunit("bar");
+        R_SetHunit("kJ/kg");
+        R_SetSunit("kJ/kgK");
+        R_SetVunit("m3/kg");
+    }
+    void TearDown() override { hxlibResetState(); }
+
+    static double rel(double a, double b)
+    {
+        return std::fabs(a - b) / std::fabs(b);
     }
 };

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string message()
-{
-    char buf[128];
-    R_Message(buf, sizeof buf);
-    return buf;
-}
-
 double rel(double value, double reference) { return value / reference - 1.0; }
 
 class Nh3Library : public HxLibTest {
