@@ -191,6 +191,11 @@ void dumpRecords(int n) {
   for (int i = 1; i < n; ++i) ddsim_component(calc_comp[i], 1, 1);
 }
 
+int recordsInUse() {
+  const int n = calc_sys.ncomp;
+  return n < 0 ? 0 : (n < CALC_RECORD_ROOM ? n : CALC_RECORD_ROOM);
+}
+
 // The saturation temperature at p; CALC_FAILURE_VALUE when there is none.
 double saturation(double p) {
   if (!usable(p) || !(p > 0)) return CALC_FAILURE_VALUE;
@@ -310,7 +315,7 @@ void calc_single_results(int plain) {
 
   std::vector<SingleCandidate> c;
   bool expansion = false;
-  const int n = S.ncomp < CALC_RECORD_ROOM ? S.ncomp : CALC_RECORD_ROOM;
+  const int n = recordsInUse();
   for (int i = 1; i < n; ++i) {
     const LineComponent& rec = calc_comp[i];
     if (rec.nocalc != 0) continue;
@@ -367,13 +372,19 @@ void calc_single_results(int plain) {
 
 // ---- the stage --------------------------------------------------------------------------------
 
+void calc_check_flashing() { checkFlashing(recordsInUse()); }
+
+void calc_check_refrigerant() { checkRefrigerant(recordsInUse()); }
+
+void calc_check_size_changes() { checkSizeChanges(recordsInUse()); }
+
 void calc_series_results() {
   calc_march(1);
   const SystemState& S = calc_sys;
-  const int n = S.ncomp < CALC_RECORD_ROOM ? S.ncomp : CALC_RECORD_ROOM;
-  checkFlashing(n);
-  checkRefrigerant(n);
-  if (S.task == 1) checkSizeChanges(n);
+  const int n = recordsInUse();
+  calc_check_flashing();
+  calc_check_refrigerant();
+  if (S.task == 1) calc_check_size_changes();
   if (S.task == 2)
     calc_single_results(0);
   else if (S.task == 1)

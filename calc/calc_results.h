@@ -37,6 +37,14 @@ struct SingleCandidate {
 
 // The whole result stage (calc_march(1) first).
 void calc_series_results();
+// The whole-line checks over records 1 .. ncomp - 1, in the order the stage
+// runs them: ERR_FLASH on liquid lines where the refrigerant starts to boil
+// (before an expansion valve in the series task), ERR_REFRIG and the
+// suitability code for types that do not suit the refrigerant, and, in the
+// series task, WARN_DIFF_SIZE where the nominal size changes.
+void calc_check_flashing();
+void calc_check_refrigerant();
+void calc_check_size_changes();
 // Copies one record's results into its component structure.
 void calc_store_component(BVStruct& s, const LineComponent& rec);
 // Ranks the records of the single task and keeps the three best structures
