@@ -25,10 +25,10 @@
 namespace {
 
 // Saturation pressures, bar (reference equations of state).
-constexpr double kNh3PsatMinus10 = 2.9086;
-constexpr double kNh3Psat25 = 10.032;
+constexpr double kNh3PsatMinus10 = 2.9064;
+constexpr double kNh3Psat25 = 10.027;
 constexpr double kCo2PsatMinus40 = 10.045;
-constexpr double kCo2PsatMinus5 = 30.469;
+constexpr double kCo2PsatMinus5 = 30.459;
 // Saturated liquid ammonia at -10 degC, kg/m3.
 constexpr double kNh3RhoLiqMinus10 = 652.01;
 
@@ -102,8 +102,8 @@ class SeriesLines : public EngineLine {
     ASSERT_EQ(calc_run(1), 1);
     const int n = calc_sys.ncomp;
     ASSERT_EQ(n, 11);
-    EXPECT_NEAR(calc_sys.p_evap, pEvapRef, 0.003 * pEvapRef);
-    EXPECT_NEAR(calc_sys.p_cond, pCondRef, 0.003 * pCondRef);
+    EXPECT_NEAR(calc_sys.p_evap, pEvapRef, 0.002 * pEvapRef);
+    EXPECT_NEAR(calc_sys.p_cond, pCondRef, 0.002 * pCondRef);
     double sum = 0.0;
     for (int i = 1; i < n; ++i) {
       const LineComponent& r = calc_comp[i];

@@ -22,8 +22,8 @@
 namespace {
 
 // Saturation pressures of ammonia, bar (reference equation of state).
-constexpr double kNh3Psat0 = 4.2938;       // 0 degC
-constexpr double kNh3PsatMinus10 = 2.9086;  // -10 degC
+constexpr double kNh3Psat0 = 4.2925;        // 0 degC
+constexpr double kNh3PsatMinus10 = 2.9064;  // -10 degC
 
 LineComponent record(int typ, double dn1, double dia) {
   LineComponent r;
