@@ -7,33 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "BVFil.h"
-#include "BVUnitSeries.h"
-#include "BVVar.h"
-#include "app_actions.h"
-#include "app_structs.h"
+#include "bench_support.h"
 #include "calc_records.h"
 #include "comp_db.h"
 
 namespace {
 
-// The vocabulary and the shipped catalogue, made once.
-QVBase* catalogue() {
-  static QVBase* base = [] {
-    BVVar::createGlobalScope();
-    appInitActions();
-    BVUnitSeries::createBuiltinSeries();
-    appInitVarTypes();
-    appInitStructs();
-    BVFil::setDirectory(1, VELOMAR_DATA_DIR);
-    static BVFil kind("FILE_DBA", 1, "types", ".dba", "File with database sheet");
-    QVBase* made = new QVBase();  // lists the DN table on standard output once
-    BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_SYSTEM"), 1)->setCValueNoAction(BVStr("SYSTEM_FLOOD"));
-    BVVar::lookupGlobal(BVStr("GLOBVAR.REFRIG"), 1)->setCValueNoAction(BVStr("R717"));
-    return made;
-  }();
-  return base;
-}
+QVBase* catalogue() { return benchCatalogue(); }
 
 std::vector<LineComponent> lineOfEveryType() {
   BVList<BVStr> names;

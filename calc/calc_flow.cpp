@@ -36,14 +36,16 @@ double fanningTwoPhase(double Re, double d) {
 // CALC_FAILURE_VALUE when a property is missing. drift: the void fraction of
 // upward flow is reduced from the homogeneous one by the slip of the gas.
 double columnDensity(double G, double x, double t, double p, double d, bool drift) {
-  const double vl = R_VsatliqT(t);
-  if (!positive(vl)) return CALC_FAILURE_VALUE;
-  const double rhol = 1.0 / vl;
-  if (x <= 0) return rhol;
+  // Superheated gas needs no liquid: above the critical temperature there
+  // is none to ask for.
   if (x >= 1 && t > R_TsatliqP(p)) {
     const double v = R_VgasTP(t, p);
     return positive(v) ? 1.0 / v : CALC_FAILURE_VALUE;
   }
+  const double vl = R_VsatliqT(t);
+  if (!positive(vl)) return CALC_FAILURE_VALUE;
+  const double rhol = 1.0 / vl;
+  if (x <= 0) return rhol;
   const double vg = R_VsatgasT(t);
   if (!positive(vg)) return CALC_FAILURE_VALUE;
   const double r = rhol * vg;
@@ -222,8 +224,11 @@ double flow_zeta_bend(double G, double t, double d, double r, int angle) {
   if (!flowing(G, d)) return CALC_FAILURE_VALUE;
   const double mul = R_DVsatliqT(t);
   if (!positive(mul)) return CALC_FAILURE_VALUE;
-  const double Re = G * d / mul;
-  const double rd = r / d;
+  return flow_zeta_bend_re(G * d / mul, r / d, angle);
+}
+
+double flow_zeta_bend_re(double Re, double rd, int angle) {
+  if (!positive(Re) || !std::isfinite(rd)) return CALC_FAILURE_VALUE;
 
   double kb = 0;
   if (angle == 45) {

@@ -30,7 +30,11 @@ double flow_dp_fitting(double G, double x, double t, double p, double d, double 
 // downward flow.
 double flow_static_up(double G, double x, double t, double p, double d, double L);
 double flow_static_down(double G, double x, double t, double p, double d, double L);
+// The Reynolds number is that of the whole flow as liquid, with the
+// saturated liquid's viscosity at t.
 double flow_zeta_bend(double G, double t, double d, double r, int angle);
+// The same at a given Reynolds number and ratio of bend radius to diameter.
+double flow_zeta_bend_re(double Re, double rd, int angle);
 double flow_zeta_reducer(double d1, double d2, double L);
 
 // Gravity, m/s2.

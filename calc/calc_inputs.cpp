@@ -321,6 +321,8 @@ int calc_read_inputs(int plantType) {
     }
   }
 
+  // A discharge temperature of 0 or less is worked out by the cycle points.
+  const bool hotgasComputed = !(S.t_hotgas > 0);
   calc_cycle_points(S.pts);
   S.dh_evap = calc_evap_dh(line_is_circulated());
   S.nline = line_is_circulated() ? S.ncirc : S.nmult;
@@ -378,7 +380,10 @@ int calc_read_inputs(int plantType) {
   struct_set_double(g, "REC_VEL", S.rec_vel, 0);
   struct_set_double(g, "DESIGN_VEL", S.rec_vel, 0);
   struct_set_double(g, "M_LINE", S.m_line, 1);
-  if (S.line == 5) struct_set_double(g, "T_HOTGAS", S.t_hotgas, 0);
+  // A discharge temperature worked out anew is written back whatever the
+  // line: left behind, the value of other operating data (or of another
+  // refrigerant) would count as given when the discharge line comes next.
+  if (S.line == 5 || hotgasComputed) struct_set_double(g, "T_HOTGAS", S.t_hotgas, 0);
 
   // The next calculation reads back what was just written: compare it with
   // that, so that a derived pressure or temperature coming back does not

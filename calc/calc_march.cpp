@@ -10,6 +10,7 @@
 #include "calc_util.h"
 #include "calc_valves.h"
 #include "comp_class.h"
+#include "hxlib.h"
 
 double p_ref = 0.0;
 int label_text = 0;
@@ -181,8 +182,14 @@ void calc_reset_no_result(LineComponent& rec) {
 double calc_component_zeta(LineComponent& rec) {
   double zeta = rec.kji;
   if (rec.typ == COMP_BEND) {
-    zeta = flow_zeta_bend(rec.mflux, rec.in.t, mm_to_m(rec.dia), mm_to_m(rec.rad_do),
-                          static_cast<int>(rec.angle));
+    const int angle = static_cast<int>(rec.angle);
+    zeta = flow_zeta_bend(rec.mflux, rec.in.t, mm_to_m(rec.dia), mm_to_m(rec.rad_do), angle);
+    // Gas above the critical temperature has no saturated liquid whose
+    // viscosity could stand for the flow: its own viscosity does.
+    if (!usable(zeta) && rec.in.x >= 1 && usable(rec.in.dv) && rec.in.dv > 0 &&
+        rec.in.t >= R_Tsatmax())
+      zeta = flow_zeta_bend_re(rec.mflux * mm_to_m(rec.dia) / rec.in.dv, rec.rad_do / rec.dia,
+                               angle);
   } else if (isFitting(rec)) {
     zeta = flow_zeta_reducer(mm_to_m(rec.dia), mm_to_m(rec.rad_do), mm_to_m(rec.len));
   } else {

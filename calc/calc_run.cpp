@@ -10,6 +10,7 @@
 #include "calc_inputs.h"
 #include "calc_line.h"
 #include "calc_records.h"
+#include "calc_results.h"
 #include "calc_safety.h"
 #include "calc_util.h"
 
@@ -92,7 +93,10 @@ int CalcStages::buildLine() {
   calc_build_line();
   return CALC_STAGE_DONE;
 }
-int CalcStages::seriesResults() { return CALC_STAGE_NOT_BUILT; }
+int CalcStages::seriesResults() {
+  calc_series_results();
+  return CALC_STAGE_DONE;
+}
 int CalcStages::safety() { return calc_safety() ? CALC_STAGE_DONE : CALC_STAGE_STOPPED; }
 
 CalcStages* calc_stages() { return currentStages(); }

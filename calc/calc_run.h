@@ -47,10 +47,10 @@ constexpr int CALC_STAGE_DONE = 1;
 constexpr int CALC_STAGE_STOPPED = 0;
 constexpr int CALC_STAGE_NOT_BUILT = -1;
 
-// The stages calc_run runs. The base class runs the stages that are part of
-// the program (the input step calc_read_inputs, the line build
-// calc_build_line, the safety-valve sizing calc_safety) and stands in for the
-// others: each of those answers CALC_STAGE_NOT_BUILT and does nothing.
+// The stages calc_run runs. The base class runs the program's own: the input
+// step calc_read_inputs, the line build calc_build_line, the result stage
+// calc_series_results and the safety-valve sizing calc_safety. Tests replace
+// them to see the order and the answers.
 class CalcStages {
  public:
   virtual ~CalcStages();
@@ -61,7 +61,7 @@ class CalcStages {
   // Fills the component records of the current line.
   virtual int buildLine();
   // Marches through the line and writes the results into the structures
-  // (series and single tasks).
+  // (series and single tasks); always DONE.
   virtual int seriesResults();
   // Sizes the safety valve on the current variables (calc_safety); STOPPED
   // when the sizing ended early.

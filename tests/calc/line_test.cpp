@@ -21,110 +21,13 @@
 #include "calc_props.h"
 #include "calc_run.h"
 #include "calc_valves.h"
-#include "comp_db_test_support.h"
-#include "engine_test_support.h"
 #include "hxlib_core.h"
+#include "line_test_support.h"
 
 namespace {
 
 constexpr double kNh3RhoLiqMinus10 = 652.01;  // saturated liquid at -10 degC, kg/m3
 constexpr double kNh3RhoLiq20 = 610.39;       // saturated liquid at 20 degC
-
-// The component lists the engine reads: the series list and the structure
-// array of the current task.
-class Lists : public CalcAppServices {
- public:
-  BVList<BVStruct*>* structArray() override { return &array; }
-  int seriesCount() override { return static_cast<int>(series.size()); }
-  BVStruct* seriesAt(int i) override { return series[static_cast<std::size_t>(i)]; }
-  std::vector<BVStruct*> series;
-  BVList<BVStruct*> array;
-};
-
-const char* const kTouched[] = {
-    "GLOBVAR.KEY_TASK", "GLOBVAR.FLAG_MQ", "GLOBVAR.FLAG_TP_EVAP", "GLOBVAR.FLAG_TP_COND",
-    "GLOBVAR.Q_EVAP", "GLOBVAR.M_COMPR", "GLOBVAR.M_EVAP", "GLOBVAR.M_LINE", "GLOBVAR.N_MULT",
-    "GLOBVAR.N_CIRC", "GLOBVAR.T_EVAP", "GLOBVAR.P_EVAP", "GLOBVAR.T_COND", "GLOBVAR.P_COND",
-    "GLOBVAR.DT_SCOOL", "GLOBVAR.DT_SHEAT", "GLOBVAR.DH_CIRC", "GLOBVAR.DP_PUMP",
-    "GLOBVAR.T_HOTGAS", "GLOBVAR.REC_SIZE", "GLOBVAR.REC_VEL", "GLOBVAR.DESIGN_VEL",
-    "SINGLEVAR.KEY_BASED", "SINGLEVAR.BASE_VEL", "SINGLEVAR.BASE_DP", "SINGLEVAR.DPOPEN",
-};
-
-class EngineLine : public CompDbTest {
- protected:
-  void SetUp() override {
-    CompDbTest::SetUp();
-    hxlibResetState();
-    globals_ = new EngineGlobals();
-    calc_prev = CalcChangeCopies();
-    calc_forget_single_key();
-    for (const char* path : kTouched) keep_.emplace_back(path, BVVar::lookupValue(BVStr(path)));
-    previousApp_ = calc_set_app(&lists_);
-    db_ = loadFrom(VELOMAR_DATA_DIR);
-    glob("KEY_TASK", "TASK_SERIES");
-    select("SYSTEM_FLOOD", "LINE_LIQUID_WITHOUT");
-    glob("FLAG_MQ", "LOAD");
-    glob("FLAG_TP_EVAP", "TEMP");
-    glob("FLAG_TP_COND", "TEMP");
-    glob("Q_EVAP", "100");
-    glob("N_MULT", "1");
-    glob("N_CIRC", "3");
-    glob("T_EVAP", "-10");
-    glob("T_COND", "25");
-    glob("DT_SCOOL", "5");
-    glob("DP_PUMP", "2");
-    glob("T_HOTGAS", "0");
-  }
-  void TearDown() override {
-    calc_set_app(previousApp_);
-    for (const auto& [path, value] : keep_) {
-      BVVar::skipNextRangeCheck();
-      BVVar::lookupGlobal(BVStr(path.c_str()), 0)->setCValueNoAction(BVStr(value.c_str()));
-    }
-    calc_forget_single_key();
-    delete globals_;
-    hxlibResetState();
-    CompDbTest::TearDown();
-  }
-  static void glob(const char* name, const char* text) {
-    BVVar::skipNextRangeCheck();
-    BVVar::lookupGlobal(BVStr((std::string("GLOBVAR.") + name).c_str()), 1)
-        ->setCValueNoAction(BVStr(text));
-  }
-  // A component structure filled from the catalogue row of the KOMPID.
-  BVStruct* comp(const char* kompid) {
-    BVStruct* s = newComponent((std::string("TEST_") + std::to_string(++made_)).c_str());
-    QVCompType::assignStruct(kompid, s);
-    return s;
-  }
-  void series(std::initializer_list<BVStruct*> structs) { lists_.series = structs; }
-  void single(std::initializer_list<BVStruct*> structs) {
-    lists_.array.clear();
-    for (BVStruct* s : structs) lists_.array.append(s);
-  }
-  // Input step and line build for the current keys, then the march.
-  void calculate() {
-    calc_sys.task = calc_task_number();
-    ASSERT_EQ(calc_read_inputs(calc_system_number()), 1);
-    calc_build_line();
-    calc_march(1);
-  }
-
-  QVBase* db_ = nullptr;
-  Lists lists_;
-  int made_ = 0;
-  EngineGlobals* globals_ = nullptr;
-  CalcAppServices* previousApp_ = nullptr;
-  std::vector<std::pair<std::string, std::string>> keep_;
-};
-
-bool finiteRecord(const LineComponent& r) {
-  for (double v : {r.dp, r.kv, r.kji, r.mflux, r.maxrec, r.q_minrec, r.vel_minload, r.in.p,
-                   r.in.h, r.in.t, r.in.x, r.in.rho, r.in.dv, r.in.vel, r.out.p, r.out.h,
-                   r.out.t, r.out.x, r.out.rho, r.out.dv, r.out.vel})
-    if (!std::isfinite(v)) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -407,12 +310,10 @@ TEST_F(EngineLine, CatalogueRowsWithZerosGiveErrorBitsNotDivisions) {
   }
 }
 
-TEST_F(EngineLine, CalculationEntryRunsTheInputStepAndTheLineBuild) {
+TEST_F(EngineLine, CalculationEntryRunsEveryStage) {
   CalcStages* previous = calc_set_stages(nullptr);
   series({comp("TUBH-50"), comp("TUWS-50")});
-  // The result stage is not part of this build yet: the run reports that
-  // not every stage ran, but the records stand.
-  calc_run(1);
+  EXPECT_EQ(calc_run(1), 1);
   EXPECT_EQ(calc_sys.task, 1);
   EXPECT_EQ(calc_sys.sys, 2);
   EXPECT_EQ(calc_sys.line, 2);

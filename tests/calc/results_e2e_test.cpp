@@ -1,0 +1,335 @@
+// Whole calculations through calc_run over the shipped catalogue, set up as
+// the application sets them up: the recommended size of the line picked as
+// the design size, every listed type in its model nearest that size, the
+// structures in the series list (or the single task's structure array).
+// Lines of every kind on every plant type with ammonia and carbon dioxide,
+// the warnings of velocities and pressure drops beyond their limits, lines
+// without flow, and the single task's ranking of the sizes of a type.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BVStruct.h"
+#include "BVVar.h"
+#include "app_struct_get.h"
+#include "calc_inputs.h"
+#include "calc_march.h"
+#include "calc_run.h"
+#include "comp_db.h"
+#include "line_test_support.h"
+
+namespace {
+
+// Saturation pressures, bar (reference equations of state).
+constexpr double kNh3PsatMinus10 = 2.9064;
+constexpr double kNh3Psat25 = 10.027;
+constexpr double kCo2PsatMinus40 = 10.045;
+constexpr double kCo2PsatMinus5 = 30.459;
+// Saturated liquid ammonia at -10 degC, kg/m3.
+constexpr double kNh3RhoLiqMinus10 = 652.01;
+
+struct Plant {
+  const char* key;
+  std::vector<int> lines;  // the lines the plant has
+};
+const Plant kPlants[] = {
+    {"SYSTEM_DRY", {1, 4, 5}},  // no pumped liquid, no wet return
+    {"SYSTEM_FLOOD", {1, 2, 3, 4, 5}},
+    {"SYSTEM_GFLOOD", {1, 2, 3, 4, 5}},
+};
+
+// The types of a line: a stop valve, a filter, a check valve and a
+// regulating valve between tubes and bends.
+struct LineTypes {
+  const char* stop;
+  const char* filter;
+  const char* check;
+  const char* regulating;
+};
+
+double number(const std::string& text) { return std::stod(text); }
+
+double global(const char* name) {
+  return std::stod(BVVar::lookupValue(BVStr((std::string("GLOBVAR.") + name).c_str())));
+}
+
+class SeriesLines : public EngineLine {
+ protected:
+  void SetUp() override {
+    EngineLine::SetUp();
+    // A liquid column that keeps the gravity plant's liquid line below
+    // boiling through its valves.
+    glob("DH_CIRC", "5");
+  }
+
+  // The structure of the type's model that suits the size.
+  BVStruct* sized(const char* type, double size) {
+    QVCompSize* best = QVCompType::getBestOnSize(type, size);
+    EXPECT_NE(best, nullptr) << type;
+    return comp(best ? best->getName() : "");
+  }
+
+  // The design size of the current line: the smallest standard size not
+  // below the recommended inner diameter.
+  double designSize() {
+    calc_sys.task = calc_task_number();
+    EXPECT_EQ(calc_read_inputs(calc_system_number()), 1);
+    return getSizeAtLeast(calc_sys.rec_size);
+  }
+
+  // Tube 5 m, stop valve, bend, tube 3 m, filter, check valve, bend,
+  // tube 2 m (a riser on the vapour lines), regulating valve, tube 2 m: all
+  // of the design size.
+  void buildSeries(const LineTypes& t) {
+    const double size = designSize();
+    const char* riser = calc_sys.line >= 3 ? "TUBUP" : "TUBH";
+    const char* types[] = {"TUBH", t.stop,    "90-BEND", "TUBH",       t.filter,
+                           t.check, "90-BEND", riser,    t.regulating, "TUBH"};
+    lists_.series.clear();
+    for (const char* type : types) lists_.series.push_back(sized(type, size));
+    set(lists_.series[0], "TUBELEN", "5");
+    set(lists_.series[3], "TUBELEN", "3");
+    set(lists_.series[7], "TUBELEN", "2");
+    set(lists_.series[9], "TUBELEN", "2");
+  }
+
+  // What every well-sized line must show after calc_run.
+  void checkLine(int line, double pEvapRef, double pCondRef) {
+    ASSERT_EQ(calc_run(1), 1);
+    const int n = calc_sys.ncomp;
+    ASSERT_EQ(n, 11);
+    EXPECT_NEAR(calc_sys.p_evap, pEvapRef, 0.002 * pEvapRef);
+    EXPECT_NEAR(calc_sys.p_cond, pCondRef, 0.002 * pCondRef);
+    double sum = 0.0;
+    for (int i = 1; i < n; ++i) {
+      const LineComponent& r = calc_comp[i];
+      SCOPED_TRACE(r.kompid);
+      ASSERT_TRUE(finiteRecord(r));
+      EXPECT_EQ(r.nocalc, 0);
+      EXPECT_EQ(r.err, 0);
+      EXPECT_EQ(r.err_refrig, 0);
+      // Each element starts where the one before ended (the discharge
+      // line's inlet is iterated to 1e-5).
+      EXPECT_NEAR(r.in.p, calc_comp[i - 1].out.p, i == 1 && line == 5 ? 1e-5 * r.in.p : 0.0);
+      // Pressure and temperature fall along the line. A liquid warms a
+      // little when throttled; the first element's inlet holds the nominal
+      // operating temperature, its outlet the property model's.
+      EXPECT_LT(r.out.p, r.in.p);
+      EXPECT_GT(r.dp, 0.0);
+      EXPECT_LE(r.out.t, r.in.t + (r.in.x <= 0 || i == 1 ? 0.1 : 1e-9));
+      // Mass flux of the line's flow through the bore, velocity = flux /
+      // density at both ends.
+      const double area = M_PI * r.dia * r.dia / 4e6;
+      EXPECT_NEAR(r.mflux, calc_sys.m_line / 3600.0 / area, 1e-6 * r.mflux);
+      EXPECT_NEAR(r.in.vel, r.mflux / r.in.rho, 1e-6 * r.in.vel);
+      EXPECT_NEAR(r.out.vel, r.mflux / r.out.rho, 1e-6 * r.out.vel);
+      sum += r.dp;
+      // The results in the component's structure, to the 13 digits they
+      // are written with.
+      BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
+      EXPECT_EQ(value(s, "ERR"), "0");
+      EXPECT_EQ(value(s, "ERR_REFRIG"), "0");
+      EXPECT_NEAR(number(value(s, "IN_P_MAXLOAD")), r.in.p, 1e-12 * std::fabs(r.in.p));
+      EXPECT_NEAR(number(value(s, "OUT_P_MAXLOAD")), r.out.p, 1e-12 * std::fabs(r.out.p));
+      EXPECT_NEAR(number(value(s, "OUT_T_MAXLOAD")), r.out.t, 1e-12 * std::fabs(r.out.t));
+      EXPECT_NEAR(number(value(s, "IN_VEL_MAXLOAD")), r.in.vel, 1e-12 * std::fabs(r.in.vel));
+      EXPECT_NEAR(number(value(s, "DP_MAXLOAD")), r.dp, 1e-12 * std::fabs(r.dp));
+      EXPECT_GE(number(value(s, "DT_MAXLOAD")), 0.0);
+    }
+    const double dp = calc_comp[1].in.p - calc_comp[n - 1].out.p;
+    EXPECT_NEAR(global("DP_MAXLOAD"), dp, 1e-12 * calc_comp[1].in.p);
+    EXPECT_NEAR(dp, sum, 1e-9);
+    EXPECT_GT(global("DT_MAXLOAD"), 0.0);
+    // The iterated ends: behind an expansion valve the line ends at the
+    // evaporating pressure, a discharge line at the condensing pressure.
+    if (line == 1) EXPECT_NEAR(calc_comp[n - 1].out.p, calc_sys.p_evap, 2e-4 * calc_sys.p_evap);
+    if (line == 5) EXPECT_NEAR(calc_comp[n - 1].out.p, calc_sys.p_cond, 1e-5 * calc_sys.p_cond);
+  }
+};
+
+}  // namespace
+
+TEST_F(SeriesLines, AmmoniaOnEveryLineOfEveryPlant) {
+  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
+  for (const Plant& plant : kPlants) {
+    for (int line : plant.lines) {
+      SCOPED_TRACE(std::string(plant.key) + " " + calc_line_key_names[line]);
+      select(plant.key, calc_line_key_names[line], "R717");
+      buildSeries(types);
+      checkLine(line, kNh3PsatMinus10, kNh3Psat25);
+    }
+  }
+}
+
+TEST_F(SeriesLines, CarbonDioxideOnEveryLineOfEveryPlant) {
+  glob("T_EVAP", "-40");
+  glob("T_COND", "-5");
+  for (const Plant& plant : kPlants) {
+    for (int line : plant.lines) {
+      SCOPED_TRACE(std::string(plant.key) + " " + calc_line_key_names[line]);
+      select(plant.key, calc_line_key_names[line], "R744");
+      // High-pressure types; the regulating valve for liquid, the motor
+      // valve on the gas lines.
+      const LineTypes types = {"TOQ straight", "XE", "ZOH", line <= 2 ? "MUV-L" : "PEW"};
+      buildSeries(types);
+      // Wide open: throttled to half its opening the liquid line of the
+      // gravity plant boils (see the warnings).
+      set(lists_.series[8], "OPENING", "100");
+      checkLine(line, kCo2PsatMinus40, kCo2PsatMinus5);
+    }
+  }
+}
+
+TEST_F(SeriesLines, DischargeTemperatureFollowsTheRefrigerant) {
+  // The discharge line of one refrigerant, then another refrigerant on a
+  // liquid line, then its discharge line: the hot gas is that of the
+  // second, not the first one's left in T_HOTGAS.
+  select("SYSTEM_FLOOD", "LINE_DISCHARGE", "R717");
+  buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
+  ASSERT_EQ(calc_run(1), 1);
+  const double nh3 = global("T_HOTGAS");
+  EXPECT_EQ(calc_comp[0].out.t, nh3);
+  glob("T_EVAP", "-40");
+  glob("T_COND", "-5");
+  select("SYSTEM_FLOOD", "LINE_LIQUID_WITH", "R744");
+  buildSeries({"TOQ straight", "XE", "ZOH", "MUV-L"});
+  ASSERT_EQ(calc_run(1), 1);
+  select("SYSTEM_FLOOD", "LINE_DISCHARGE", "R744");
+  buildSeries({"TOQ straight", "XE", "ZOH", "PEW"});
+  ASSERT_EQ(calc_run(1), 1);
+  EXPECT_NE(calc_comp[0].out.t, nh3);
+  EXPECT_EQ(calc_comp[0].out.t, global("T_HOTGAS"));
+  // Between the condensing temperature + 5 K and what a compressor of
+  // isentropic efficiency 0.7 can reach from -40 degC.
+  EXPECT_GT(calc_comp[0].out.t, 0.0);
+  EXPECT_LT(calc_comp[0].out.t, 90.0);
+}
+
+TEST_F(SeriesLines, VelocitiesAndPressureDropsBeyondTheirLimitsWarn) {
+  // Pumped liquid at eight times the flow through DN15: above 10 m/s (and a
+  // pump that keeps it liquid through the drop that costs).
+  glob("Q_EVAP", "800");
+  glob("DP_PUMP", "6");
+  series({comp("TUBH-15"), comp("TUWS-15")});
+  ASSERT_EQ(calc_run(1), 1);
+  const double area = M_PI * 17.3 * 17.3 / 4e6;
+  const double vel = calc_sys.m_line / 3600.0 / kNh3RhoLiqMinus10 / area;
+  ASSERT_GT(vel, 10.0);
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(calc_comp[i].in.vel, vel, 0.005 * vel);
+    EXPECT_EQ(calc_comp[i].err & (CALC_ERROR_MASK | CALC_WARNING_MASK), CALC_WARN_VEL_HIGH);
+    EXPECT_EQ(value(lists_.series[static_cast<std::size_t>(i - 1)], "ERR"),
+              std::to_string(CALC_WARN_VEL_HIGH));
+  }
+
+  // A servo solenoid valve far too large for its flow: it does not reach
+  // the least drop that keeps it open.
+  glob("Q_EVAP", "100");
+  glob("DP_PUMP", "2");
+  BVStruct* solenoid = comp("NAJ-50");
+  series({comp("TUBH-25"), solenoid});
+  ASSERT_EQ(calc_run(1), 1);
+  EXPECT_LT(calc_comp[2].dp, calc_comp[2].mindp);
+  EXPECT_TRUE(flag_test(calc_comp[2].err, CALC_ERR_DP_LOW));
+  EXPECT_EQ(number(value(solenoid, "ERR")), calc_comp[2].err);
+
+  // A spring-loaded check valve far too large for the suction gas: below
+  // the velocity that lifts it.
+  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY");
+  BVStruct* check = comp("ZOH-200");
+  series({comp("TUBH-80"), check});
+  ASSERT_EQ(calc_run(1), 1);
+  EXPECT_TRUE(flag_test(calc_comp[2].err, CALC_WARN_VEL_LOW));
+  EXPECT_EQ(number(value(check, "ERR")), calc_comp[2].err);
+
+  // Carbon dioxide fed by a 5 m liquid column (0.55 bar) through a
+  // regulating valve at half opening: the liquid boils in the valve, and
+  // the tube behind it lies below the evaporating pressure.
+  glob("T_EVAP", "-40");
+  glob("T_COND", "-5");
+  select("SYSTEM_GFLOOD", "LINE_LIQUID_WITHOUT", "R744");
+  buildSeries({"TOQ straight", "XE", "ZOH", "MUV-L"});
+  ASSERT_EQ(calc_run(1), 1);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(calc_comp[i].err, 0) << i;
+  EXPECT_GT(calc_comp[9].dp, 0.55);
+  EXPECT_EQ(calc_comp[9].err, CALC_ERR_FLASH);
+  EXPECT_GT(calc_comp[9].out.x, 0.001);
+  EXPECT_EQ(calc_comp[10].err, CALC_ERR_P_P_EVAP);
+  EXPECT_EQ(value(lists_.series[8], "ERR"), std::to_string(CALC_ERR_FLASH));
+}
+
+TEST_F(SeriesLines, LinesWithoutFlowGiveErrorBitsAndNoNumbersOfNothing) {
+  glob("Q_EVAP", "0");
+  for (int line : {2, 3, 4, 5}) {
+    SCOPED_TRACE(line);
+    select("SYSTEM_FLOOD", calc_line_key_names[line], "R717");
+    buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
+    ASSERT_EQ(calc_run(1), 1);
+    for (int i = 1; i < calc_sys.ncomp; ++i) {
+      const LineComponent& r = calc_comp[i];
+      EXPECT_TRUE(finiteRecord(r)) << r.kompid;
+      EXPECT_TRUE(flag_test(r.err, CALC_ERR_NO_CALC)) << r.kompid;
+      BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
+      for (const char* name : {"KV", "DP_MAXLOAD", "DT_MAXLOAD", "IN_VEL_MAXLOAD", "OUT_T_MAXLOAD",
+                               "OUT_RHO_MAXLOAD", "Q_MINREC"})
+        EXPECT_TRUE(std::isfinite(number(value(s, name)))) << r.kompid << " " << name;
+    }
+    EXPECT_EQ(global("DP_MAXLOAD"), 0.0);
+    EXPECT_EQ(global("DT_MAXLOAD"), 0.0);
+  }
+}
+
+TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
+  // Every size of the stop valve on the dry suction line, on the
+  // recommended velocity.
+  glob("KEY_TASK", "TASK_SINGLE");
+  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R717");
+  const char* sizes[] = {"TUWS-32", "TUWS-40", "TUWS-50", "TUWS-65",
+                         "TUWS-80", "TUWS-100", "TUWS-125"};
+  std::vector<BVStruct*> all;
+  lists_.array.clear();
+  for (const char* kompid : sizes) {
+    all.push_back(comp(kompid));
+    lists_.array.append(all.back());
+  }
+  ASSERT_EQ(calc_run(1), 1);
+  EXPECT_EQ(calc_sys.cva, 0);
+  const double target = calc_sys.base_vel;
+  ASSERT_GT(target, 0.0);
+
+  // Velocities through the bores at the inlet gas density, in list order.
+  std::vector<double> vel;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const double d = calc_comp[i + 1].di;
+    vel.push_back(calc_sys.m_line / 3600.0 / calc_comp[0].out.rho / (M_PI * d * d / 4e6));
+    EXPECT_NEAR(calc_comp[i + 1].in.vel, vel.back(), 1e-6 * vel.back()) << sizes[i];
+  }
+  // The nearest, the next nearest, and the nearest on the other side of
+  // the target from the second.
+  std::vector<std::size_t> order(all.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::fabs(vel[a] - target) < std::fabs(vel[b] - target);
+  });
+  const bool above = vel[order[1]] >= target;
+  std::size_t third = order[2];
+  for (std::size_t k = 2; k < order.size(); ++k)
+    if ((vel[order[k]] >= target) != above) {
+      third = order[k];
+      break;
+    }
+  ASSERT_EQ(lists_.array.count(), 3);
+  EXPECT_EQ(lists_.array[0], all[order[0]]);
+  EXPECT_EQ(lists_.array[1], all[order[1]]);
+  EXPECT_EQ(lists_.array[2], all[third]);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(number(value(lists_.array[k], "IN_VEL_MAXLOAD")),
+                vel[static_cast<std::size_t>(
+                    std::find(all.begin(), all.end(), lists_.array[k]) - all.begin())],
+                1e-6 * target);
+}
