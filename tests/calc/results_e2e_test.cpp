@@ -146,8 +146,12 @@ class SeriesLines : public EngineLine {
     EXPECT_GT(global("DT_MAXLOAD"), 0.0);
     // The iterated ends: behind an expansion valve the line ends at the
     // evaporating pressure, a discharge line at the condensing pressure.
-    if (line == 1) EXPECT_NEAR(calc_comp[n - 1].out.p, calc_sys.p_evap, 2e-4 * calc_sys.p_evap);
-    if (line == 5) EXPECT_NEAR(calc_comp[n - 1].out.p, calc_sys.p_cond, 1e-5 * calc_sys.p_cond);
+    if (line == 1) {
+      EXPECT_NEAR(calc_comp[n - 1].out.p, calc_sys.p_evap, 2e-4 * calc_sys.p_evap);
+    }
+    if (line == 5) {
+      EXPECT_NEAR(calc_comp[n - 1].out.p, calc_sys.p_cond, 1e-5 * calc_sys.p_cond);
+    }
   }
 };
 
