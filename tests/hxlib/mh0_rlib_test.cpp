@@ -7,7 +7,7 @@
 
 #include "hxlib.h"
 #include "hxlib_core.h"
-#include "marhou0.h"
+#include "marhou0/marhou0.h"
 #include "mh0_support.h"
 
 using Mh0Library = Mh0RFunctions;

@@ -9,7 +9,7 @@
 
 #include "hxlib.h"
 #include "hxlib_core.h"
-#include "marhou0.h"
+#include "marhou0/marhou0.h"
 
 constexpr int kMh0R22 = 6;
 constexpr int kMh0R717 = 36;

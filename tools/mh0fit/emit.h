@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "marhou0.h"
+#include "marhou0/marhou0.h"
 
 // Writes `records` (in table order) as the source file `path`, through a
 // temporary file in the same directory renamed over it.

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "lsq.h"
-#include "marhou0_lib.h"
+#include "marhou0/marhou0_lib.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fluids.h"
-#include "marhou0.h"
+#include "marhou0/marhou0.h"
 #include "table.h"
 
 // Reference data of one fluid, restricted to the record's saturation range.

@@ -35,7 +35,7 @@ SurfaceTensionRef brockBird(double tcK, double pcBar, double tbK)
 }
 
 // One entry per fitted record. To fit another record: give its record in
-// hxlib/src/marhou0_records.cpp its shape (forms, limits, critical data,
+// hxlib/src/marhou0/marhou0_records.cpp its shape (forms, limits, critical data,
 // fit ranges), add an entry here and run the tool once (tools/README.md).
 const std::vector<FluidConfig>& fluidConfigs()
 {

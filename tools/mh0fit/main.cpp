@@ -11,7 +11,7 @@
 #include "emit.h"
 #include "fit.h"
 #include "fluids.h"
-#include "marhou0.h"
+#include "marhou0/marhou0.h"
 #include "report.h"
 
 namespace {
@@ -26,7 +26,7 @@ void usage()
         "       mh0fit --list\n"
         "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
         "  --fit-all  fits every record the tool knows, one after the other\n"
-        "  --write    then rewrites the record source (hxlib/src/marhou0_records.cpp)\n"
+        "  --write    then rewrites the record source (hxlib/src/marhou0/marhou0_records.cpp)\n"
         "  --check    prints the deviation report of the built-in record\n"
         "  --report   writes the accuracy report of every built-in fitted record (Markdown)\n"
         "  --list     lists the records the tool knows how to fit\n");
