@@ -8,6 +8,9 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   tcl8.6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev libpango1.0-dev libgtk-3-dev
+  fonts-liberation2 fonts-dejavu-core
+  xvfb xauth xdotool poppler-utils
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// mh0fit: fits an MH0 coefficient record to reference property tables through
+// propfit: fits an MH0 coefficient record to reference property tables through
 // the module's own routines, prints the deviation report and rewrites the
 // record source; also writes the accuracy report of every fitted record.
 // See tools/README.md.
@@ -19,11 +19,11 @@ namespace {
 void usage()
 {
     std::printf(
-        "usage: mh0fit --refdata DIR --fit RECORD [--write SOURCE]\n"
-        "       mh0fit --refdata DIR --fit-all [--write SOURCE]\n"
-        "       mh0fit --refdata DIR --check RECORD\n"
-        "       mh0fit --refdata DIR --report FILE\n"
-        "       mh0fit --list\n"
+        "usage: propfit --refdata DIR --fit RECORD [--write SOURCE]\n"
+        "       propfit --refdata DIR --fit-all [--write SOURCE]\n"
+        "       propfit --refdata DIR --check RECORD\n"
+        "       propfit --refdata DIR --report FILE\n"
+        "       propfit --list\n"
         "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
         "  --fit-all  fits every record the tool knows, one after the other\n"
         "  --write    then rewrites the record source (hxlib/src/marhou0/marhou0_records.cpp)\n"
@@ -44,27 +44,27 @@ bool runOne(const std::string& refdir, const char* record, bool fit, std::vector
 {
     const FluidConfig* cfg = findFluidConfig(record);
     if (cfg == nullptr) {
-        std::fprintf(stderr, "mh0fit: no fit settings for record %s (see tools/mh0fit/fluids.cpp)\n", record);
+        std::fprintf(stderr, "propfit: no fit settings for record %s (see tools/propfit/fluids.cpp)\n", record);
         return false;
     }
     const int idx = findRecord(table, record);
     if (idx < 0) {
-        std::fprintf(stderr, "mh0fit: no record named %s in the MH0 table\n", record);
+        std::fprintf(stderr, "propfit: no record named %s in the MH0 table\n", record);
         return false;
     }
     MH0ConstRecord rec = table[static_cast<size_t>(idx)];
     FitData data;
     std::string error;
     if (!loadFitData(refdir, *cfg, rec, data, error)) {
-        std::fprintf(stderr, "mh0fit: %s: %s\n", record, error.c_str());
+        std::fprintf(stderr, "propfit: %s: %s\n", record, error.c_str());
         return false;
     }
     if (!fit && !rec.supplied) {
-        std::fprintf(stderr, "mh0fit: record %s has no coefficients yet\n", record);
+        std::fprintf(stderr, "propfit: record %s has no coefficients yet\n", record);
         return false;
     }
     if (fit && !fitRecord(*cfg, data, rec, error)) {
-        std::fprintf(stderr, "mh0fit: %s: %s\n", record, error.c_str());
+        std::fprintf(stderr, "propfit: %s: %s\n", record, error.c_str());
         return false;
     }
     printDeviationReport(*cfg, data, rec);
@@ -85,7 +85,7 @@ int writeReport(const std::string& refdir, const std::string& out)
         FitData data;
         std::string error;
         if (!loadFitData(refdir, cfg, rec, data, error)) {
-            std::fprintf(stderr, "mh0fit: %s: %s\n", cfg.record, error.c_str());
+            std::fprintf(stderr, "propfit: %s: %s\n", cfg.record, error.c_str());
             return 1;
         }
         reports.push_back(computeDeviations(cfg, data, rec));
@@ -99,7 +99,7 @@ int writeReport(const std::string& refdir, const std::string& out)
                         "fails): " + missing + ".");
     std::string error;
     if (!writeAccuracyReport(out, reports, notes, error)) {
-        std::fprintf(stderr, "mh0fit: %s\n", error.c_str());
+        std::fprintf(stderr, "propfit: %s\n", error.c_str());
         return 1;
     }
     std::printf("wrote %s (%zu records)\n", out.c_str(), reports.size());
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     if (!out.empty()) {
         std::string error;
         if (!writeRecordSource(out, table, error)) {
-            std::fprintf(stderr, "mh0fit: %s\n", error.c_str());
+            std::fprintf(stderr, "propfit: %s\n", error.c_str());
             return 1;
         }
         std::printf("wrote %s\n", out.c_str());
