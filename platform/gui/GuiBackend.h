@@ -93,6 +93,11 @@ struct GuiEvent {
 
 // Delivers the event now, or queues it while a handler runs.
 void guiPostEvent(const GuiEvent& event);
+// Queues the event without delivering it (a back end inside the window
+// system's own callbacks); guiDeliverQueued() later delivers what waits,
+// unless a handler runs.
+void guiQueueEvent(const GuiEvent& event);
+void guiDeliverQueued();
 
 // Runs f as a handler: events that arrive meanwhile wait until the outermost
 // handler has returned, and are then delivered.

@@ -214,6 +214,14 @@ void guiPostEvent(const GuiEvent& e)
     settle();
 }
 
+void guiQueueEvent(const GuiEvent& e)
+{
+    if (targetAlive(e))
+        enqueue(e);
+}
+
+void guiDeliverQueued() { settle(); }
+
 bool guiWindowAlive(const GuiCmdWindow* w) { return w && dispatch().windows.count(w) != 0; }
 bool guiTimerAlive(const GuiTimer* t) { return t && dispatch().timers.count(t) != 0; }
 void guiRegisterWindow(GuiCmdWindow* w) { dispatch().windows.insert(w); }

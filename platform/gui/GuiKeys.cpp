@@ -78,6 +78,8 @@ bool guiTranslateKey(const GuiKeyEvent& e, GuiKey* out)
 {
     if (e.isModifier || isModifierKeysym(e.keysym))
         return false;
+    if (e.state & 8u)
+        return false; // Alt (Mod1) combinations belong to the window system
     unsigned mods = 0;
     if (e.state & 1u)
         mods |= GUI_MOD_SHIFT;

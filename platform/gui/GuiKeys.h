@@ -39,7 +39,7 @@ enum : unsigned {
 struct GuiKeyEvent {
     unsigned keysym = 0;      // X11 keysym (GDK keyval)
     std::uint32_t unicode = 0; // the character the key types, 0 when none
-    unsigned state = 0;       // modifier mask: bit 0 Shift, bit 2 Control (X11 layout)
+    unsigned state = 0;       // modifier mask: bit 0 Shift, bit 2 Control, bit 3 Alt (X11 layout)
     bool isModifier = false;  // the key is itself a modifier (Shift, Control, ...)
 };
 
@@ -49,7 +49,8 @@ struct GuiKey {
 };
 
 // Translates a key press; false when the program gets nothing for it
-// (modifier keys, keys without a code, characters Windows-1252 lacks).
+// (modifier keys, keys without a code, characters Windows-1252 lacks, and
+// combinations with Alt, which stay with the window system).
 bool guiTranslateKey(const GuiKeyEvent& event, GuiKey* out);
 
 // The Windows-1252 byte (0x20..0xff) of a character, -1 when the page has
