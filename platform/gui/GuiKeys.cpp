@@ -1,5 +1,11 @@
 #include "GuiKeys.h"
 
+#include "GuiText.h"
+
+#include <glib.h>
+
+#include <string>
+
 namespace {
 
 // X11 keysyms (protocol values).
@@ -50,28 +56,18 @@ int namedKey(unsigned k)
     return 0;
 }
 
-// Windows-1252 bytes 0x80..0x9f; 0 for the five the page leaves unassigned.
-const std::uint16_t kCp1252High[32] = {
-    0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
-    0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017d, 0,
-    0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
-    0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178,
-};
-
 } // namespace
 
 int guiUnicodeToCp1252(std::uint32_t c)
 {
-    if (c >= 0x20 && c < 0x7f)
-        return static_cast<int>(c);
-    if (c >= 0xa0 && c <= 0xff)
-        return static_cast<int>(c);
-    if (c < 0x100)
-        return -1; // C0 and C1 controls, DEL
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] == c)
-            return 0x80 + i;
-    return -1;
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c > 0x10ffff)
+        return -1; // control characters
+    char utf8[8] = {};
+    g_unichar_to_utf8(static_cast<gunichar>(c), utf8);
+    const std::string byte = utf8ToCp1252(utf8);
+    if (byte.size() != 1 || (byte[0] == '?' && c != '?'))
+        return -1; // the code page has no such character
+    return static_cast<unsigned char>(byte[0]);
 }
 
 bool guiTranslateKey(const GuiKeyEvent& e, GuiKey* out)
