@@ -30,15 +30,15 @@ std::string measureAll()
     return out;
 }
 
-// Run in a process of its own by the test below, with hostile settings.
-TEST(GuiFontsPinned, ChildMeasures)
-{
-    if (!std::getenv("VELOMAR_FONT_CHILD")) GTEST_SKIP() << "run by FontsIgnoreMachineSettings";
-    std::printf("MEASURED %s\n", measureAll().c_str());
-}
-
+// The test runs itself again in a process of its own, under a fontconfig
+// configuration that puts another face first and turns hinting on; there it
+// only prints what it measures.
 TEST(GuiFontsPinned, FontsIgnoreMachineSettings)
 {
+    if (std::getenv("VELOMAR_FONT_CHILD")) {
+        std::printf("MEASURED %s\n", measureAll().c_str());
+        return;
+    }
     char* cwd = getcwd(nullptr, 0);
     const std::string conf = std::string(cwd) + "/" + testTempDir() + "/fonts.conf";
     std::free(cwd);
@@ -60,7 +60,7 @@ TEST(GuiFontsPinned, FontsIgnoreMachineSettings)
     setenv("FONTCONFIG_FILE", conf.c_str(), 1);
     setenv("VELOMAR_FONT_CHILD", "1", 1);
     std::string out;
-    const int rc = runTool({"/proc/self/exe", "--gtest_filter=GuiFontsPinned.ChildMeasures"}, out);
+    const int rc = runTool({"/proc/self/exe", "--gtest_filter=GuiFontsPinned.FontsIgnoreMachineSettings"}, out);
     unsetenv("FONTCONFIG_FILE");
     unsetenv("VELOMAR_FONT_CHILD");
     ASSERT_EQ(rc, 0) << out;
