@@ -195,6 +195,25 @@ TEST(GuiDCShapes, TranslationAndScale)
     }
 }
 
+// The window layer wraps its pane's image and swaps it after a resize.
+TEST(GuiDCShapes, WrappedSurfaceCanBeReplaced)
+{
+    cairo_surface_t* first = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+    cairo_surface_t* second = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 30, 20);
+    GuiDC dc(first);
+    dc.setPen(GuiPen(kRed, 1, GUI_PEN_SOLID));
+    dc.setTranslation(2, 3);
+    dc.drawPoint(0, 0);
+    EXPECT_EQ(pixelAt(first, 2, 3), kRed);
+    dc.replaceSurface(second);
+    EXPECT_EQ(dc.width(), 30);
+    dc.drawPoint(20, 10);
+    EXPECT_EQ(pixelAt(second, 22, 13), kRed);
+    EXPECT_EQ(pixelAt(first, 2, 3), kRed);  // the old picture stays with its owner
+    cairo_surface_destroy(first);
+    cairo_surface_destroy(second);
+}
+
 TEST(GuiDCShapes, ClearPaintsEverythingInTheBackgroundColour)
 {
     Ink ink(12, 8);
