@@ -312,6 +312,14 @@ std::string workMax(const DeviationReport& rep, const char* name)
     return fmt("%.2f", r->work.max);
 }
 
+// Where the working-range maximum of a row lies.
+std::string worstWork(const DeviationReport& rep, const char* name)
+{
+    const DevRow* r = findRow(rep, name);
+    if (r == nullptr || r->work.n == 0) return "-";
+    return worstAt(r->work);
+}
+
 // The largest working-range deviation of the four saturated transport fits.
 std::string transportMax(const DeviationReport& rep)
 {
@@ -338,23 +346,29 @@ bool writeAccuracyReport(const std::string& path, const std::vector<DeviationRep
          "IIR reference state). Deviations are relative in per cent, or absolute in kJ/kg and\n"
          "kJ/(kg K) where marked. *Working range*: from -60 degC (or the lowest tabulated\n"
          "temperature) to 10 K below the critical temperature; *record range*: the record's whole\n"
-         "saturation range `tsatmin`..`tsatmax` as far as the tables reach. Superheated rows: the\n"
-         "tables' grid of saturation temperatures -40..40 degC with 5 to 100 K of superheat.\n"
+         "saturation range `tsatmin`..`tsatmax` as far as the tables reach (below -70 degC from the\n"
+         "low-temperature tables). Superheated rows: the dense grid of saturation temperatures from\n"
+         "-50 degC to 10 K below the critical temperature with 2 to 120 K of superheat (ammonia 160 K);\n"
+         "their working range is the superheat up to 100 K (ammonia 160 K), and \"at\" gives the\n"
+         "saturation temperature and superheat of the worst row. *Superheated enthalpy rise*: the\n"
+         "enthalpy difference at one pressure from the least superheated row (2 K) to every other row.\n"
          "A model call that leaves a status word (for example the heat capacities, which take\n"
          "differences 2.5 K beyond the saturation limits) is not counted; the number is shown.\n\n";
     o << "## Summary (working range, largest deviation in %)\n\n"
          "| record | tables | working range degC | saturation pressure | liquid density | enthalpy of "
-         "vaporisation | superheated enthalpy | transport fits |\n"
-         "| --- | --- | --- | --- | --- | --- | --- | --- |\n";
+         "vaporisation | superheated density | superheated enthalpy rise (worst Tsat/superheat) | transport fits |\n"
+         "| --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const DeviationReport& r : reports) {
         std::string ps = workMax(r, "saturation pressure");
         if (ps == "-") ps = workMax(r, "saturation pressure (mean of both)") + " (mean of bubble and dew)";
         o << "| " << r.record << " | " << r.table << " | " << fmt("%g", r.wlo) << ".." << fmt("%g", r.whi) << " | "
           << ps << " | " << workMax(r, "saturated-liquid density") << " | " << workMax(r, "enthalpy of vaporisation")
-          << " | " << workMax(r, "superheated enthalpy") << " | " << transportMax(r) << " |\n";
+          << " | " << workMax(r, "superheated density") << " | " << workMax(r, "superheated enthalpy rise") << " ("
+          << worstWork(r, "superheated enthalpy rise") << ") | " << transportMax(r) << " |\n";
     }
-    o << "\nTargets: saturation pressure 0.5 %, liquid density, enthalpy of vaporisation and\n"
-         "superheated enthalpy 1.5 %, transport fits 5 %. \"-\": the tables hold no such values.\n";
+    o << "\nTargets: saturation pressure 0.5 %, liquid density and enthalpy of vaporisation 1.5 %,\n"
+         "superheated density 0.5 %, superheated enthalpy rise 1 %, transport fits 5 %. \"-\": the\n"
+         "tables hold no such values.\n";
     if (!notes.empty()) {
         o << "\n";
         for (const std::string& n : notes) o << n << "\n";
@@ -370,7 +384,7 @@ bool writeAccuracyReport(const std::string& path, const std::vector<DeviationRep
         for (const DevRow& row : r.rows) {
             o << "| " << row.property << " | " << (row.relative ? "%" : "abs") << " | ";
             // where the largest deviation lies, unless it is nothing but rounding
-            auto at = [](const DevStat& st) { return st.max < 5e-4 ? std::string("-") : fmt("%g", st.at); };
+            auto at = [](const DevStat& st) { return st.max < 5e-4 ? std::string("-") : worstAt(st); };
             if (row.work.n > 0)
                 o << fmt("%.3f", row.work.max) << " | " << fmt("%.3f", row.work.mean()) << " | " << at(row.work);
             else
