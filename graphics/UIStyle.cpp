@@ -63,25 +63,13 @@ UIColor* UIColor::createAlias(const BVStr& aliasName, const BVStr& existingName)
 
 void UIColor::propagate()
 {
-    StyleRegistry<UIPen>& pens = StyleRegistry<UIPen>::instance();
-    for (int i = 0; i < pens.count(); ++i) {
-        UIPen* p = pens.getAt(i);
-        if (p->getColorRef() == this) p->GuiPen::setColor(color_);
-    }
-    StyleRegistry<UIBrush>& brushes = StyleRegistry<UIBrush>::instance();
-    for (int i = 0; i < brushes.count(); ++i) {
-        UIBrush* b = brushes.getAt(i);
-        if (b->getColorRef() == this) b->GuiBrush::setColor(color_);
-    }
+    UIPen::followColor(this);
+    UIBrush::followColor(this);
 }
 
 // --- pens and brushes -----------------------------------------------------------
 
-namespace {
-
-// The colour a pen or brush is bound to by name; an unknown name is reported
-// for the owner and answers null.
-UIColor* colorForBinding(BVObject* owner, const char* colorName)
+UIColor* uiColorForBinding(BVObject* owner, const char* colorName)
 {
     if (UIColor* c = UIColor::lookup(colorName)) return c;
     std::printf("Unknown color: \"%s\"\n", colorName ? colorName : "");
@@ -89,42 +77,16 @@ UIColor* colorForBinding(BVObject* owner, const char* colorName)
     return nullptr;
 }
 
-}  // namespace
-
 UIPen::UIPen(const BVStr& name, const char* colorName, int width, int style)
-    : BVSymbol(name), GuiPen(GuiColor(0, 0, 0), width, style)
+    : UIColoredStyle(name, GuiPen(GuiColor(0, 0, 0), width, style), colorName)
 {
-    UIPen::setColor(colorName);
     StyleRegistry<UIPen>::instance().add(this, name_);
 }
 
-void UIPen::setColor(const char* colorName)
-{
-    colorRef_ = colorForBinding(this, colorName);
-    if (colorRef_) GuiPen::setColor(colorRef_->getGuiColor());
-}
-
-UIPen* UIPen::lookup(const BVStr& name)
-{
-    return StyleRegistry<UIPen>::instance().find(name);
-}
-
 UIBrush::UIBrush(const BVStr& name, const char* colorName, int style)
-    : BVSymbol(name), GuiBrush(GuiColor(0, 0, 0), style)
+    : UIColoredStyle(name, GuiBrush(GuiColor(0, 0, 0), style), colorName)
 {
-    UIBrush::setColor(colorName);
     StyleRegistry<UIBrush>::instance().add(this, name_);
-}
-
-void UIBrush::setColor(const char* colorName)
-{
-    colorRef_ = colorForBinding(this, colorName);
-    if (colorRef_) GuiBrush::setColor(colorRef_->getGuiColor());
-}
-
-UIBrush* UIBrush::lookup(const BVStr& name)
-{
-    return StyleRegistry<UIBrush>::instance().find(name);
 }
 
 // --- fonts ----------------------------------------------------------------------

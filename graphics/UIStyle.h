@@ -54,35 +54,56 @@ private:
     GuiColor color_;
 };
 
-class UIPen : public BVSymbol, public GuiPen {
+// The colour a pen or brush is bound to by name; an unknown name prints
+// "Unknown color" with it, writes a FATAL record for the owner and answers null.
+UIColor* uiColorForBinding(BVObject* owner, const char* colorName);
+
+// A named kit pen or brush, bound to a named colour whose changes it follows.
+template <class Self, class Kit>
+class UIColoredStyle : public BVSymbol, public Kit {
 public:
-    // A black pen of that width and style, bound to the named colour.
-    UIPen(const BVStr& name, const char* colorName, int width, int style);
-
-    // Binds the pen to the named colour; an unknown name is reported and
-    // leaves the pen's colour and an empty colour reference.
-    virtual void setColor(const char* colorName);
-    using GuiPen::setColor;
-
-    static UIPen* lookup(const BVStr& name);
+    // Binds to the named colour; an unknown name is reported and leaves the
+    // kit colour as it was and an empty colour reference.
+    virtual void setColor(const char* colorName)
+    {
+        colorRef_ = uiColorForBinding(this, colorName);
+        if (colorRef_) Kit::setColor(colorRef_->getGuiColor());
+    }
+    using Kit::setColor;
     UIColor* getColorRef() const { return colorRef_; }
+
+    static Self* lookup(const BVStr& name) { return StyleRegistry<Self>::instance().find(name); }
+    // Every object of the registry bound to the colour takes its RGB.
+    static void followColor(const UIColor* color)
+    {
+        StyleRegistry<Self>& all = StyleRegistry<Self>::instance();
+        for (int i = 0; i < all.count(); ++i) {
+            Self* s = all.getAt(i);
+            if (s->getColorRef() == color) s->Kit::setColor(color->getGuiColor());
+        }
+    }
+
+protected:
+    // A black kit value bound to the named colour; the derived class registers.
+    UIColoredStyle(const BVStr& name, const Kit& kit, const char* colorName)
+        : BVSymbol(name), Kit(kit)
+    {
+        UIColoredStyle::setColor(colorName);
+    }
 
 private:
     UIColor* colorRef_ = nullptr;
 };
 
-class UIBrush : public BVSymbol, public GuiBrush {
+class UIPen : public UIColoredStyle<UIPen, GuiPen> {
+public:
+    // A black pen of that width and style, bound to the named colour.
+    UIPen(const BVStr& name, const char* colorName, int width, int style);
+};
+
+class UIBrush : public UIColoredStyle<UIBrush, GuiBrush> {
 public:
     UIBrush(const BVStr& name, const char* colorName, int style);
-
-    virtual void setColor(const char* colorName);
-    using GuiBrush::setColor;
-
-    static UIBrush* lookup(const BVStr& name);
-    UIColor* getColorRef() const { return colorRef_; }
-
-private:
-    UIColor* colorRef_ = nullptr;
 };
 
 class UIFont : public BVSymbol {

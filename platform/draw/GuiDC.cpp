@@ -53,14 +53,21 @@ void GuiDC::attachSurface(cairo_surface_t* surface, double unitsToSurface)
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
 }
 
+void GuiDC::replaceSurface(cairo_surface_t* surface)
+{
+    if (!surface) {
+        detachSurface();
+        return;
+    }
+    attachSurface(surface, kind_ == GuiDCKind::printer ? kPointsPerPrinterUnit : 1.0);
+}
+
 void GuiDC::detachSurface()
 {
     if (cr_) cairo_destroy(cr_);
     cr_ = nullptr;
-    if (surface_) {
-        cairo_surface_finish(surface_);
-        cairo_surface_destroy(surface_);
-    }
+    // Only our reference goes: a wrapped surface lives on with its owner.
+    if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
 }
 
@@ -593,6 +600,7 @@ void GuiPrinterDC::endJob()
     }
     pageOpen_ = false;
     inJob_ = false;
+    cairo_surface_finish(surface());  // writes the rest of the file
     detachSurface();
 }
 

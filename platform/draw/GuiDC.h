@@ -120,6 +120,10 @@ public:
     virtual int width() const;
     virtual int height() const;
 
+    // Draws on another surface from now on (the screen's after a resize),
+    // keeping pen, brush, font, background, translation and scale.
+    void replaceSurface(cairo_surface_t* surface);
+
     GuiDCKind kind() const { return kind_; }
     bool isPrinter() const { return kind_ == GuiDCKind::printer; }
     cairo_surface_t* surface() const { return surface_; }
