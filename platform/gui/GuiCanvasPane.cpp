@@ -6,17 +6,11 @@
 
 #include <algorithm>
 
-// The pane's screen context: a GuiDC whose image surface follows the pane's
-// size and which tells the pane when it was drawn on.
+// The pane's screen context: a GuiDC on the pane's image surface (replaced
+// when the pane changes size) that tells the pane when it was drawn on.
 class GuiPaneDC : public GuiDC {
 public:
-    explicit GuiPaneDC(GuiCanvasPane& pane) : GuiDC(GuiDCKind::screen), pane_(pane) {}
-    void setSurface(cairo_surface_t* surface)
-    {
-        detachSurface();
-        if (surface)
-            attachSurface(surface, 1.0);
-    }
+    explicit GuiPaneDC(GuiCanvasPane& pane) : GuiDC(nullptr), pane_(pane) {}
 
 protected:
     void willDraw() override { pane_.markDrawn(); }
@@ -116,7 +110,7 @@ void GuiCanvasPane::setSize(int width, int height)
         cairo_paint(cr);
     }
     cairo_destroy(cr);
-    dc_->setSurface(next);
+    dc_->replaceSurface(next);
     if (surface_)
         cairo_surface_destroy(surface_);
     surface_ = next;
