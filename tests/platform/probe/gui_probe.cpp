@@ -1,7 +1,7 @@
 // A small program on the GTK window layer for the end-to-end test: a menu,
 // a toolbar, four status fields and a pane that logs every event on
 // standard output, one line each. Keys: F2 asks a Yes/No/Cancel question,
-// F3 quits.
+// F3 quits, F4 prints a page.
 #include "GuiApp.h"
 #include "GuiCanvasPane.h"
 #include "GuiCmdWindow.h"
@@ -9,6 +9,7 @@
 #include "GuiGtk.h"
 #include "GuiKeys.h"
 #include "GuiModal.h"
+#include "GuiPrinter.h"
 #include "GuiTimer.h"
 
 #include <cstdio>
@@ -88,6 +89,19 @@ public:
             logLine(std::string("ANSWER ") + guiAnswerName(a.answer));
         } else if (key == GUI_KEY_F1 + 2) {
             guiTheApp()->exit();
+        } else if (key == GUI_KEY_F1 + 3) {
+            GuiPrinter printer;
+            GuiPrintJobDC dc(printer);
+            printer.setup();
+            if (!dc.beginJob()) {
+                logLine("PRINT none");
+                return;
+            }
+            dc.beginPage();
+            dc.drawText(300, 450, "Probe page");
+            dc.endPage();
+            dc.endJob();
+            logLine("PRINT " + printer.outputFile());
         }
     }
 };

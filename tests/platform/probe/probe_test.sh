@@ -29,7 +29,9 @@ wait_for() {
     return 1
 }
 
-"$probe" > "$log" 2> "$work/probe.err" &
+# A home and working folder of its own: GTK's print dialog saves "Print to
+# File" there.
+(cd "$work" && HOME=$work exec "$probe") > "$log" 2> "$work/probe.err" &
 pid=$!
 
 wait_for '^REDRAW' 20 || { cat "$work/probe.err"; echo "FAIL: the probe did not draw"; exit 1; }
@@ -137,6 +139,35 @@ if [ -n "$dialog" ]; then
     since_mark | sed -n '/^ANSWER/,$p' | grep -q '^REDRAW' || fail "the pane was not drawn after the question"
 else
     fail "no question dialog"
+fi
+
+# Printing (F4) through GTK's print dialog to its "Print to File" entry:
+# one A4 page with the text where it was drawn.
+xdotool windowfocus --sync "$wid"
+mark
+xdotool key F4
+dialog=
+for _ in $(seq 50); do
+    dialog=$(xdotool search --name '^Print$' 2>/dev/null | head -n 1)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+done
+if [ -n "$dialog" ]; then
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog"
+    xdotool mousemove --window "$dialog" 80 86 click 1   # the "Print to File" row
+    sleep 0.5
+    xdotool key alt+p
+    if wait_for '^PRINT ' 10; then
+        pdf=$(since_mark | grep '^PRINT ' | head -n 1 | cut -d' ' -f2-)
+        [ "$pdf" = "$work/output.pdf" ] || fail "printed to '$pdf'"
+        pdfinfo "$pdf" 2>/dev/null | grep -Eq 'Page size: +595.276 x 841.89 pts \(A4\)' || fail "not an A4 page"
+        pdftotext "$pdf" - 2>/dev/null | grep -q 'Probe page' || fail "the page lacks its text"
+    else
+        fail "no print: $(since_mark | grep -v -e TICK -e MOTION | tr '\n' ' ')"
+    fi
+else
+    fail "no print dialog"
 fi
 
 # Quit (F3): the loop ends and the program returns 0.
