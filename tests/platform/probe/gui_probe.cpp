@@ -1,7 +1,8 @@
 // A small program on the GTK window layer for the end-to-end test: a menu,
 // a toolbar, four status fields and a pane that logs every event on
 // standard output, one line each. Keys: F2 asks a Yes/No/Cancel question,
-// F3 quits, F4 prints a page.
+// F3 quits, F4 prints a page, F5
+// runs a long handler that shows its drawing first.
 #include "GuiApp.h"
 #include "GuiCanvasPane.h"
 #include "GuiCmdWindow.h"
@@ -9,8 +10,11 @@
 #include "GuiGtk.h"
 #include "GuiKeys.h"
 #include "GuiModal.h"
+#include "GuiPaint.h"
 #include "GuiPrinter.h"
 #include "GuiTimer.h"
+
+#include <glib.h>
 
 #include <cstdio>
 #include <string>
@@ -89,6 +93,18 @@ public:
             logLine(std::string("ANSWER ") + guiAnswerName(a.answer));
         } else if (key == GUI_KEY_F1 + 2) {
             guiTheApp()->exit();
+        } else if (key == GUI_KEY_F1 + 4) {
+            // A long handler: the status text and the picture show first.
+            setString(1202, "Running...");
+            GuiDC* dc = canvasPane()->getDC();
+            dc->setPen(GuiPen(GuiColor(200, 0, 0), 1, GUI_PEN_SOLID));
+            dc->setBrush(GuiBrush(GuiColor(200, 0, 0), GUI_BRUSH_SOLID));
+            dc->drawRectangle(20, 120, 40, 40);
+            guiProcessPendingPaint();
+            logLine("PUMPED");
+            g_usleep(1500 * 1000);
+            setString(1202, "Up-to-date0");
+            logLine("LONG DONE");
         } else if (key == GUI_KEY_F1 + 3) {
             GuiPrinter printer;
             GuiPrintJobDC dc(printer);

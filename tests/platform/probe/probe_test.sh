@@ -141,6 +141,17 @@ else
     fail "no question dialog"
 fi
 
+# A long handler that shows its drawing first (F5): a key typed meanwhile
+# arrives after it, not inside it.
+xdotool windowfocus --sync "$wid"
+mark
+xdotool key F5
+wait_for '^PUMPED$' 5 || fail "the long handler did not pump"
+xdotool key b
+wait_for '^KEY 98 0$' 10 || fail "the key typed during the long handler was lost"
+since_mark | grep -E '^(LONG DONE|KEY 98 0)$' | head -n 1 | grep -q '^LONG DONE$' \
+    || fail "a key ran inside the long handler: $(since_mark | grep -v -e TICK -e MOTION | tr '\n' ' ')"
+
 # Printing (F4) through GTK's print dialog to its "Print to File" entry:
 # one A4 page with the text where it was drawn.
 xdotool windowfocus --sync "$wid"
