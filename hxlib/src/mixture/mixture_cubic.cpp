@@ -356,7 +356,11 @@ int CB_zfac(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, 
         tpLog(1, " - ifail2 = %d\n", ifail2);
         tpLog(1, "Proceeding with the bad values\n");
     }
-    if (CB_deriv(T, p, Z) != 0) tpPrint("OBS! Contact programmer (Error with CB_deriv)\n");
+    int result = ifail1 != 0 || ifail2 != 0 ? 1 : 0;
+    if (CB_deriv(T, p, Z) != 0) {
+        tpPrint("OBS! Contact programmer (Error with CB_deriv)\n");
+        result = 1;
+    }
 
     const CBDerivBlock& d = tpPkg.der;
     const double RT = R * T;
@@ -369,7 +373,9 @@ int CB_zfac(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, 
             out[3 + i] = (p / RT) * (-dPdn / d.Pv) - Z;
         }
     }
-    return 0;
+    // Values from a root that was not found, or from a block that could not
+    // be completed, are passed on but not as a success.
+    return result;
 }
 
 namespace {
@@ -430,7 +436,7 @@ int CB_kvalue(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, i
 {
     TPFug& L = tpPkg.fugL;
     TPFug& V = tpPkg.fugV;
-    TPOut zl, zv;
+    TPOut zl = {}, zv = {};
     if (CB_zfac(T, p, x, 1, zl, 0, 0, 0) != 0)
         tpPrint("OBS! Contact programmer (Error with CB_zfac)\n");
     if (CB_fug(T, p, zl[0], L, iT, iP, iNl) != 0)
@@ -455,9 +461,9 @@ int CB_kvalue(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, i
 
 int CB_gres(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP, int iN)
 {
-    TPOut zo;
-    if (CB_zfac(T, p, z, phase, zo, 0, 0, 0) != 0)
-        tpPrint("OBS! Contact programmer (Error with CB_zfac)\n");
+    TPOut zo = {};
+    const int result = CB_zfac(T, p, z, phase, zo, 0, 0, 0);
+    if (result != 0) tpPrint("OBS! Contact programmer (Error with CB_zfac)\n");
     const double Z = zo[0];
     const CBDerivBlock& d = tpPkg.der;
     const CBMixBlock& m = tpPkg.mix;
@@ -468,15 +474,15 @@ int CB_gres(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, 
     if (iP >= 1) out[2] = (Z - 1.0) * R * T / p;
     if (iN >= 1)
         for (int i = tpPkg.first; i <= tpPkg.last; ++i) out[3 + i] = R * T * lnPhi(Z, i);
-    return 0;
+    return result;
 }
 
 int CB_denthalpy(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP,
                  int iN)
 {
-    TPOut zo;
-    if (CB_zfac(T, p, z, phase, zo, 0, 0, 0) != 0)
-        tpPrint("OBS! Contact programmer (Error in CB_zfac)\n");
+    TPOut zo = {};
+    const int result = CB_zfac(T, p, z, phase, zo, 0, 0, 0);
+    if (result != 0) tpPrint("OBS! Contact programmer (Error in CB_zfac)\n");
     const double Z = zo[0];
     const CBDerivBlock& d = tpPkg.der;
     const CBMixBlock& m = tpPkg.mix;
@@ -488,15 +494,15 @@ int CB_denthalpy(double T, double p, const TPComp& z, int phase, TPOut& out, int
     if (iP >= 1) out[2] = T * PT / d.Pv + Z * R * T / p;
     if (iN >= 1)
         for (int i = tpPkg.first; i <= tpPkg.last; ++i) out[3 + i] = -R * T * T * dlnPhidT(T, i);
-    return 0;
+    return result;
 }
 
 int CB_dentropy(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP,
                 int iN)
 {
-    TPOut zo;
-    if (CB_zfac(T, p, z, phase, zo, 0, 0, 0) != 0)
-        tpPrint("OBS! Contact programmer (Error with CB_zfac)\n");
+    TPOut zo = {};
+    const int result = CB_zfac(T, p, z, phase, zo, 0, 0, 0);
+    if (result != 0) tpPrint("OBS! Contact programmer (Error with CB_zfac)\n");
     const double Z = zo[0];
     const CBDerivBlock& d = tpPkg.der;
     const CBMixBlock& m = tpPkg.mix;
@@ -510,7 +516,7 @@ int CB_dentropy(double T, double p, const TPComp& z, int phase, TPOut& out, int 
     if (iN >= 1)
         for (int i = tpPkg.first; i <= tpPkg.last; ++i)
             out[3 + i] = -R * T * dlnPhidT(T, i) - R * lnPhi(Z, i);
-    return 0;
+    return result;
 }
 
 int CB_pseudo(const TPComp& z, double* tpc, double* ppc, double* acfpc, double* zpc, double* vpc)

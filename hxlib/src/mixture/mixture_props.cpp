@@ -320,12 +320,13 @@ int TP_hsref(int refcode)
     }
     tpPkg.refcode = refcode;
     const Reference& ref = table[refcode - 1];
+    // All offsets are cleared first: a pure-component evaluation sums over
+    // every component (with fraction 0), so an offset left from an earlier
+    // failed call must not reach it.
+    for (TPComponent& c : tpComp) c.href = c.sref = 0.0;
     int result = 0;
-    for (int i = 0; i < TP_NC; ++i) {
+    for (int i = 0; i < TP_NC && refcode != 1; ++i) {
         TPComponent& c = tpComp[i];
-        c.href = 0.0;
-        c.sref = 0.0;
-        if (refcode == 1) continue;
         TPComp x = {}, y = {}, z = {};
         x[i] = y[i] = z[i] = 1.0;
         double H, S;
@@ -348,8 +349,13 @@ int TP_hsref(int refcode)
             S = TP_entropy(ref.T, psat, z, 1);
             tpPkg.rootmode = rootmode;
         }
-        c.href = ref.h * c.M - H;
-        c.sref = ref.s * c.M - S;
+        // A state that is no number leaves no offset behind.
+        if (std::isfinite(H) && std::isfinite(S)) {
+            c.href = ref.h * c.M - H;
+            c.sref = ref.s * c.M - S;
+        } else {
+            result = 1;
+        }
     }
     tpLog(1, "Reference is enthalpy %.1f J/kg and entropy %.1f J/kgK                  at %.1f K\n",
           ref.h, ref.s, ref.T);
