@@ -3,8 +3,10 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "mixture_support.h"
@@ -243,8 +245,8 @@ class MixtureLog : public MixtureTest {
     void TearDown() override
     {
         TP_close();
-        std::remove((dir_ + "/TPLOG").c_str());
-        rmdir(dir_.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
         if (chdir(home_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << home_;
         MixtureTest::TearDown();
     }
@@ -301,19 +303,49 @@ TEST_F(MixtureLog, ReferenceStateLinesAtLevelOne)
     EXPECT_EQ(twice.size(), 2 * log.size());
 }
 
-TEST_F(MixtureLog, NumbersInTheCLocale)
+// A decimal-comma locale: an installed one, or one compiled here from the
+// system's locale sources.
+const char* decimalCommaLocale(const std::string& dir)
 {
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nb_NO.UTF-8"};
-    const char* set = nullptr;
     for (const char* n : names)
-        if ((set = std::setlocale(LC_NUMERIC, n))) break;
-    if (!set) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+        if (std::setlocale(LC_NUMERIC, n)) return n;
+    if (access("/usr/share/i18n/locales/de_DE", R_OK) != 0) return nullptr;
+    const std::string out = dir + "/de_DE.UTF-8";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execlp("localedef", "localedef", "-i", "de_DE", "-f", "UTF-8", out.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return nullptr;
+    setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
+}
+
+TEST_F(MixtureLog, NumbersInTheCLocale)
+{
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    const char* name = decimalCommaLocale(cwd);
+    if (!name) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5");  // the locale is in force
     TP_setlog(1);
     TP_init(nullptr, TP_NC);
     TP_hsref(3);
     TP_close();
+    TP_error(1, "TP_psat", "x");
+    tpPrint("%f\n", 2.5);
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_NE(read("TPLOG").find("pressure 100000.000000 Pa"), std::string::npos);
+    EXPECT_EQ(output(), "err = 1\nrout = TP_psat\nerrtext = x\n2.500000\n");
+    const std::string log = read("TPLOG");
+    EXPECT_NE(log.find("pressure 100000.000000 Pa"), std::string::npos) << log;
+    EXPECT_EQ(log.find(','), std::string::npos);
 }
 
 }  // namespace
