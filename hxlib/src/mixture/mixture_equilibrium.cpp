@@ -176,6 +176,9 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     return 1;
 }
 
+// Start estimates of the bubble and dew iterations. Above the pseudo-critical
+// pressure (temperature) no estimate can be made: the error is printed, the
+// caller's value is left as it is and the iteration starts from it.
 int TP_Ch_BDT(double* T, double p, TPComp& x, TPComp& y, const TPComp& z, double)
 {
     double tpc = 0.0, ppc = 0.0, acfpc = 0.0, zpc = 0.0, vpc = 0.0;
