@@ -71,15 +71,25 @@ void loadShippedLanguage() {
   static bool done = false;
   if (done) return;
   done = true;
+  readShippedLanguage();
+}
+
+void readShippedLanguage() {
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    BVMLing::addTextSheet("types");
+    BVMLing::addTextSheet("label");
+    BVMLing::addDefaultTextSheet("mling");
+  }
   const BVStr keep = BVFil::directoryOfKind(1);
   BVFil::setDirectory(1, BVStr(VELOMAR_DATA_DIR));
   std::unique_ptr<BVFil> sheets;
   if (!BVFil::lookup(BVStr("FILE_DBA")))
     sheets = std::make_unique<BVFil>("FILE_DBA", 1, "mling", ".dba", "File with database sheet");
-  static BVFil help("FILE_LNG", 1, "uk", ".lng", "Input file with language definitions");
-  BVMLing::addTextSheet("types");
-  BVMLing::addTextSheet("label");
-  BVMLing::addDefaultTextSheet("mling");
+  std::unique_ptr<BVFil> help;
+  if (!BVFil::lookup(BVStr("FILE_LNG")))
+    help = std::make_unique<BVFil>("FILE_LNG", 1, "uk", ".lng", "Input file with language definitions");
   BVMLing::setLanguage("UK");
   BVFil::setDirectory(1, keep);
 }

@@ -46,5 +46,8 @@ class StoreTest : public CompDbTest {
 };
 
 // Reads the shipped language sheets and help texts in UK through the
-// framework's own readers (once per process; later calls do nothing).
+// framework's own readers (once per process; later calls do nothing). Only
+// inside a CompDbTest, whose directory service keeps the process where it is.
 void loadShippedLanguage();
+// Reads them again, every call.
+void readShippedLanguage();
