@@ -242,13 +242,17 @@ TEST_F(ReportFile, WritingReplacesTheFileWhole) {
 TEST_F(ReportFile, AFailedWriteKeepsThePreviousFileAndSaysSo) {
   StoreScope::select("TASK_SERIES", "LINE_SUCTION_WET");
   for (int i = 0; i < 20; ++i) component(kTube);
+  constexpr rlim_t kRoom = 8192;
+  ASSERT_EQ(report_write_result_file(), 1);
+  ASSERT_GT(readFile(path()).size(), kRoom);
   writeFile(path(), "previous report\n");
 
-  // The disk runs full after 512 bytes.
+  // The disk runs full before the report is written whole (the error log
+  // stays far below that).
   struct rlimit saved;
   getrlimit(RLIMIT_FSIZE, &saved);
   struct rlimit small = saved;
-  small.rlim_cur = 512;
+  small.rlim_cur = kRoom;
   void (*previousSignal)(int) = signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &small);
   const int written = report_write_result_file();
