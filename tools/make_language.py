@@ -389,8 +389,8 @@ def struct_labels():
 # --- Help lines (uk.lng) --------------------------------------------------------
 
 FIELD_HELP = {
-    "GLOBVAR.FLAG_MQ": ["Choose whether the line's flow is given by the evaporator capacity (LOAD)",
-                        "or by the refrigerant mass flow (MASSFLOW). The other value is calculated."],
+    "GLOBVAR.FLAG_MQ": ["Choose whether the line's flow is given by the evaporator capacity",
+                        "or by the refrigerant mass flow. The other value is calculated."],
     "GLOBVAR.Q_EVAP": ["Refrigeration capacity of the evaporators served by the line.",
                        "The mass flow of the line follows from it and the operating data."],
     "GLOBVAR.M_COMPR": ["Refrigerant mass flow through the compressor.",
@@ -404,13 +404,13 @@ FIELD_HELP = {
     "GLOBVAR.N_CIRC": ["Circulation rate of a flooded evaporator: liquid mass flow fed",
                        "to the evaporator divided by the mass flow evaporated."],
     "GLOBVAR.FLAG_TP_EVAP": ["Choose whether the evaporating condition is given as temperature",
-                             "(TEMP) or as pressure (PRESSURE)."],
+                             "or as pressure. The other value is calculated."],
     "GLOBVAR.T_EVAP": ["Saturation temperature in the evaporator."],
     "GLOBVAR.P_EVAP": ["Saturation pressure in the evaporator (absolute)."],
     "GLOBVAR.DT_SHEAT": ["Superheat of the suction gas leaving a dry expansion evaporator."],
     "GLOBVAR.DT_EVAP": ["Temperature loss allowed between evaporator and compressor."],
     "GLOBVAR.FLAG_TP_COND": ["Choose whether the condensing condition is given as temperature",
-                             "(TEMP) or as pressure (PRESSURE)."],
+                             "or as pressure. The other value is calculated."],
     "GLOBVAR.T_COND": ["Saturation temperature in the condenser."],
     "GLOBVAR.P_COND": ["Saturation pressure in the condenser (absolute)."],
     "GLOBVAR.DT_SCOOL": ["Subcooling of the liquid leaving the condenser or receiver."],
@@ -601,13 +601,14 @@ def sheet_text(title, key_column, rows):
 
 def help_text(labels, types):
     label_of = dict(labels)
+    # An empty line would be a help line of one blank: blocks follow each
+    # other directly.
     out = ["# Help texts, language UK. \"@\" and a key start the lines of that text;",
-           "# \"#\" starts a comment. Written by tools/make_language.py.", ""]
+           "# \"#\" starts a comment. Written by tools/make_language.py."]
 
     def block(key, lines):
         out.append("@" + key)
         out.extend(lines)
-        out.append("")
 
     for key, lines in FIELD_HELP.items():
         if key not in label_of:
