@@ -459,64 +459,73 @@ int CB_kvalue(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, i
     return 0;
 }
 
-int CB_gres(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP, int iN)
+namespace {
+
+// What the residual functions share: the root of the phase and the total
+// temperature derivatives of F and of the pressure.
+struct Residual {
+    int status;
+    double Z, lnZ, FT, FTT, PT;
+};
+
+Residual residualState(double T, double p, const TPComp& z, int phase, const char* failure)
 {
     TPOut zo = {};
-    const int result = CB_zfac(T, p, z, phase, zo, 0, 0, 0);
-    if (result != 0) tpPrint("OBS! Contact programmer (Error with CB_zfac)\n");
-    const double Z = zo[0];
+    Residual r{};
+    r.status = CB_zfac(T, p, z, phase, zo, 0, 0, 0);
+    if (r.status != 0) tpPrint("%s", failure);
     const CBDerivBlock& d = tpPkg.der;
     const CBMixBlock& m = tpPkg.mix;
-    const double lnZ = std::log(std::fabs(Z));
-    const double FT = d.Fa * m.aT + d.FT;
-    out[0] = R * T * (Z - 1.0) + R * T * (d.F - lnZ);
-    if (iT >= 1) out[1] = R * (T * FT + d.F - lnZ);
-    if (iP >= 1) out[2] = (Z - 1.0) * R * T / p;
+    r.Z = zo[0];
+    r.lnZ = std::log(std::fabs(r.Z));
+    r.FT = d.Fa * m.aT + d.FT;
+    r.FTT = d.Fa * m.aTT + 2.0 * d.FaT * m.aT + d.FTT;
+    r.PT = dPdT();
+    return r;
+}
+
+}  // namespace
+
+int CB_gres(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP, int iN)
+{
+    const Residual r =
+        residualState(T, p, z, phase, "OBS! Contact programmer (Error with CB_zfac)\n");
+    const double F = tpPkg.der.F;
+    out[0] = R * T * (r.Z - 1.0) + R * T * (F - r.lnZ);
+    if (iT >= 1) out[1] = R * (T * r.FT + F - r.lnZ);
+    if (iP >= 1) out[2] = (r.Z - 1.0) * R * T / p;
     if (iN >= 1)
-        for (int i = tpPkg.first; i <= tpPkg.last; ++i) out[3 + i] = R * T * lnPhi(Z, i);
-    return result;
+        for (int i = tpPkg.first; i <= tpPkg.last; ++i) out[3 + i] = R * T * lnPhi(r.Z, i);
+    return r.status;
 }
 
 int CB_denthalpy(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP,
                  int iN)
 {
-    TPOut zo = {};
-    const int result = CB_zfac(T, p, z, phase, zo, 0, 0, 0);
-    if (result != 0) tpPrint("OBS! Contact programmer (Error in CB_zfac)\n");
-    const double Z = zo[0];
-    const CBDerivBlock& d = tpPkg.der;
-    const CBMixBlock& m = tpPkg.mix;
-    const double FT = d.Fa * m.aT + d.FT;
-    const double FTT = d.Fa * m.aTT + 2.0 * d.FaT * m.aT + d.FTT;
-    const double PT = dPdT();
-    out[0] = R * T * (Z - 1.0) - R * T * T * FT;
-    if (iT >= 1) out[1] = -R * T * (2.0 * FT + T * FTT) - T * PT * PT / d.Pv - R;
-    if (iP >= 1) out[2] = T * PT / d.Pv + Z * R * T / p;
+    const Residual r =
+        residualState(T, p, z, phase, "OBS! Contact programmer (Error in CB_zfac)\n");
+    const double Pv = tpPkg.der.Pv;
+    out[0] = R * T * (r.Z - 1.0) - R * T * T * r.FT;
+    if (iT >= 1) out[1] = -R * T * (2.0 * r.FT + T * r.FTT) - T * r.PT * r.PT / Pv - R;
+    if (iP >= 1) out[2] = T * r.PT / Pv + r.Z * R * T / p;
     if (iN >= 1)
         for (int i = tpPkg.first; i <= tpPkg.last; ++i) out[3 + i] = -R * T * T * dlnPhidT(T, i);
-    return result;
+    return r.status;
 }
 
 int CB_dentropy(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP,
                 int iN)
 {
-    TPOut zo = {};
-    const int result = CB_zfac(T, p, z, phase, zo, 0, 0, 0);
-    if (result != 0) tpPrint("OBS! Contact programmer (Error with CB_zfac)\n");
-    const double Z = zo[0];
-    const CBDerivBlock& d = tpPkg.der;
-    const CBMixBlock& m = tpPkg.mix;
-    const double lnZ = std::log(std::fabs(Z));
-    const double FT = d.Fa * m.aT + d.FT;
-    const double FTT = d.Fa * m.aTT + 2.0 * d.FaT * m.aT + d.FTT;
-    const double PT = dPdT();
-    out[0] = -R * (T * FT + d.F - lnZ);
-    if (iT >= 1) out[1] = -R * (2.0 * FT + T * FTT) - PT * PT / d.Pv - R / T;
-    if (iP >= 1) out[2] = R / p + PT / d.Pv;
+    const Residual r =
+        residualState(T, p, z, phase, "OBS! Contact programmer (Error with CB_zfac)\n");
+    const double Pv = tpPkg.der.Pv;
+    out[0] = -R * (T * r.FT + tpPkg.der.F - r.lnZ);
+    if (iT >= 1) out[1] = -R * (2.0 * r.FT + T * r.FTT) - r.PT * r.PT / Pv - R / T;
+    if (iP >= 1) out[2] = R / p + r.PT / Pv;
     if (iN >= 1)
         for (int i = tpPkg.first; i <= tpPkg.last; ++i)
-            out[3 + i] = -R * T * dlnPhidT(T, i) - R * lnPhi(Z, i);
-    return result;
+            out[3 + i] = -R * T * dlnPhidT(T, i) - R * lnPhi(r.Z, i);
+    return r.status;
 }
 
 int CB_pseudo(const TPComp& z, double* tpc, double* ppc, double* acfpc, double* zpc, double* vpc)

@@ -102,6 +102,14 @@ int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& 
 
 bool substituted() { return tpPkg.substitute[0] || tpPkg.substitute[1]; }
 
+// Both phases scaled to sum 1; false when either could not be.
+bool normaliseBoth(TPComp& x, TPComp& y)
+{
+    const int rx = TP_norm(x);
+    const int ry = TP_norm(y);
+    return rx == 0 && ry == 0;
+}
+
 }  // namespace
 
 int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, double w)
@@ -119,7 +127,7 @@ int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
         const double dT = std::clamp(-r.f / r.df, -20.0, 20.0);
         *T += dT;
         carryAndSplit(K, dT, NC, z, w, x, y);
-        if (TP_norm(x) != 0 || TP_norm(y) != 0)
+        if (!normaliseBoth(x, y))
             tpPrint("OBS! Contact programmer (Error in TP_budet)\n");
         if (!tpInside(*T, TP_TMIN, TP_TMAX)) {
             tpPrint("In TP_budet, temperature out of range during iteration\n");
@@ -157,7 +165,7 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
         const double dp = std::clamp(-r.f / r.df, -*p / 2.0, *p);
         *p += dp;
         carryAndSplit(K, dp, 2 * NC, z, w, x, y);
-        if (TP_norm(x) != 0 || TP_norm(y) != 0) tpPrint("Error with TP_norm in TP_budep\n");
+        if (!normaliseBoth(x, y)) tpPrint("Error with TP_norm in TP_budep\n");
         tpLog(3, "TP_budep at iteration %d p = %f f = %f\n", step, *p, r.f);
         if (!tpInside(*p, TP_PMIN, TP_PMAX)) {
             TP_error(3, "TP_budep", "Pressure out of range during iteration\n");
@@ -176,33 +184,42 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     return 1;
 }
 
-// Start estimates of the bubble and dew iterations. Above the pseudo-critical
-// pressure (temperature) no estimate can be made: the error is printed, the
-// caller's value is left as it is and the iteration starts from it.
-int TP_Ch_BDT(double* T, double p, TPComp& x, TPComp& y, const TPComp& z, double)
+namespace {
+
+// Start estimates of the bubble and dew iterations from the pseudo-pure
+// saturation point. Above the pseudo-critical pressure (temperature) no
+// estimate can be made: the error is printed, the caller's value is left as
+// it is and the iteration starts from it.
+int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z)
 {
     double tpc = 0.0, ppc = 0.0, acfpc = 0.0, zpc = 0.0, vpc = 0.0;
     TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc);
-    if (p > ppc)
-        TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
-    else
-        TP_puretsat(T, p, z, tpc, ppc);
+    if (temperature) {
+        if (*p > ppc)
+            TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
+        else
+            TP_puretsat(T, *p, z, tpc, ppc);
+    } else {
+        if (*T > tpc)
+            TP_error(1, "TP_Ch_BDP", "Temperature above pseudo-critical temperature");
+        else
+            TP_purepsat(*T, p, z, tpc, ppc);
+    }
     copyActive(x, z);
     copyActive(y, z);
     return 0;
 }
 
+}  // namespace
+
+int TP_Ch_BDT(double* T, double p, TPComp& x, TPComp& y, const TPComp& z, double)
+{
+    return startEstimate(true, T, &p, x, y, z);
+}
+
 int TP_Ch_BDP(double T, double* p, TPComp& x, TPComp& y, const TPComp& z, double)
 {
-    double tpc = 0.0, ppc = 0.0, acfpc = 0.0, zpc = 0.0, vpc = 0.0;
-    TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc);
-    if (T > tpc)
-        TP_error(1, "TP_Ch_BDP", "Temperature above pseudo-critical temperature");
-    else
-        TP_purepsat(T, p, z, tpc, ppc);
-    copyActive(x, z);
-    copyActive(y, z);
-    return 0;
+    return startEstimate(false, &T, p, x, y, z);
 }
 
 namespace {
@@ -216,15 +233,35 @@ GibbsPair gibbsDifference(double T, double p, const TPComp& z, bool byT)
 {
     TPOut gl = {}, gv = {};
     const int iT = byT ? 1 : 0, iP = byT ? 0 : 1;
-    if (TP_gres(T, p, z, 1, gl, iT, iP, 0) != 0 || TP_gres(T, p, z, 2, gv, iT, iP, 0) != 0)
-        tpPrint("Error with TP_gres in TP_puretsat)\n");
+    const int rl = TP_gres(T, p, z, 1, gl, iT, iP, 0);
+    const int rv = TP_gres(T, p, z, 2, gv, iT, iP, 0);
+    if (rl != 0 || rv != 0) tpPrint("Error with TP_gres in TP_puretsat)\n");
     const int k = byT ? 1 : 2;
     return {gl[0] - gv[0], gl[k] - gv[k]};
 }
 
-void reportFalseSolution()
+// The Newton iteration of the pseudo-pure routines under root mode 2, which
+// substitutes a turning point for a missing root. step() makes one step and
+// says whether it was small enough. A converged point reached with a
+// substitute root is reported, and still returned as found: it serves as a
+// start estimate.
+template <class Step>
+int pseudoPureIteration(const char* routine, Step step)
 {
-    if (substituted()) TP_error(8, "TP_puretsat", "False solution according to Zorvanes method");
+    const int rootmode = tpPkg.rootmode;
+    tpPkg.rootmode = 2;
+    for (int k = 1; k <= TP_MAXITER; ++k) {
+        tpPkg.iter = k;
+        if (step()) {
+            tpPkg.rootmode = rootmode;
+            if (substituted())
+                TP_error(8, "TP_puretsat", "False solution according to Zorvanes method");
+            return 0;
+        }
+    }
+    TP_error(4, routine, "No convergence");
+    tpPkg.rootmode = rootmode;
+    return 1;
 }
 
 }  // namespace
@@ -237,22 +274,12 @@ int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
     }
     *T = tpc;
     if (ppc - p < 2000.0) return 0;
-    const int rootmode = tpPkg.rootmode;
-    tpPkg.rootmode = 2;
-    for (int step = 1; step <= TP_MAXITER; ++step) {
-        tpPkg.iter = step;
+    return pseudoPureIteration("TP_puretsat", [&]() {
         const GibbsPair g = gibbsDifference(*T, p, z, true);
         const double dT = -g.diff / g.ddiff;
         *T = std::min(*T + dT, tpc);
-        if (std::fabs(dT) < TP_TOLT) {
-            tpPkg.rootmode = rootmode;
-            reportFalseSolution();
-            return 0;
-        }
-    }
-    TP_error(4, "TP_puretsat", "No convergence");
-    tpPkg.rootmode = rootmode;
-    return 1;
+        return std::fabs(dT) < TP_TOLT;
+    });
 }
 
 int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
@@ -265,23 +292,13 @@ int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
         *p = ppc;
         return 1;
     }
-    const int rootmode = tpPkg.rootmode;
-    tpPkg.rootmode = 2;
     *p = 100000.0;
-    for (int step = 1; step <= TP_MAXITER; ++step) {
-        tpPkg.iter = step;
+    return pseudoPureIteration("TP_purepsat", [&]() {
         const GibbsPair g = gibbsDifference(T, *p, z, false);
         const double dp = std::clamp(-g.diff / g.ddiff, -*p / 2.0, *p / 2.0);
         *p = std::max(std::min(*p + dp, ppc), TP_PMIN);
-        if (std::fabs(dp / *p) < 1e-3) {
-            tpPkg.rootmode = rootmode;
-            reportFalseSolution();
-            return 0;
-        }
-    }
-    TP_error(4, "TP_purepsat", "No convergence");
-    tpPkg.rootmode = rootmode;
-    return 1;
+        return std::fabs(dp / *p) < 1e-3;
+    });
 }
 
 int TP_flash(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, double* w,
@@ -318,7 +335,7 @@ int TP_flash(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp& z
         x[i] = z[i] / ((K[i] - 1.0) * *w + 1.0);
         y[i] = K[i] * x[i];
     }
-    if (TP_norm(x) != 0 || TP_norm(y) != 0) tpPrint("OBS! Contact programmer (Error in TP_flash)\n");
+    if (!normaliseBoth(x, y)) tpPrint("OBS! Contact programmer (Error in TP_flash)\n");
     if (!sumsToOne(y)) {
         tpPrint("In TP_flash, estimate for 'y' does not sum to one\n");
         return 1;
@@ -410,7 +427,7 @@ int FL_method2(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp&
             x[i] = z[i] / ((K[i] - 1.0) * *w + 1.0);
             y[i] = K[i] * x[i];
         }
-        if (TP_norm(x) != 0 || TP_norm(y) != 0) tpPrint("Error with TP_norm in FL_method2\n");
+        if (!normaliseBoth(x, y)) tpPrint("Error with TP_norm in FL_method2\n");
         if (std::fabs(f) < TP_TOLSUM && std::fabs(dT) < TP_TOLT && std::fabs(dw) < TP_TOLSUM) {
             if (substituted()) {
                 tpPrint("In FL_method2, false solution according to zorvanes method \n");

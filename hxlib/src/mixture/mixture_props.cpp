@@ -80,10 +80,10 @@ namespace {
 // Residual part from the core plus the ideal-gas part, entry by entry. The
 // composition entries get the ideal-gas partial quantities only for iN >= 2,
 // so iN = 1 gives the residual partial quantities alone.
-using Residual = int (*)(double, double, const TPComp&, int, TPOut&, int, int, int);
+using PropertyFn = int (*)(double, double, const TPComp&, int, TPOut&, int, int, int);
 using IdealGas = void (*)(double, double, const TPComp&, TPOut&, int, int, int);
 
-int totalProperty(Residual residual, IdealGas ideal, const char* failure, double T, double p,
+int totalProperty(PropertyFn residual, IdealGas ideal, const char* failure, double T, double p,
                   const TPComp& z, int phase, TPOut& out, int iT, int iP, int iN)
 {
     if (!thermoValid()) return 1;
@@ -140,22 +140,29 @@ void logEntry(const char* routine, double T, double p, const TPComp& z, int phas
 
 }  // namespace
 
+namespace {
+
+double totalValue(const char* routine, PropertyFn total, const char* failure, double T, double p,
+                  const TPComp& z, int phase)
+{
+    logEntry(routine, T, p, z, phase);
+    TPOut out = {};
+    if (total(T, p, z, phase, out, 0, 0, 0) != 0) tpPrintLog("%s", failure);
+    return out[0];
+}
+
+}  // namespace
+
 double TP_enthalpy(double T, double p, const TPComp& z, int phase)
 {
-    logEntry("TP_enthalpy", T, p, z, phase);
-    TPOut out = {};
-    if (TP_denthalpy(T, p, z, phase, out, 0, 0, 0) != 0)
-        tpPrintLog("Error with TP_denthalpy in TP_enthalpy)\n");
-    return out[0];
+    return totalValue("TP_enthalpy", TP_denthalpy, "Error with TP_denthalpy in TP_enthalpy)\n", T,
+                      p, z, phase);
 }
 
 double TP_entropy(double T, double p, const TPComp& z, int phase)
 {
-    logEntry("TP_entropy", T, p, z, phase);
-    TPOut out = {};
-    if (TP_dentropy(T, p, z, phase, out, 0, 0, 0) != 0)
-        tpPrintLog("Error with TP_dentropy in TP_entropy)\n");
-    return out[0];
+    return totalValue("TP_entropy", TP_dentropy, "Error with TP_dentropy in TP_entropy)\n", T, p,
+                      z, phase);
 }
 
 double TP_cp(double T, double p, const TPComp& z, int phase)
