@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BVErrZel.h"
 #include "BVList.h"
 #include "BVStruct.h"
 #include "BVVar.h"
@@ -32,12 +33,24 @@ constexpr double kNh3RhoLiq20 = 610.39;       // saturated liquid at 20 degC
 }  // namespace
 
 TEST(LineBuildText, TurnsOfAMaxomdrText) {
+  // Turns beyond the int range (found by generated catalogue cells: the sum
+  // overflowed, and so did the reading of a long number) are a number error.
   struct Case {
     const char* text;
     int turns;
-  } const cases[] = {{"2+1", 3}, {"4", 4}, {"10+2", 12}, {"", 0}, {"x", 0}, {"6+", 6},
-                     {nullptr, 0}};
-  for (const Case& c : cases) EXPECT_EQ(parse_turns(c.text), c.turns) << (c.text ? c.text : "null");
+    int numberErrors;
+  } const cases[] = {{"2+1", 3, 0},          {"4", 4, 0},
+                     {"10+2", 12, 0},        {"", 0, 0},
+                     {"x", 0, 0},            {"6+", 6, 0},
+                     {" 3 +2", 5, 0},        {"-2+5", 3, 0},
+                     {nullptr, 0, 0},        {"2147483647+1", 0, 1},
+                     {"2147483647", 2147483647, 0}, {"-2147483648+-1", 0, 1},
+                     {"99999999999999999999", 0, 1}, {"1+99999999999999999999", 0, 1}};
+  for (const Case& c : cases) {
+    const int fatals = BVErrZel::fatalCount();
+    EXPECT_EQ(parse_turns(c.text), c.turns) << (c.text ? c.text : "null");
+    EXPECT_EQ(BVErrZel::fatalCount() - fatals, c.numberErrors) << (c.text ? c.text : "null");
+  }
 }
 
 TEST_F(EngineLine, SeriesRecordsInListOrder) {
