@@ -34,8 +34,6 @@ void storeForced(BVVar* var, double value) {
 
 double getDouble(BVStruct* s, const char* name) { return struct_get_double(s, name); }
 
-bool positive(double v) { return is_defined(v) && std::isfinite(v) && v > 0; }
-
 // A value of the member's type shown with its unit.
 std::string shown(BVVar* var, double value) {
   std::string text = var->toDisplayText(utilDoubleToExactText(value));
