@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,22 @@ TEST_F(EngineLine, SeriesRecordsInListOrder) {
   EXPECT_EQ(v.kv, v.kvmax);
   const double V = calc_sys.m_line / kNh3RhoLiqMinus10;
   EXPECT_NEAR(v.dp, V / v.kvmax * V / v.kvmax * kNh3RhoLiqMinus10 / 1000.0, 0.005 * v.dp);
+}
+
+TEST_F(EngineLine, ACalculationWithAMainValveCreatesTheMinimumLoadLog) {
+  const std::string path = dir_.file("ddminl.txt");
+  ASSERT_FALSE(std::ifstream(path).good());
+  series({comp("TUBH-25"), comp("BQ-25")});
+  calculate();
+  std::ifstream in(path);
+  ASSERT_TRUE(in.good());
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    EXPECT_EQ(line.rfind("Min.load: BQ-25 B2 G=", 0), 0u) << line;
+  }
+  EXPECT_GE(lines, 1);
 }
 
 TEST_F(EngineLine, ValveDataFromTheStructure) {
