@@ -314,6 +314,68 @@ TEST_F(EngineLine, ExpansionValveExpandsToWhatTheRestOfTheLineNeeds) {
   EXPECT_NEAR(calc_comp[2].out.p, calc_sys.p_evap, 1e-12);
 }
 
+// An expansion valve that chokes once the pressure behind it has risen: from
+// then on the pressure is relaxed with 0.1 toward the target of the last
+// pass in which the valve passed the flow, and the march gives up after 21
+// passes. Pass 1 (valve open, expanding to p_evap) sets the target
+// T = p_evap + dt1, dt1 being the tube's drop in that pass, and
+// p_ref1 = 0.9 T + 0.1 p_evap; each of the 20 choked passes after it closes
+// a tenth of the gap, so p_ref = T - 0.1 dt1 0.9^20 when the march stops.
+TEST_F(EngineLine, AChokedExpansionValveRelaxesSlowlyAndTheMarchStopsAfter21Passes) {
+  glob("KEY_LINE", "LINE_LIQUID_WITH");
+  BVStruct* valve = comp("MUVS-25");
+  BVStruct* tube = comp("TUBH-50");
+  set(tube, "TUBELEN", "6");
+  series({valve, tube});
+  calculate();
+  const double pe = calc_sys.p_evap;
+  const LineComponent inlet = calc_comp[0];
+  const LineComponent v = calc_comp[1];
+  const LineComponent t = calc_comp[2];
+  LineComponent probe = v;
+  const double capacity = g_expansion(probe, pe);
+  ASSERT_GT(capacity, 0.0);
+
+  // The tube's drop in pass 1: behind the valve expanded to p_evap.
+  const double m = 0.97 * capacity;
+  calc_sys.m_line = m;
+  calc_comp[0] = inlet;
+  calc_comp[1] = v;
+  calc_sys.ncomp = 2;
+  calc_march(1);  // the valve as the last record expands to p_evap
+  const FluidState behindValve = calc_comp[1].out;
+  ASSERT_EQ(calc_comp[1].err & CALC_ERR_M_CHOKE, 0);
+  calc_comp[0].out = behindValve;
+  calc_comp[0].typ = INLET_SUBCOOLED_LIQUID;
+  calc_comp[1] = t;
+  calc_march(1);
+  const double dt1 = calc_comp[1].dp;
+  ASSERT_GT(dt1, 0.5);
+  // The valve chokes from pass 2 on.
+  probe = v;
+  ASSERT_LT(g_expansion(probe, pe + 0.9 * dt1), m);
+
+  calc_comp[0] = inlet;
+  calc_comp[1] = v;
+  calc_comp[2] = t;
+  calc_sys.ncomp = 3;
+  calc_march(1);
+  EXPECT_TRUE(flag_test(calc_comp[1].err, CALC_ERR_M_CHOKE));
+  EXPECT_NEAR(p_ref, pe + dt1 - 0.1 * dt1 * std::pow(0.9, 20), 1e-9 * pe);
+
+  // Choked from the first pass: no pass ever set a target, so the pressure
+  // stays at p_evap and the tube behind the valve ends below it.
+  calc_sys.m_line = 1.05 * capacity;
+  calc_comp[0] = inlet;
+  calc_comp[1] = v;
+  calc_comp[2] = t;
+  calc_march(1);
+  EXPECT_TRUE(flag_test(calc_comp[1].err, CALC_ERR_M_CHOKE));
+  EXPECT_EQ(p_ref, pe);
+  EXPECT_NEAR(calc_comp[1].out.p, pe, 1e-12);
+  EXPECT_LT(calc_comp[2].out.p, pe - 0.5);
+}
+
 TEST_F(EngineLine, CatalogueRowsWithZerosGiveErrorBitsNotDivisions) {
   struct Case {
     const char* kompid;
