@@ -138,6 +138,13 @@ TEST_F(EngineLine, ValveDataFromTheStructure) {
   const LineComponent& n = calc_comp[2];
   for (double k : {n.k, n.k1, n.k2, n.k3, n.k4, n.k5}) EXPECT_EQ(k, 0.0);
   EXPECT_EQ(n.kl, 1.0);
+
+  // Turns beyond the int range in the cell: a number error, no turns.
+  set(muv, "MAXOMDR", "2147483647+1");
+  const int fatals = BVErrZel::fatalCount();
+  calculate();
+  EXPECT_EQ(calc_comp[1].maxomdr, 0.0);
+  EXPECT_GE(BVErrZel::fatalCount() - fatals, 1);
 }
 
 TEST_F(EngineLine, OpeningOfRegulatingValvesInTheSingleTask) {
