@@ -24,3 +24,19 @@ class BenchDumpDirectory {
  private:
   std::string path_;
 };
+
+// One element of the benchmarks' wet suction line: its component type and,
+// for a tube, its length in m (null for other elements).
+struct BenchElement {
+  const char* type;
+  const char* length;
+};
+// The 20 elements of the line: tubes, bends, a riser and a drop, stop
+// valves, a filter, a check valve and a regulating valve.
+extern const BenchElement kBenchWetLine[20];
+
+// Sets the operating data of the line (series task, wet suction line of a
+// pump-circulation plant, R717, 300 kW at -30 / +35 degC, circulation rate 3)
+// and answers its design size: the recommended size raised to a standard
+// size. Loads the catalogue first when needed.
+double benchWetSuctionSetUp();

@@ -61,7 +61,8 @@ double zeta_from_kv(double kv, double diaMm);
 double percent_of(double a, double b);
 // |dp| of the record, at least 1e-6 bar.
 double abs_dp(const LineComponent* rec);
-// Vapour density at 0 degC and 101320 Pa; 1e6 when the volume is not positive.
+// Vapour density at 0 degC and 101320 Pa (kg/m3); the ideal gas's when the
+// property model has no gas there; CALC_FAILURE_VALUE without a molar mass.
 double normal_gas_density();
 
 // ---- state points ------------------------------------------------------------------
