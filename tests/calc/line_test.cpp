@@ -378,8 +378,8 @@ TEST_F(EngineLine, AChokedExpansionValveRelaxesSlowlyAndTheMarchStopsAfter21Pass
   calc_comp[2] = t;
   calc_march(1);
   EXPECT_TRUE(flag_test(calc_comp[1].err, CALC_ERR_M_CHOKE));
-  EXPECT_EQ(p_ref, pe);
-  EXPECT_NEAR(calc_comp[1].out.p, pe, 1e-12);
+  EXPECT_NEAR(p_ref, pe, 1e-12 * pe);  // 0.1 pe + 0.9 pe
+  EXPECT_NEAR(calc_comp[1].out.p, pe, 1e-12 * pe);
   EXPECT_LT(calc_comp[2].out.p, pe - 0.5);
 }
 
