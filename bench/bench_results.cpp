@@ -50,6 +50,7 @@ SeriesList& wetSuctionLine() {
 }
 
 void BM_CalcRunWetSuctionLine20(benchmark::State& state) {
+  BenchDumpDirectory logs;
   SeriesList& line = wetSuctionLine();
   CalcAppServices* previous = calc_set_app(&line);
   for (auto _ : state) {

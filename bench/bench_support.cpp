@@ -6,11 +6,14 @@
 #include "BVVar.h"
 #include "app_actions.h"
 #include "app_structs.h"
+#include "calc_debug.h"
 #include "calc_inputs.h"
 #include "calc_records.h"
 #include "calc_run.h"
 #include "comp_db.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 QVBase* benchCatalogue() {
@@ -29,6 +32,18 @@ QVBase* benchCatalogue() {
     return made;
   }();
   return base;
+}
+
+BenchDumpDirectory::BenchDumpDirectory() {
+  char pattern[] = "/tmp/velomar-bench-logs-XXXXXX";
+  if (const char* made = mkdtemp(pattern)) path_ = made;
+  calc_debug_set_directory(path_.c_str());
+}
+
+BenchDumpDirectory::~BenchDumpDirectory() {
+  calc_debug_set_directory(nullptr);
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 const BenchElement kBenchWetLine[20] = {
