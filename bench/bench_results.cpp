@@ -30,46 +30,13 @@ class SeriesList : public CalcAppServices {
   std::vector<BVStruct*> structs;
 };
 
-void setGlobal(const char* name, const char* text) {
-  BVVar::skipNextRangeCheck();
-  BVVar::lookupGlobal(BVStr((std::string("GLOBVAR.") + name).c_str()), 1)
-      ->setCValueNoAction(BVStr(text));
-}
-
-struct Element {
-  const char* type;
-  const char* length;  // tube length, m; null for other elements
-};
-
-const Element kLine[] = {
-    {"TUBH", "10"},         {"TUW straight", nullptr}, {"90-BEND", nullptr}, {"TUBH", "6"},
-    {"90-BEND", nullptr},   {"TUBUP", "4"},            {"90-BEND", nullptr}, {"XE", nullptr},
-    {"TUBH", "3"},          {"CUZA", nullptr},         {"90-BEND", nullptr}, {"TUBH", "8"},
-    {"MUV straight", nullptr}, {"90-BEND", nullptr},   {"TUBH", "5"},        {"90-BEND", nullptr},
-    {"TUBDN", "3"},         {"TUW straight", nullptr}, {"90-BEND", nullptr}, {"TUBH", "4"},
-};
-
 SeriesList& wetSuctionLine() {
   static SeriesList list = [] {
-    benchCatalogue();
-    setGlobal("KEY_TASK", "TASK_SERIES");
-    setGlobal("KEY_SYSTEM", "SYSTEM_FLOOD");
-    setGlobal("KEY_LINE", "LINE_SUCTION_WET");
-    setGlobal("REFRIG", "R717");
-    setGlobal("FLAG_MQ", "LOAD");
-    setGlobal("FLAG_TP_EVAP", "TEMP");
-    setGlobal("FLAG_TP_COND", "TEMP");
-    setGlobal("Q_EVAP", "300");
-    setGlobal("N_CIRC", "3");
-    setGlobal("T_EVAP", "-30");
-    setGlobal("T_COND", "35");
-    calc_sys.task = 1;
-    calc_read_inputs(calc_system_number());
-    const double size = getSizeAtLeast(calc_sys.rec_size);
+    const double size = benchWetSuctionSetUp();
     SeriesList made;
     BVStruct* templ = BVStruct::lookupGlobal(BVStr("THESTRUCT"));
     int n = 0;
-    for (const Element& e : kLine) {
+    for (const BenchElement& e : kBenchWetLine) {
       const std::string name = "BENCH_WET_" + std::to_string(++n);
       BVStruct* s = BVStruct::cast(templ->copyVar(BVVar::getGlobalScope(), BVStr(name.c_str())));
       QVCompSize* model = QVCompType::getBestOnSize(e.type, size);
@@ -83,6 +50,7 @@ SeriesList& wetSuctionLine() {
 }
 
 void BM_CalcRunWetSuctionLine20(benchmark::State& state) {
+  BenchDumpDirectory logs;
   SeriesList& line = wetSuctionLine();
   CalcAppServices* previous = calc_set_app(&line);
   for (auto _ : state) {
