@@ -97,6 +97,8 @@ private:
 
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
+    static gboolean onKeyRelease(GtkWidget*, GdkEventKey* event, gpointer self);
+    static void onCommit(GtkIMContext*, const gchar* text, gpointer self);
     static void onMenuActivate(GtkMenuItem* item, gpointer self);
     static void onToolClicked(GtkToolButton* button, gpointer self);
     static gboolean onDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
@@ -117,6 +119,8 @@ private:
     GtkWidget* vbar_ = nullptr;
     std::multimap<int, Control> controls_;
     std::vector<std::pair<gpointer, gulong>> handlers_;
+    GtkIMContext* im_ = nullptr;  // dead keys and compose sequences
+    unsigned keyState_ = 0;       // modifiers of the key being composed
     bool allocated_ = false;
     bool settingBars_ = false;
 };
@@ -136,6 +140,9 @@ GtkWindowPeer::GtkWindowPeer(GuiCmdWindow& window) : model_(window)
     // Connected handlers run before GtkWindow's own key handling, so Tab
     // reaches the program before GTK's focus moves.
     connect(window_, "key-press-event", G_CALLBACK(onKeyPress));
+    connect(window_, "key-release-event", G_CALLBACK(onKeyRelease));
+    im_ = gtk_im_context_simple_new();
+    connect(im_, "commit", G_CALLBACK(onCommit));
 
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(window_), box);
@@ -148,6 +155,8 @@ GtkWindowPeer::GtkWindowPeer(GuiCmdWindow& window) : model_(window)
     if (model_.hasStatusBar())
         buildStatusBar(box);
     gtk_widget_show_all(window_);
+    gtk_im_context_set_client_window(im_, gtk_widget_get_window(window_));
+    gtk_im_context_focus_in(im_);
     if (area_) {
         scrollBarsChanged();
         gtk_widget_grab_focus(area_);
@@ -164,6 +173,9 @@ void GtkWindowPeer::close()
         if (g_signal_handler_is_connected(h.first, h.second))
             g_signal_handler_disconnect(h.first, h.second);
     handlers_.clear();
+    gtk_im_context_set_client_window(im_, nullptr);
+    g_object_unref(im_);
+    im_ = nullptr;
     gtk_widget_destroy(window_);
     g_object_unref(window_);
     window_ = nullptr;
@@ -351,19 +363,50 @@ gboolean GtkWindowPeer::onDelete(GtkWidget*, GdkEvent*, gpointer self)
     return TRUE; // the application decides
 }
 
+// Keys come here before GtkWindow's own handling (focus moves, mnemonics).
+// Keys with a code of their own (Tab, Enter, arrows, F-keys) go to the
+// program at once; characters pass the input method first, so that dead
+// keys and compose sequences give their character.
 gboolean GtkWindowPeer::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self)
 {
+    auto* p = static_cast<GtkWindowPeer*>(self);
     GuiKeyEvent k;
     k.keysym = event->keyval;
     k.unicode = gdk_keyval_to_unicode(event->keyval);
     k.state = event->state;
     k.isModifier = event->is_modifier != 0;
     GuiKey key;
-    if (!guiTranslateKey(k, &key))
+    const bool translated = guiTranslateKey(k, &key);
+    const bool named = translated && (k.unicode < 0x20 || k.unicode == 0x7f || key.key > 0xff);
+    if (!named && !(event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) {
+        p->keyState_ = event->state;
+        if (gtk_im_context_filter_keypress(p->im_, event))
+            return TRUE;
+    }
+    if (!translated)
         return FALSE;
-    queueWindowEvent(GuiEventKind::key, &static_cast<GtkWindowPeer*>(self)->model_, key.key, 0, 0,
-                     key.modifiers);
+    queueWindowEvent(GuiEventKind::key, &p->model_, key.key, 0, 0, key.modifiers);
     return TRUE;
+}
+
+gboolean GtkWindowPeer::onKeyRelease(GtkWidget*, GdkEventKey* event, gpointer self)
+{
+    return gtk_im_context_filter_keypress(static_cast<GtkWindowPeer*>(self)->im_, event);
+}
+
+// Characters the input method made: each as the key of its Windows-1252
+// byte (one the code page lacks is dropped).
+void GtkWindowPeer::onCommit(GtkIMContext*, const gchar* text, gpointer self)
+{
+    auto* p = static_cast<GtkWindowPeer*>(self);
+    for (const gchar* c = text; c && *c; c = g_utf8_next_char(c)) {
+        GuiKeyEvent k;
+        k.unicode = g_utf8_get_char(c);
+        k.state = p->keyState_;
+        GuiKey key;
+        if (guiTranslateKey(k, &key))
+            queueWindowEvent(GuiEventKind::key, &p->model_, key.key, 0, 0, key.modifiers);
+    }
 }
 
 void GtkWindowPeer::onMenuActivate(GtkMenuItem* item, gpointer self)

@@ -51,9 +51,10 @@ xdotool windowfocus --sync "$wid"
 sleep 0.3
 
 # Keys with their codes and modifier flags (1 Shift, 4 Control).
-check_key() {  # xdotool key name, expected "code mods"
+check_key() {  # xdotool key names, expected "code mods"
     mark
-    xdotool key "$1"
+    # shellcheck disable=SC2086
+    xdotool key $1
     wait_for "^KEY $2\$" 5 || fail "key $1: expected KEY $2, got: $(since_mark | grep '^KEY' | tr '\n' ' ')"
 }
 check_key Tab "9 0"
@@ -70,6 +71,7 @@ check_key oslash "248 0"
 check_key degree "176 0"
 check_key EuroSign "128 0"
 check_key shift+a "65 1"
+check_key "dead_acute e" "233 0"   # a dead key composes its character
 mark
 xdotool key Shift_L Control_L
 sleep 0.5
