@@ -702,20 +702,35 @@ bool sendToPrinter(GtkPrinter* printer, GtkPrintSettings* settings, GtkPageSetup
         return false;
     }
     struct Result {
+        GMainLoop* loop;
         bool done = false;
         bool ok = false;
-    } result;
+        bool timedOut = false;
+    } result{g_main_loop_new(nullptr, FALSE)};
     gtk_print_job_send(
         job,
         [](GtkPrintJob*, gpointer data, const GError* err) {
             auto* res = static_cast<Result*>(data);
             res->done = true;
             res->ok = err == nullptr;
+            g_main_loop_quit(res->loop);
         },
         &result, nullptr);
-    const gint64 deadline = g_get_monotonic_time() + 120 * G_USEC_PER_SEC;
-    while (!result.done && g_get_monotonic_time() < deadline)
-        g_main_context_iteration(nullptr, TRUE);
+    // Bounded: a print system that never answers does not hang the program.
+    const guint limit = g_timeout_add_seconds(
+        120,
+        [](gpointer data) {
+            auto* res = static_cast<Result*>(data);
+            res->timedOut = true;
+            g_main_loop_quit(res->loop);
+            return G_SOURCE_REMOVE;
+        },
+        &result);
+    if (!result.done)
+        g_main_loop_run(result.loop);
+    if (!result.timedOut)
+        g_source_remove(limit);
+    g_main_loop_unref(result.loop);
     g_object_unref(job);
     return result.done && result.ok;
 }
