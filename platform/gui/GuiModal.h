@@ -61,7 +61,7 @@ struct GuiModalAnswer {
 // returns when it is closed.
 GuiModalAnswer guiRunModal(const GuiModalRequest& request);
 
-// Name of a kind, a button set, an icon and an answer, as logs write them.
+// Names of a kind, a button set and an answer, as logs write them.
 const char* guiModalKindName(GuiModalKind kind);
 const char* guiButtonsName(GuiButtons buttons);
 const char* guiAnswerName(GuiAnswer answer);

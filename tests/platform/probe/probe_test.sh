@@ -35,12 +35,18 @@ wait_for() {
 pid=$!
 
 wait_for '^REDRAW' 20 || { cat "$work/probe.err"; echo "FAIL: the probe did not draw"; exit 1; }
-wid=
-for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Probe' 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
+# find_window TITLE-REGEX: the id of the first window so named (waits up to
+# five seconds; empty when none appears).
+find_window() {
+    local id=
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+wid=$(find_window '^Probe')
 [ -n "$wid" ] || { echo "FAIL: no probe window"; exit 1; }
 
 # The title, converted from Windows-1252 (0xB0 is the degree sign).
@@ -123,12 +129,7 @@ xdotool windowfocus --sync "$wid"
 mark
 xdotool key F2
 wait_for '^ASK$' 5 || fail "question not asked"
-dialog=
-for _ in $(seq 50); do
-    dialog=$(xdotool search --name '^Yes or No$' 2>/dev/null | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
+dialog=$(find_window '^Yes or No$')
 if [ -n "$dialog" ]; then
     sleep 0.6   # ticks fall due meanwhile
     xdotool windowfocus --sync "$dialog"
@@ -159,12 +160,7 @@ since_mark | grep -E '^(LONG DONE|KEY 98 0)$' | head -n 1 | grep -q '^LONG DONE$
 xdotool windowfocus --sync "$wid"
 mark
 xdotool key F4
-dialog=
-for _ in $(seq 50); do
-    dialog=$(xdotool search --name '^Print$' 2>/dev/null | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
+dialog=$(find_window '^Print$')
 if [ -n "$dialog" ]; then
     sleep 0.5
     xdotool windowfocus --sync "$dialog"
