@@ -24,8 +24,10 @@ GuiModalRequest question(const char* text)
 
 TEST_F(GuiEvents, DialogsAnswerFromTheScriptInOrderAndAreLogged)
 {
+    // A chosen path of any length comes back whole (no 99-character buffer).
+    const std::string longPath = "/home/engineer/" + std::string(240, 'p') + "/plant.zel";
     gui.script(GuiAnswer::no);
-    gui.script(GuiAnswer::ok, "/tmp/plant.zel");
+    gui.script(GuiAnswer::ok, longPath);
     gui.script(GuiAnswer::ok);
 
     EXPECT_EQ(guiRunModal(question("Exit now?")).answer, GuiAnswer::no);
@@ -37,7 +39,7 @@ TEST_F(GuiEvents, DialogsAnswerFromTheScriptInOrderAndAreLogged)
     save.filters = {"*.zel"};
     const GuiModalAnswer chosen = guiRunModal(save);
     EXPECT_EQ(chosen.answer, GuiAnswer::ok);
-    EXPECT_EQ(chosen.path, "/tmp/plant.zel");
+    EXPECT_EQ(chosen.path, longPath);
 
     GuiModalRequest notice;
     notice.caption = "Notice";

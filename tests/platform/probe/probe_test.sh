@@ -12,6 +12,9 @@ finish() {
 }
 trap finish EXIT
 
+# Every xdotool call is bounded too (windowfocus --sync waits for the focus).
+xdo() { timeout 10 xdotool "$@"; }
+
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # The log from the last mark on.
@@ -40,7 +43,7 @@ wait_for '^REDRAW' 20 || { cat "$work/probe.err"; echo "FAIL: the probe did not 
 find_window() {
     local id=
     for _ in $(seq 50); do
-        id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+        id=$(xdo search --name "$1" 2>/dev/null | head -n 1)
         [ -n "$id" ] && break
         sleep 0.1
     done
@@ -50,17 +53,17 @@ wid=$(find_window '^Probe')
 [ -n "$wid" ] || { echo "FAIL: no probe window"; exit 1; }
 
 # The title, converted from Windows-1252 (0xB0 is the degree sign).
-title=$(xdotool getwindowname "$wid")
+title=$(xdo getwindowname "$wid")
 [ "$title" = "Probe °C" ] || fail "title reads '$title'"
 
-xdotool windowfocus --sync "$wid"
+xdo windowfocus --sync "$wid"
 sleep 0.3
 
 # Keys with their codes and modifier flags (1 Shift, 4 Control).
-check_key() {  # xdotool key names, expected "code mods"
+check_key() {  # xdo key names, expected "code mods"
     mark
     # shellcheck disable=SC2086
-    xdotool key $1
+    xdo key $1
     wait_for "^KEY $2\$" 5 || fail "key $1: expected KEY $2, got: $(since_mark | grep '^KEY' | tr '\n' ' ')"
 }
 check_key Tab "9 0"
@@ -79,7 +82,7 @@ check_key EuroSign "128 0"
 check_key shift+a "65 1"
 check_key "dead_acute e" "233 0"   # a dead key composes its character
 mark
-xdotool key Shift_L Control_L
+xdo key Shift_L Control_L
 sleep 0.5
 since_mark | grep -q '^KEY' && fail "modifier keys alone reached the program"
 
@@ -87,11 +90,11 @@ since_mark | grep -q '^KEY' && fail "modifier keys alone reached the program"
 # window's left edge, so x passes as it is; y moves by the menu bar and
 # toolbar above the pane.
 mark
-xdotool mousemove --window "$wid" 200 300 click 1
+xdo mousemove --window "$wid" 200 300 click 1
 wait_for '^UP 200 [0-9]+ 1$' 5 || fail "left click: $(since_mark | tr '\n' ' ')"
 y1=$(since_mark | grep '^DOWN 200 ' | tail -n 1 | cut -d' ' -f3)
 mark
-xdotool mousemove --window "$wid" 250 320 click 3
+xdo mousemove --window "$wid" 250 320 click 3
 wait_for '^UP 250 [0-9]+ 3$' 5 || fail "right click: $(since_mark | tr '\n' ' ')"
 y2=$(since_mark | grep '^DOWN 250 ' | tail -n 1 | cut -d' ' -f3)
 if [ -z "${y1:-}" ] || [ -z "${y2:-}" ]; then
@@ -104,19 +107,19 @@ top=$((300 - y1))   # the pane's top edge in the window
 
 # The wheel steps the vertical bar.
 mark
-xdotool click 5
+xdo click 5
 wait_for '^VSCROLL 1$' 5 || fail "wheel down"
-xdotool click 4
+xdo click 4
 wait_for '^VSCROLL -1$' 5 || fail "wheel up"
 
 # A toolbar button, just above the pane, and a menu entry.
 mark
-xdotool mousemove --window "$wid" 30 $((top - 12)) click 1
+xdo mousemove --window "$wid" 30 $((top - 12)) click 1
 wait_for '^CMD 2004 2$' 5 || fail "toolbar button: $(since_mark | grep -v MOTION | tr '\n' ' ')"
 mark
-xdotool mousemove --window "$wid" 15 10 click 1
+xdo mousemove --window "$wid" 15 10 click 1
 sleep 0.5
-xdotool key Down Return
+xdo key Down Return
 wait_for '^CMD 2002 1$' 5 || fail "menu entry: $(since_mark | grep -v MOTION | tr '\n' ' ')"
 
 # Ticks arrive.
@@ -125,15 +128,15 @@ ticks=$(grep -c '^TICK' "$log")
 
 # A modal question answered with its No button (Alt+N); no tick runs while
 # it is open, one follows, and the pane is drawn again after it closed.
-xdotool windowfocus --sync "$wid"
+xdo windowfocus --sync "$wid"
 mark
-xdotool key F2
+xdo key F2
 wait_for '^ASK$' 5 || fail "question not asked"
 dialog=$(find_window '^Yes or No$')
 if [ -n "$dialog" ]; then
     sleep 0.6   # ticks fall due meanwhile
-    xdotool windowfocus --sync "$dialog"
-    xdotool key alt+n
+    xdo windowfocus --sync "$dialog"
+    xdo key alt+n
     wait_for '^ANSWER No$' 5 || fail "answer: $(since_mark | grep -v TICK | tr '\n' ' ')"
     wait_for '^ANSWER' 1
     since_mark | sed -n '/^ASK$/,/^ANSWER/p' | grep -q '^TICK' && fail "a tick ran while the question was open"
@@ -146,27 +149,27 @@ fi
 
 # A long handler that shows its drawing first (F5): a key typed meanwhile
 # arrives after it, not inside it.
-xdotool windowfocus --sync "$wid"
+xdo windowfocus --sync "$wid"
 mark
-xdotool key F5
+xdo key F5
 wait_for '^PUMPED$' 5 || fail "the long handler did not pump"
-xdotool key b
+xdo key b
 wait_for '^KEY 98 0$' 10 || fail "the key typed during the long handler was lost"
 since_mark | grep -E '^(LONG DONE|KEY 98 0)$' | head -n 1 | grep -q '^LONG DONE$' \
     || fail "a key ran inside the long handler: $(since_mark | grep -v -e TICK -e MOTION | tr '\n' ' ')"
 
 # Printing (F4) through GTK's print dialog to its "Print to File" entry:
 # one A4 page with the text where it was drawn.
-xdotool windowfocus --sync "$wid"
+xdo windowfocus --sync "$wid"
 mark
-xdotool key F4
+xdo key F4
 dialog=$(find_window '^Print$')
 if [ -n "$dialog" ]; then
     sleep 0.5
-    xdotool windowfocus --sync "$dialog"
-    xdotool mousemove --window "$dialog" 80 86 click 1   # the "Print to File" row
+    xdo windowfocus --sync "$dialog"
+    xdo mousemove --window "$dialog" 80 86 click 1   # the "Print to File" row
     sleep 0.5
-    xdotool key alt+p
+    xdo key alt+p
     if wait_for '^PRINT ' 10; then
         pdf=$(since_mark | grep '^PRINT ' | head -n 1 | cut -d' ' -f2-)
         [ "$pdf" = "$work/output.pdf" ] || fail "printed to '$pdf'"
@@ -180,8 +183,8 @@ else
 fi
 
 # Quit (F3): the loop ends and the program returns 0.
-xdotool windowfocus --sync "$wid"
-xdotool key F3
+xdo windowfocus --sync "$wid"
+xdo key F3
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
