@@ -2,7 +2,7 @@
 // a toolbar, four status fields and a pane that logs every event on
 // standard output, one line each. Keys: F2 asks a Yes/No/Cancel question,
 // F3 quits, F4 prints a page, F5
-// runs a long handler that shows its drawing first.
+// runs a long handler that shows its drawing first, F6 asks for a file name.
 #include "GuiApp.h"
 #include "GuiCanvasPane.h"
 #include "GuiCmdWindow.h"
@@ -105,6 +105,14 @@ public:
             g_usleep(1500 * 1000);
             setString(1202, "Up-to-date0");
             logLine("LONG DONE");
+        } else if (key == GUI_KEY_F1 + 5) {
+            GuiModalRequest save;
+            save.kind = GuiModalKind::saveFile;
+            save.caption = "File Select";
+            save.text = "Save File As";
+            save.filters = {"*.zel"};
+            const GuiModalAnswer a = guiRunModal(save);
+            logLine("FILE " + (a.answer == GuiAnswer::ok ? a.path : std::string("none")));
         } else if (key == GUI_KEY_F1 + 3) {
             GuiPrinter printer;
             GuiPrintJobDC dc(printer);

@@ -182,6 +182,28 @@ else
     fail "no print dialog"
 fi
 
+# A save dialog (F6) hands back a typed name of any length whole.
+xdo windowfocus --sync "$wid"
+mark
+xdo key F6
+dialog=$(find_window '^Save File As$')
+if [ -n "$dialog" ]; then
+    name="plant_$(printf 'x%.0s' $(seq 150))"
+    sleep 0.5
+    xdo windowfocus --sync "$dialog"
+    xdo type "$name"
+    # The chooser takes the name once it has read the folder: Return until
+    # it answers.
+    for _ in $(seq 10); do
+        xdo key Return
+        wait_for '^FILE ' 1 && break
+    done
+    wait_for '^FILE ' 1 || fail "no answer from the save dialog"
+    since_mark | grep -qx "FILE $work/$name" || fail "save dialog gave: $(since_mark | grep '^FILE')"
+else
+    fail "no save dialog"
+fi
+
 # Quit (F3): the loop ends and the program returns 0.
 xdo windowfocus --sync "$wid"
 xdo key F3
