@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Drives the probe program (gui_probe) through the real GTK back end with
-# xdotool; run under xvfb-run. Every wait is bounded.
+# xdotool. With --xvfb first it runs itself under xvfb-run, on a display
+# number of its own (xvfb-run -a alone races when several start at once).
+# Every wait is bounded.
 set -u
+if [ "${1:-}" = "--xvfb" ]; then
+    shift
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
 probe=$1
 work=$(mktemp -d)
 log=$work/probe.log
