@@ -1,4 +1,4 @@
-// Deviation report of an MH0 record against its reference tables.
+// Deviation report of a fitted record against its reference tables.
 #pragma once
 
 #include <string>
@@ -44,7 +44,12 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
 // left a nonzero status word.
 int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);
 
+// The Markdown section of one record's deviations.
+std::string recordSection(const DeviationReport& rep);
+
 // Writes the accuracy report of several records as Markdown to `path`
-// (through a temporary file renamed over it).
+// (through a temporary file renamed over it); `appendix` (the other models'
+// part) follows the MH0 part.
 bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
-                         const std::vector<std::string>& notes, std::string& error);
+                         const std::vector<std::string>& notes, std::string& error,
+                         const std::string& appendix = "");

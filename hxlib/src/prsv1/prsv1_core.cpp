@@ -312,6 +312,16 @@ double EosVTP_PRSV1(double T, double p, int phase)
     }
     double v = vstart;
     RegulaFalsi2(EosPTV_PRSV1, &v, vstart / 10.0, T, 1e-10, clamp, 3, p);
+    // The search ends when its ends lie within 1e-10 m3/kg; on the steep
+    // liquid isotherm that still leaves the pressure visibly off, so a few
+    // Newton steps finish the root where the search left it.
+    for (int step = 0; step < 4; ++step) {
+        const double miss = EosPTV_PRSV1(T, v) - p;
+        if (std::fabs(miss) <= 1e-9 * p) break;
+        const double next = v - miss / EosdPdvTV_PRSV1(T, v);
+        if (!std::isfinite(next) || next < clamp || std::fabs(next - v) > 1e-3 * v) break;
+        v = next;
+    }
     // The search may stop on its clamp or its step limit short of a root.
     if (!(std::fabs(EosPTV_PRSV1(T, v) - p) <= 1e-6 * p)) hxlibStatus = 1;
     return v;
