@@ -660,11 +660,50 @@ void setLimits(PRSV1ConstRecord& rec)
     rec.smax = SgasTP_PRSV1(tg, rec.psatmin);
 }
 
+// Clears every value the fit produces, so that a fit starts from the
+// record's shape alone and reproduces itself.
+void clearFitted(PRSV1ConstRecord& rec, const Prsv1FitConfig& cfg)
+{
+    const PRSV1ConstRecord shape = rec;
+    PRSV1ConstRecord r{};
+    r.id = shape.id;
+    r.name = shape.name;
+    r.number = shape.number;
+    r.composition = shape.composition;
+    r.molw = shape.molw;
+    r.tboil = shape.tboil;
+    r.tcrit = shape.tcrit;
+    r.pcrit = shape.pcrit;
+    r.rhocrit = shape.rhocrit;
+    r.tsatmin = shape.tsatmin;
+    r.tsatmax = shape.tsatmax;
+    r.tgasmax = shape.tgasmax;
+    r.ncomp = shape.ncomp;
+    for (int i = 0; i < kPRSV1Components; ++i) {
+        r.compname[i] = shape.compname[i];
+        r.compformula[i] = shape.compformula[i];
+        r.ctc[i] = shape.ctc[i];
+        r.cpc[i] = shape.cpc[i];
+        r.cvc[i] = shape.cvc[i];
+        r.comega[i] = shape.comega[i];
+        r.cdipole[i] = shape.cdipole[i];
+        r.cmolw[i] = shape.cmolw[i];
+        r.xmole[i] = shape.xmole[i];
+        if (!cfg.fitKij)
+            for (int j = 0; j < kPRSV1Components; ++j) r.kij[i][j] = shape.kij[i][j];
+    }
+    r.rholiqofs = shape.rholiqofs;
+    if (cfg.keepTcliq) r.tcliq = shape.tcliq;
+    r.dvgas = shape.dvgas;  // given whole, or its form and range
+    rec = r;
+}
+
 bool fitRecord(const std::string& refdir, const Prsv1FitConfig& cfg, const Data& d, PRSV1ConstRecord& rec,
                std::string& error)
 {
     const int32_t savedCheck = hxlibInputCheck;
     hxlibInputCheck = 0;
+    clearFitted(rec, cfg);
     bool ok = true;
     for (int i = 0; i < kPRSV1Components && ok; ++i)
         if (cfg.comp[i].table != nullptr)

@@ -118,17 +118,22 @@ double Solve_PRSV1(const char* routine, int funcno, double tol, double x1, doubl
     const int32_t before = hxlibStatus;
     double f1 = SolveFunc_PRSV1(funcno, x1, target, aux);
     double f2 = SolveFunc_PRSV1(funcno, x2, target, aux);
-    // Without a sign change between the ends a narrow bracket proves nothing:
-    // only a vanishing residual counts as a root then.
-    const bool bracketed = f1 * f2 <= 0.0;
     double fprev = 0.0;
     for (int pass = 1; pass < 500; ++pass) {
         const double x = (f2 * x1 - f1 * x2) / (f2 - f1);
         if (!std::isfinite(x)) break;
         const double f = SolveFunc_PRSV1(funcno, x, target, aux);
         const bool small = std::fabs(f) <= 1e-6;
-        if (x2 - x1 < tol || small) {
-            if (!bracketed && !small) {
+        // The ends are replaced by the sign of the residual, so once they
+        // enclose the root they may lie in either order: the bracket is
+        // narrow by its width, not by the signed difference.
+        if (std::fabs(x2 - x1) < tol || small) {
+            // Ends without a sign change between them can close in on a
+            // point that is no root; the point counts only when the secant
+            // through the ends puts the root within tol of it.
+            const double slope = (f2 - f1) / (x2 - x1);
+            const bool near = std::isfinite(slope) && slope != 0.0 && std::fabs(f / slope) < tol;
+            if (f1 * f2 > 0.0 && !small && !near) {
                 hxlibStatus = 1;
                 return x;
             }
