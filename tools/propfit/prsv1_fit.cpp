@@ -142,7 +142,7 @@ const PRSV1ConstRecord* findRecord(const std::vector<PRSV1ConstRecord>& table, c
 // The standard Peng-Robinson and Stryjek-Vera relations.
 void derive(PRSV1ConstRecord& r)
 {
-    r.rgas = 8.314 / r.molw;
+    r.rgas = 8.3143 / r.molw;  // with the equation's Ru, so that cp = (dh/dT)p holds
     r.vcrit = 1.0 / r.rhocrit;
     r.bmix = 0.0;
     double mass = 0.0;
@@ -272,14 +272,15 @@ void fitLiquidDensity(PRSV1ConstRecord& rec, const Data& d, std::string& error, 
 }
 
 // The volume limits that the root searches clamp on: the liquid-density fit
-// at tsatmin, and the saturated vapour at tsatmax searched down to its own
-// value (two passes).
+// at tsatmin, and the saturated vapour at tsatmax, searched with the
+// critical volume as its clamp (the later searches at tsatmax then end on
+// the clamp, at the root).
 void setVolumeClamps(PRSV1ConstRecord& rec)
 {
     PRSV1UseRecord(&rec);
     rec.vmin = 1.0 / RholiqT_PRSV1(rec.tsatmin);
-    if (!(rec.vgasmin > 0.0)) rec.vgasmin = rec.vcrit;
-    for (int pass = 0; pass < 2; ++pass) rec.vgasmin = EosVTP_PRSV1(rec.tsatmax, PdewT_PRSV1(rec.tsatmax), 2);
+    rec.vgasmin = rec.vcrit;
+    rec.vgasmin = EosVTP_PRSV1(rec.tsatmax, PdewT_PRSV1(rec.tsatmax), 2);
 }
 
 // ---- kappa1 and the interaction parameters --------------------------------------

@@ -119,10 +119,16 @@ double Solve_PRSV1(const char* routine, int funcno, double tol, double x1, doubl
     double f1 = SolveFunc_PRSV1(funcno, x1, target, aux);
     double f2 = SolveFunc_PRSV1(funcno, x2, target, aux);
     double fprev = 0.0;
+    // The last trial point with its residual as evaluated (the ends'
+    // residuals are halved by the Illinois rule and no longer give a slope).
+    double xa = x2, fa = f2;
     for (int pass = 1; pass < 500; ++pass) {
         const double x = (f2 * x1 - f1 * x2) / (f2 - f1);
         if (!std::isfinite(x)) break;
         const double f = SolveFunc_PRSV1(funcno, x, target, aux);
+        const double slope = (f - fa) / (x - xa);
+        xa = x;
+        fa = f;
         const bool small = std::fabs(f) <= 1e-6;
         // The ends are replaced by the sign of the residual, so once they
         // enclose the root they may lie in either order: the bracket is
@@ -130,10 +136,11 @@ double Solve_PRSV1(const char* routine, int funcno, double tol, double x1, doubl
         if (std::fabs(x2 - x1) < tol || small) {
             // Ends without a sign change between them can close in on a
             // point that is no root; the point counts only when the secant
-            // through the ends puts the root within tol of it.
-            const double slope = (f2 - f1) / (x2 - x1);
+            // through the last two trial points puts the root within tol of it.
             const bool near = std::isfinite(slope) && slope != 0.0 && std::fabs(f / slope) < tol;
-            if (f1 * f2 > 0.0 && !small && !near) {
+            // (signs, not the product: halved residuals can underflow)
+            const bool sameSign = (f1 > 0.0 && f2 > 0.0) || (f1 < 0.0 && f2 < 0.0);
+            if (sameSign && !small && !near) {
                 hxlibStatus = 1;
                 return x;
             }

@@ -478,7 +478,10 @@ double SxTH_PRSV1(double T, double h)
     const int32_t before = hxlibStatus;
     double v = Vcrit_PRSV1();
     const int steps = RegulaFalsi2(HgasTV_PRSV1, &v, rec().vmax, T, 1e-4, Vcrit_PRSV1(), 3, h);
-    if (steps == 0) {
+    // Below vgasmin the gas enthalpy fails (-1): the search can close in on
+    // that edge, which is no root.
+    const bool root = std::fabs(HgasTV_PRSV1(T, v) - h) <= 1e-3 * std::fmax(1.0, std::fabs(h));
+    if (steps == 0 || !root) {
         hxlibStatus = 1;
         return kFail;
     }
