@@ -18,6 +18,7 @@
 #include "prsv1/prsv1.h"
 #include "prsv1_fluids.h"
 #include "table.h"
+#include "textfile.h"
 
 namespace {
 
@@ -1061,21 +1062,7 @@ bool writeSource(const std::string& path, const std::vector<PRSV1ConstRecord>& t
     o << "constexpr PRSV1ConstRecord rec_None()\n{\n    PRSV1ConstRecord r = rec_R404A();\n    r.id = 0;\n"
          "    r.name = \"None\";\n    r.number = 0;\n    return r;\n}\n\n}  // namespace\n\n"
          "extern const PRSV1ConstRecord prsv1Records[kPRSV1RecordCount] = {rec_None(), rec_R404A(), rec_R407C()};\n";
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "w");
-    if (f == nullptr) {
-        error = "cannot write " + tmp;
-        return false;
-    }
-    const std::string text = o.str();
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return writeTextFile(path, o.str(), error);
 }
 
 }  // namespace

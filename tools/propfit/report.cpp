@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "marhou0/marhou0_lib.h"
+#include "textfile.h"
 
 namespace {
 
@@ -408,19 +409,5 @@ bool writeAccuracyReport(const std::string& path, const std::vector<DeviationRep
     }
     for (const DeviationReport& r : reports) o << recordSection(r);
     o << appendix;
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "w");
-    if (f == nullptr) {
-        error = "cannot write " + tmp;
-        return false;
-    }
-    const std::string text = o.str();
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return writeTextFile(path, o.str(), error);
 }

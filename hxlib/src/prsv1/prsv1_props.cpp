@@ -34,6 +34,67 @@ bool gasVRejects(const char* name, int argno, double v)
     return rejects(name, argno, v, rec().vgasmin, rec().vmax);
 }
 
+// Enthalpy and entropy at (T, v) with the pressure p of that state.
+double hAt(double T, double v, double p)
+{
+    return H0gasT_PRSV1(T) + HresTVP_PRSV1(T, v, p);
+}
+
+double sAt(double T, double v, double p)
+{
+    return S0gasTP_PRSV1(T, p) + SresTVP_PRSV1(T, v, p);
+}
+
+// A saturation temperature from a property value in [lo, hi] by the
+// solver's residual funcno.
+double satTemperature(const char* name, int funcno, double value, double lo, double hi)
+{
+    if (rejects(name, 1, value, lo, hi)) return kFail;
+    return finish(Solve_PRSV1(name, funcno, 0.01, rec().tsatmin, rec().tsatmax, value, 0.0));
+}
+
+// The saturated liquid (bubble pressure, liquid root) or vapour (dew
+// pressure, gas root) at T.
+struct SatState {
+    double p, v;
+};
+
+SatState satState(double T, bool liquid)
+{
+    const double p = liquid ? PbubT_PRSV1(T) : PdewT_PRSV1(T);
+    return {p, liquid ? liquidRoot(T, p) : gasRoot(T, p)};
+}
+
+double satEnthalpy(const char* name, double T, bool liquid)
+{
+    if (satRejects(name, T)) return kFail;
+    const SatState st = satState(T, liquid);
+    return finish(hAt(T, st.v, st.p));
+}
+
+double satEntropy(const char* name, double T, bool liquid)
+{
+    if (satRejects(name, T)) return kFail;
+    const SatState st = satState(T, liquid);
+    return finish(sAt(T, st.v, st.p));
+}
+
+// cp of the saturated liquid or vapour, with its trace lines.
+double satHeatCapacity(const char* name, double T, bool liquid)
+{
+    if (satRejects(name, T)) return kFail;
+    const double p = liquid ? PsatliqT_PRSV1(T) : PsatgasT_PRSV1(T);
+    const double v = liquid ? liquidRoot(T, p) : gasRoot(T, p);
+    const double cpid = CP0gasT_PRSV1(T);
+    const double cpres = CPresTV_PRSV1(T, v);
+    TraceLine(2, liquid ? "CPsatliqT -> t     = %.2f\n" : "CPsatgasT -> t     = %.2f\n", T);
+    TraceLine(2, liquid ? "             pbub  = %.5f\n" : "             pdew  = %.5f\n", p);
+    TraceLine(2, "             v     = %.5f\n", v);
+    TraceLine(2, "             cpid  = %.5f\n", cpid);
+    TraceLine(2, "             cpres = %.5f\n", cpres);
+    return finish(cpid + cpres);
+}
+
 // The wet-region mix (1 - x) a + x b, with the ends taken whole.
 double lever(double x, double liquid, double vapour)
 {
@@ -54,14 +115,12 @@ double TsatliqP_PRSV1(double p)
 
 double TsatliqH_PRSV1(double h)
 {
-    if (rejects("TsatliqH_PRSV1", 1, h, rec().hmin, rec().hliqmax)) return kFail;
-    return finish(Solve_PRSV1("TsatliqH_PRSV1", 4, 0.01, rec().tsatmin, rec().tsatmax, h, 0.0));
+    return satTemperature("TsatliqH_PRSV1", 4, h, rec().hmin, rec().hliqmax);
 }
 
 double TsatliqS_PRSV1(double s)
 {
-    if (rejects("TsatliqS_PRSV1", 1, s, rec().smin, rec().sliqmax)) return kFail;
-    return finish(Solve_PRSV1("TsatliqS_PRSV1", 5, 0.01, rec().tsatmin, rec().tsatmax, s, 0.0));
+    return satTemperature("TsatliqS_PRSV1", 5, s, rec().smin, rec().sliqmax);
 }
 
 double PsatliqT_PRSV1(double T)
@@ -72,18 +131,12 @@ double PsatliqT_PRSV1(double T)
 
 double HsatliqT_PRSV1(double T)
 {
-    if (satRejects("HsatliqT_PRSV1", T)) return kFail;
-    const double p = PbubT_PRSV1(T);
-    const double v = liquidRoot(T, p);
-    return finish(H0gasT_PRSV1(T) + HresTVP_PRSV1(T, v, p));
+    return satEnthalpy("HsatliqT_PRSV1", T, true);
 }
 
 double SsatliqT_PRSV1(double T)
 {
-    if (satRejects("SsatliqT_PRSV1", T)) return kFail;
-    const double p = PbubT_PRSV1(T);
-    const double v = liquidRoot(T, p);
-    return finish(S0gasTP_PRSV1(T, p) + SresTVP_PRSV1(T, v, p));
+    return satEntropy("SsatliqT_PRSV1", T, true);
 }
 
 double VsatliqT_PRSV1(double T)
@@ -96,17 +149,7 @@ double VsatliqT_PRSV1(double T)
 
 double CPsatliqT_PRSV1(double T)
 {
-    if (satRejects("CPsatliqT_PRSV1", T)) return kFail;
-    const double p = PsatliqT_PRSV1(T);
-    const double v = liquidRoot(T, p);
-    const double cpid = CP0gasT_PRSV1(T);
-    const double cpres = CPresTV_PRSV1(T, v);
-    TraceLine(2, "CPsatliqT -> t     = %.2f\n", T);
-    TraceLine(2, "             pbub  = %.5f\n", p);
-    TraceLine(2, "             v     = %.5f\n", v);
-    TraceLine(2, "             cpid  = %.5f\n", cpid);
-    TraceLine(2, "             cpres = %.5f\n", cpres);
-    return finish(cpid + cpres);
+    return satHeatCapacity("CPsatliqT_PRSV1", T, true);
 }
 
 // --- saturated vapour ------------------------------------------------------------
@@ -119,14 +162,12 @@ double TsatgasP_PRSV1(double p)
 
 double TsatgasS_PRSV1(double s)
 {
-    if (rejects("TsatgasS_PRSV1", 1, s, rec().sgasmin, rec().sgasmax)) return kFail;
-    return finish(Solve_PRSV1("TsatgasS_PRSV1", 9, 0.01, rec().tsatmin, rec().tsatmax, s, 0.0));
+    return satTemperature("TsatgasS_PRSV1", 9, s, rec().sgasmin, rec().sgasmax);
 }
 
 double TsatgasV_PRSV1(double v)
 {
-    if (rejects("TsatgasV_PRSV1", 1, v, rec().vgasmin, rec().vsatgasmax)) return kFail;
-    return finish(Solve_PRSV1("TsatgasV_PRSV1", 10, 0.01, rec().tsatmin, rec().tsatmax, v, 0.0));
+    return satTemperature("TsatgasV_PRSV1", 10, v, rec().vgasmin, rec().vsatgasmax);
 }
 
 double PsatgasT_PRSV1(double T)
@@ -137,18 +178,12 @@ double PsatgasT_PRSV1(double T)
 
 double HsatgasT_PRSV1(double T)
 {
-    if (satRejects("HsatgasT_PRSV1", T)) return kFail;
-    const double p = PdewT_PRSV1(T);
-    const double v = gasRoot(T, p);
-    return finish(H0gasT_PRSV1(T) + HresTVP_PRSV1(T, v, p));
+    return satEnthalpy("HsatgasT_PRSV1", T, false);
 }
 
 double SsatgasT_PRSV1(double T)
 {
-    if (satRejects("SsatgasT_PRSV1", T)) return kFail;
-    const double p = PdewT_PRSV1(T);
-    const double v = gasRoot(T, p);
-    return finish(S0gasTP_PRSV1(T, p) + SresTVP_PRSV1(T, v, p));
+    return satEntropy("SsatgasT_PRSV1", T, false);
 }
 
 double VsatgasT_PRSV1(double T)
@@ -159,17 +194,7 @@ double VsatgasT_PRSV1(double T)
 
 double CPsatgasT_PRSV1(double T)
 {
-    if (satRejects("CPsatgasT_PRSV1", T)) return kFail;
-    const double p = PsatgasT_PRSV1(T);
-    const double v = gasRoot(T, p);
-    const double cpid = CP0gasT_PRSV1(T);
-    const double cpres = CPresTV_PRSV1(T, v);
-    TraceLine(2, "CPsatgasT -> t     = %.2f\n", T);
-    TraceLine(2, "             pdew  = %.5f\n", p);
-    TraceLine(2, "             v     = %.5f\n", v);
-    TraceLine(2, "             cpid  = %.5f\n", cpid);
-    TraceLine(2, "             cpres = %.5f\n", cpres);
-    return finish(cpid + cpres);
+    return satHeatCapacity("CPsatgasT_PRSV1", T, false);
 }
 
 // --- wet region at one temperature -----------------------------------------------
@@ -280,7 +305,7 @@ double HgasTP_PRSV1(double T, double p)
     if (gasTRejects("HgasTP_PRSV1", T)) return kFail;
     if (pRejects("HgasTP_PRSV1", 2, p, 250.0)) return kFail;
     const double v = gasRoot(T, p);
-    return finish(H0gasT_PRSV1(T) + HresTVP_PRSV1(T, v, p));
+    return finish(hAt(T, v, p));
 }
 
 double HgasSP_PRSV1(double s, double p)
@@ -295,7 +320,7 @@ double HgasTV_PRSV1(double T, double v)
     if (gasTRejects("HgasTV_PRSV1", T)) return kFail;
     if (gasVRejects("HgasTV_PRSV1", 2, v)) return kFail;
     const double p = EosPTV_PRSV1(T, v);
-    return finish(H0gasT_PRSV1(T) + HresTVP_PRSV1(T, v, p));
+    return finish(hAt(T, v, p));
 }
 
 double SgasTP_PRSV1(double T, double p)
@@ -303,7 +328,7 @@ double SgasTP_PRSV1(double T, double p)
     if (gasTRejects("SgasTP_PRSV1", T)) return kFail;
     if (pRejects("SgasTP_PRSV1", 2, p, 100.0)) return kFail;
     const double v = gasRoot(T, p);
-    return finish(S0gasTP_PRSV1(T, p) + SresTVP_PRSV1(T, v, p));
+    return finish(sAt(T, v, p));
 }
 
 double SgasTV_PRSV1(double T, double v)
@@ -312,7 +337,7 @@ double SgasTV_PRSV1(double T, double v)
     if (gasVRejects("SgasTV_PRSV1", 2, v)) return kFail;
     const double p = PgasTV_PRSV1(T, v);
     if (!(p > 0.0)) return finish(NAN);
-    return finish(S0gasTP_PRSV1(T, p) + SresTVP_PRSV1(T, v, p));
+    return finish(sAt(T, v, p));
 }
 
 double VgasTP_PRSV1(double T, double p)
