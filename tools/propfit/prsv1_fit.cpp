@@ -736,16 +736,6 @@ bool fitRecord(const std::string& refdir, const Prsv1FitConfig& cfg, const Data&
 
 // ---- deviations -----------------------------------------------------------------------
 
-bool call(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
-{
-    hxlibStatus = 0;
-    value = f();
-    if (hxlibStatus == 0 && std::isfinite(value)) return true;
-    ++rep.badStatus;
-    if (std::find(rep.badAt.begin(), rep.badAt.end(), t) == rep.badAt.end()) rep.badAt.push_back(t);
-    return false;
-}
-
 DeviationReport deviations(const Prsv1FitConfig& cfg, const Data& d, const PRSV1ConstRecord& rec)
 {
     DeviationReport rep;
@@ -809,7 +799,7 @@ DeviationReport deviations(const Prsv1FitConfig& cfg, const Data& d, const PRSV1
             const double ref = p.ref(s);
             if (!std::isfinite(ref)) continue;
             double m = 0.0;
-            if (!call([&p, &s] { return p.model(s.t + kT0); }, s.t, rep, m)) {
+            if (!countedCall([&p, &s] { return p.model(s.t + kT0); }, s.t, rep, m)) {
                 ++row.failed;
                 continue;
             }
@@ -828,7 +818,7 @@ DeviationReport deviations(const Prsv1FitConfig& cfg, const Data& d, const PRSV1
         for (const StRow& s : d.st) {
             if (s.t < row.lo - 1e-9 || s.t > row.hi + 1e-9) continue;
             double m = 0.0;
-            if (!call([&s] { return STsatliqT_PRSV1(s.t); }, s.t, rep, m)) {
+            if (!countedCall([&s] { return STsatliqT_PRSV1(s.t); }, s.t, rep, m)) {
                 ++row.failed;
                 continue;
             }
@@ -886,7 +876,7 @@ DeviationReport deviations(const Prsv1FitConfig& cfg, const Data& d, const PRSV1
             const double ref = s.*(p.col);
             if (!std::isfinite(ref) || s.tsat > p.tsatMax) continue;
             double m = 0.0;
-            if (!call([&p, &s] { return p.model(s.t + kT0, s.p); }, s.t, rep, m)) {
+            if (!countedCall([&p, &s] { return p.model(s.t + kT0, s.p); }, s.t, rep, m)) {
                 ++row.failed;
                 continue;
             }

@@ -9,13 +9,7 @@
 #include "marhou0/marhou0_lib.h"
 #include "textfile.h"
 
-namespace {
-
-constexpr double kT0 = 273.15;
-
-// Evaluates one model call with a clean status word; false when the call
-// left a status (its value is then not a property value).
-bool call(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
+bool countedCall(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
 {
     hxlibStatus = 0;
     value = f();
@@ -23,6 +17,16 @@ bool call(const std::function<double()>& f, double t, DeviationReport& rep, doub
     ++rep.badStatus;
     if (std::find(rep.badAt.begin(), rep.badAt.end(), t) == rep.badAt.end()) rep.badAt.push_back(t);
     return false;
+}
+
+namespace {
+
+constexpr double kT0 = 273.15;
+
+// The report's model calls, counted in the report when they fail.
+bool call(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
+{
+    return countedCall(f, t, rep, value);
 }
 
 // A saturation property against a table column, relative (%) or absolute.
