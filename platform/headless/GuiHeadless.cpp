@@ -26,20 +26,27 @@ public:
 
 } // namespace
 
+// A running timer; a timer may outlive the back end that started it.
 class HeadlessTimerPeer : public GuiTimerPeer {
 public:
-    HeadlessTimerPeer(GuiHeadless& owner, GuiTimer& timer) : owner_(owner), timer_(timer)
+    HeadlessTimerPeer(GuiHeadless& owner, GuiTimer& timer) : owner_(&owner), timer_(timer)
     {
-        owner_.timers_.push_back(&timer_);
+        owner_->timers_.push_back(&timer_);
+        owner_->timerPeers_.push_back(this);
     }
     ~HeadlessTimerPeer() override
     {
-        auto& t = owner_.timers_;
+        if (!owner_)
+            return;
+        auto& t = owner_->timers_;
         t.erase(std::remove(t.begin(), t.end(), &timer_), t.end());
+        auto& p = owner_->timerPeers_;
+        p.erase(std::remove(p.begin(), p.end(), this), p.end());
     }
+    void detach() { owner_ = nullptr; }
 
 private:
-    GuiHeadless& owner_;
+    GuiHeadless* owner_;
     GuiTimer& timer_;
 };
 
@@ -50,6 +57,8 @@ GuiHeadless::GuiHeadless()
 
 GuiHeadless::~GuiHeadless()
 {
+    for (HeadlessTimerPeer* p : timerPeers_)
+        p->detach();
     guiSetBackend(previousBackend_);
     guiSetLauncher(previousLauncher_);
 }

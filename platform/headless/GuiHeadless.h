@@ -130,5 +130,6 @@ private:
     bool quit_ = false;
     int held_ = 0;  // button held since press()
     std::vector<GuiTimer*> timers_;
+    std::vector<class HeadlessTimerPeer*> timerPeers_;
     friend class HeadlessTimerPeer;
 };

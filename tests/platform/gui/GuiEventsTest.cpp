@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using GuiEvents = HeadlessTest;
@@ -133,6 +135,19 @@ TEST_F(GuiEvents, ThePumpDeliversNoQueuedInput)
     EXPECT_EQ(gui.pumps(), 1);
     EXPECT_EQ(log.joined(), "command 2005 2 | running | calculating | key 97 0 | tick"
                             " | down 10,20 1 | up 10,20 1");
+}
+
+TEST_F(GuiEvents, ATimerMayOutliveTheBackEndThatStartedIt)
+{
+    auto timer = std::make_unique<LoggingTimer>(log);
+    {
+        GuiHeadless inner;
+        timer->start(50);
+        inner.tick();
+    }
+    gui.tick();        // the outer back end never started it
+    timer.reset();     // stopping after the back end went
+    EXPECT_EQ(log.joined(), "tick");
 }
 
 TEST_F(GuiEvents, TheEntryRunsTheLoopOnlyWhenAppMainReturnsZero)
