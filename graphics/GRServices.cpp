@@ -1,0 +1,5 @@
+#include "GRServices.h"
+
+// The text objects and the component pictures install themselves here once
+// they are built; until then the framework's own stand-ins stay.
+void grInstallServices() {}
