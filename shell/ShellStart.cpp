@@ -18,6 +18,7 @@
 #include "BVEnum.h"
 #include "BVFil.h"
 #include "BVMLing.h"
+#include "BVObject.h"
 #include "BVShell.h"
 #include "BVUnitSeries.h"
 #include "BVUnitSystem.h"
@@ -127,6 +128,7 @@ int shellPrepareDirectories()
 int AppMain(int argc, char** argv)
 {
     if (shellPrepareDirectories() != 0) return 1;
+    bvOpenDebugStream();
     utilMilestoneInit();
     return AppSetup(argc, argv);
 }

@@ -171,16 +171,25 @@ TEST(SetUp, MakesItsDirectoriesAndWorksInTheProjectsDirectory)
 {
     runIsolated([] {
         StartedShell shell;
+        // Started from elsewhere, the program leaves that directory alone.
+        TempDir launch;
+        writeFile(launch.path() + "/kladd.oss", "the user's own notes");
+        ASSERT_EQ(::chdir(launch.path().c_str()), 0);
         ASSERT_EQ(shell.start(), 0);
+        EXPECT_EQ(readFile(launch.path() + "/kladd.oss"), "the user's own notes");
         const std::string velomar = shell.dataHome() + "/velomar";
         EXPECT_TRUE(fs::is_directory(velomar + "/program"));
         EXPECT_TRUE(fs::is_directory(velomar + "/projects"));
         EXPECT_EQ(fs::current_path(), fs::path(velomar + "/projects"));
         EXPECT_EQ(BVFil::directoryOfKind(1), (velomar + "/program/").c_str());
         EXPECT_EQ(BVFil::directoryOfKind(0), (velomar + "/projects/").c_str());
-        // The texts came from the shipped sheets; nothing was copied.
+        // The texts came from the shipped sheets; nothing was copied. The
+        // program's debug stream is its only file there.
         EXPECT_STREQ(BVMLing::textOrId("MENU_OPTIONS"), "Options");
-        EXPECT_TRUE(fs::is_empty(velomar + "/program"));
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(velomar + "/program"))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"kladd.oss"});
     });
 }
 
