@@ -8,10 +8,7 @@
 
 #include "fluids.h"
 
-namespace {
-
-// Shortest decimal text that reads back as the same double.
-std::string num(double v)
+std::string shortestNumber(double v)
 {
     char buf[40];
     for (int prec = 6; prec <= 17; ++prec) {
@@ -19,6 +16,36 @@ std::string num(double v)
         if (std::strtod(buf, nullptr) == v) break;
     }
     return buf;
+}
+
+bool replaceFileText(const std::string& path, const std::string& text, std::string& error)
+{
+    const std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "w");
+    if (f == nullptr) {
+        error = "cannot write " + tmp;
+        return false;
+    }
+    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!wrote || !closed) {
+        std::remove(tmp.c_str());
+        error = "writing " + tmp + " failed";
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        error = "cannot replace " + path;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string num(double v)
+{
+    return shortestNumber(v);
 }
 
 std::string quoted(const char* s)
@@ -186,24 +213,5 @@ bool writeRecordSource(const std::string& path, const std::vector<MH0ConstRecord
     for (const MH0ConstRecord& r : records) o << "    " << funcName(r) << "(),\n";
     o << "};\n";
 
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "w");
-    if (f == nullptr) {
-        error = "cannot write " + tmp;
-        return false;
-    }
-    const std::string text = o.str();
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed) {
-        std::remove(tmp.c_str());
-        error = "writing " + tmp + " failed";
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot replace " + path;
-        return false;
-    }
-    return true;
+    return replaceFileText(path, o.str(), error);
 }

@@ -12,6 +12,7 @@
 #include "fit.h"
 #include "fluids.h"
 #include "marhou0/marhou0.h"
+#include "mbwr_fit.h"
 #include "report.h"
 
 namespace {
@@ -24,12 +25,15 @@ void usage()
         "       propfit --refdata DIR --check RECORD\n"
         "       propfit --refdata DIR --report FILE\n"
         "       propfit --list\n"
+        "       propfit --model mbwr --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
         "  --fit-all  fits every record the tool knows, one after the other\n"
         "  --write    then rewrites the record source (hxlib/src/marhou0/marhou0_records.cpp)\n"
         "  --check    prints the deviation report of the built-in record\n"
         "  --report   writes the accuracy report of every built-in fitted record (Markdown)\n"
-        "  --list     lists the records the tool knows how to fit\n");
+        "  --list     lists the records the tool knows how to fit\n"
+        "  --model    mbwr: the commands act on the MBWR adapter's records (hxlib/src/mbwr/mbwr_records.cpp);\n"
+        "             --report always covers every model\n");
 }
 
 int findRecord(const std::vector<MH0ConstRecord>& table, const char* name)
@@ -97,8 +101,12 @@ int writeReport(const std::string& refdir, const std::string& out)
     if (!missing.empty())
         notes.push_back("- Records without coefficients (no reference tables to fit them to; selecting one "
                         "fails): " + missing + ".");
-    std::string error;
-    if (!writeAccuracyReport(out, reports, notes, error)) {
+    std::string error, appendix;
+    if (!mbwrReportSection(refdir, appendix, error)) {
+        std::fprintf(stderr, "propfit: %s\n", error.c_str());
+        return 1;
+    }
+    if (!writeAccuracyReport(out, reports, notes, error, appendix)) {
         std::fprintf(stderr, "propfit: %s\n", error.c_str());
         return 1;
     }
@@ -111,7 +119,7 @@ int writeReport(const std::string& refdir, const std::string& out)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_NUMERIC, "C");
-    std::string refdir, record, out, report;
+    std::string refdir, record, out, report, model = "mh0";
     bool fit = false, fitAll = false, check = false, list = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -130,6 +138,8 @@ int main(int argc, char** argv)
             out = argv[++i];
         } else if (a == "--report" && hasValue) {
             report = argv[++i];
+        } else if (a == "--model" && hasValue) {
+            model = argv[++i];
         } else if (a == "--list") {
             list = true;
         } else {
@@ -137,8 +147,13 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (model != "mh0" && model != "mbwr") {
+        usage();
+        return 2;
+    }
     if (list) {
         for (const FluidConfig& f : fluidConfigs()) std::printf("%s (tables %s)\n", f.record, f.table);
+        std::printf("%s", mbwrRecordList().c_str());
         return 0;
     }
     const int modes = int(fit) + int(fitAll) + int(check) + int(!report.empty());
@@ -147,6 +162,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (!report.empty()) return writeReport(refdir, report);
+    if (model == "mbwr") return mbwrCommand(refdir, record, fitAll, fit || fitAll, out);
 
     std::vector<MH0ConstRecord> table(mh0Records, mh0Records + kMH0RecordCount);
     if (fitAll) {

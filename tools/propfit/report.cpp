@@ -334,7 +334,7 @@ std::string transportMax(const DeviationReport& rep)
 }  // namespace
 
 bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
-                         const std::vector<std::string>& notes, std::string& error)
+                         const std::vector<std::string>& notes, std::string& error, const std::string& appendix)
 {
     std::ostringstream o;
     o << "# Property accuracy of the MH0 records\n\n"
@@ -402,6 +402,7 @@ bool writeAccuracyReport(const std::string& path, const std::vector<DeviationRep
             o << " | " << (row.failed > 0 ? std::to_string(row.failed) : "") << " |\n";
         }
     }
+    o << appendix;
     const std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "w");
     if (f == nullptr) {

@@ -49,6 +49,8 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
 int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);
 
 // Writes the accuracy report of several records as Markdown to `path`
-// (through a temporary file renamed over it).
+// (through a temporary file renamed over it); `appendix` (the other models'
+// part) follows the MH0 part.
 bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
-                         const std::vector<std::string>& notes, std::string& error);
+                         const std::vector<std::string>& notes, std::string& error,
+                         const std::string& appendix = "");
