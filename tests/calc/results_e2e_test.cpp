@@ -99,12 +99,13 @@ class SeriesLines : public EngineLine {
   }
 
   // What every well-sized line must show after calc_run.
-  void checkLine(int line, double pEvapRef, double pCondRef) {
+  // pTol: the property model's relative saturation-pressure tolerance.
+  void checkLine(int line, double pEvapRef, double pCondRef, double pTol = 0.002) {
     ASSERT_EQ(calc_run(1), 1);
     const int n = calc_sys.ncomp;
     ASSERT_EQ(n, 11);
-    EXPECT_NEAR(calc_sys.p_evap, pEvapRef, 0.002 * pEvapRef);
-    EXPECT_NEAR(calc_sys.p_cond, pCondRef, 0.002 * pCondRef);
+    EXPECT_NEAR(calc_sys.p_evap, pEvapRef, pTol * pEvapRef);
+    EXPECT_NEAR(calc_sys.p_cond, pCondRef, pTol * pCondRef);
     double sum = 0.0;
     for (int i = 1; i < n; ++i) {
       const LineComponent& r = calc_comp[i];
@@ -397,4 +398,123 @@ TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
                 vel[static_cast<std::size_t>(
                     std::find(all.begin(), all.end(), lists_.array[k]) - all.begin())],
                 1e-6 * target);
+}
+
+TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
+  // The 20 refrigerants of the application's list, one duty each inside
+  // its range, every line of every plant. Saturation pressures at the
+  // duty's temperatures, bar, from the reference equations of state (the
+  // blends R502 and R507: the geometric mean of bubble and dew pressure).
+  // pTol: what the model reaches (the hydrocarbons' cubic equation about
+  // 2.5 %). The regulating valve stands wide open on the liquid line
+  // without gas and the wet suction line: half open it throttles the
+  // pumped liquid of the gravity plant into boiling (n-butane) and chokes
+  // the wet return of every fluid but ammonia.
+  struct Duty {
+    const char* refrig;
+    const char* tEvap;
+    const char* tCond;
+    double pEvap, pCond, pTol;
+    bool model;  // false: no property model yet, the refrigerant is refused
+  };
+  const Duty duties[] = {
+      {"R12", "-10", "25", 2.1878, 6.5057, 0.002, true},
+      {"R22", "-10", "25", 3.5479, 10.439, 0.002, true},
+      {"R134A", "-10", "25", 2.0060, 6.6538, 0.002, true},
+      // PRSV1 (R404A, R407C) and MH1 (R410A, R508B) are not built yet: these
+      // four rows switch to computed lines when their models land.
+      {"R404A", "-10", "25", 0, 0, 0, false},
+      {"R407C", "-10", "25", 0, 0, 0, false},
+      {"R502", "-10", "25", 4.0104, 11.343, 0.002, true},
+      {"R507", "-10", "25", 4.4941, 12.820, 0.002, true},
+      {"R717", "-10", "25", 2.9064, 10.027, 0.002, true},
+      // the catalogue's valves end at -60 degC
+      {"R23", "-55", "-20", 3.8859, 13.953, 0.002, true},
+      {"R123", "0", "40", 0.32645, 1.5447, 0.002, true},
+      // no reference data: refused for good
+      {"R123A", "-10", "25", 0, 0, 0, false},
+      {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
+      {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},
+      {"R508B", "-85", "-25", 0, 0, 0, false},
+      {"R290", "-10", "25", 3.4528, 9.5207, 0.025, true},
+      {"R600", "-10", "25", 0.69553, 2.4329, 0.025, true},
+      {"R600A", "-10", "25", 1.0845, 3.5067, 0.025, true},
+      {"R1270", "-10", "25", 4.2814, 11.544, 0.025, true},
+      {"R410A", "-10", "25", 0, 0, 0, false},
+      {"R744", "-40", "-5", kCo2PsatMinus40, kCo2PsatMinus5, 0.002, true},
+  };
+  ASSERT_EQ(sizeof duties / sizeof duties[0], 20u);
+  for (const Duty& d : duties) {
+    glob("T_EVAP", d.tEvap);
+    glob("T_COND", d.tCond);
+    const bool co2 = std::string(d.refrig) == "R744";
+    for (const Plant& plant : kPlants) {
+      for (int line : plant.lines) {
+        SCOPED_TRACE(std::string(d.refrig) + " " + plant.key + " " + calc_line_key_names[line]);
+        select(plant.key, calc_line_key_names[line], d.refrig);
+        if (!d.model) {
+          // "Refrigerant ... is not valid": nothing computed, the listed
+          // structure gets no number.
+          series({comp("TUBH-50")});
+          const std::string before = value(lists_.series[0], "DP_MAXLOAD");
+          EXPECT_EQ(calc_run(1), 0);
+          EXPECT_EQ(value(lists_.series[0], "DP_MAXLOAD"), before);
+          continue;
+        }
+        buildSeries(co2 ? LineTypes{"TOQ straight", "XE", "ZOH", line <= 2 ? "MUV-L" : "PEW"}
+                        : LineTypes{"TUW straight", "XE", "CUZA", "MUV straight"});
+        if (line == 2 || line == 3) set(lists_.series[8], "OPENING", "100");
+        ASSERT_EQ(calc_run(1), 1);
+        ASSERT_EQ(calc_sys.ncomp, 11);
+        EXPECT_NEAR(calc_sys.p_evap, d.pEvap, d.pTol * d.pEvap);
+        EXPECT_NEAR(calc_sys.p_cond, d.pCond, d.pTol * d.pCond);
+        for (int i = 1; i < calc_sys.ncomp; ++i) {
+          const LineComponent& r = calc_comp[i];
+          SCOPED_TRACE(r.kompid);
+          EXPECT_TRUE(finiteRecord(r));
+          EXPECT_EQ(r.err, 0);
+          EXPECT_EQ(r.err_refrig, 0);
+          EXPECT_GE(r.dp, 0.0);
+          BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
+          EXPECT_EQ(value(s, "ERR"), "0");
+          EXPECT_EQ(value(s, "ERR_REFRIG"), "0");
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SeriesLines, TheEnginesHydrocarbonMixturesComputeALine) {
+  // "R600A/290" (HK3) and "RAdiver" (the user mixture, isobutane and
+  // propane half and half): the same mixture under two names. The
+  // catalogue has no column for these names, so every element carries the
+  // catalogue's refrigerant flag; the line itself is computed. Bubble
+  // pressure at -10 degC and dew pressure at 25 degC of the equimolar
+  // mixture lie between the pure fluids' (R600a 1.0845 / 3.5067 bar, R290
+  // 3.4528 / 9.5207 bar).
+  glob("T_EVAP", "-10");
+  glob("T_COND", "25");
+  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
+  std::vector<double> dps;
+  for (const char* name : {"R600A/290", "RADIVER"}) {
+    SCOPED_TRACE(name);
+    select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", name);
+    buildSeries(types);
+    ASSERT_EQ(calc_run(1), 1);
+    ASSERT_EQ(calc_sys.ncomp, 11);
+    EXPECT_GT(calc_sys.p_evap, 1.0845);
+    EXPECT_LT(calc_sys.p_evap, 3.4528);
+    EXPECT_GT(calc_sys.p_cond, 3.5067);
+    EXPECT_LT(calc_sys.p_cond, 9.5207);
+    for (int i = 1; i < calc_sys.ncomp; ++i) {
+      const LineComponent& r = calc_comp[i];
+      SCOPED_TRACE(r.kompid);
+      EXPECT_TRUE(finiteRecord(r));
+      EXPECT_EQ(r.nocalc, 0);
+      EXPECT_EQ(r.err & ~CALC_ERR_REFRIG, 0);
+      EXPECT_GT(r.dp, 0.0);
+    }
+    dps.push_back(global("DP_MAXLOAD"));
+  }
+  EXPECT_NEAR(dps[0], dps[1], 1e-12);
 }
