@@ -284,7 +284,11 @@ bool cubicPressure(double T, double v, double* p, double* dpdvMolar)
 {
     *p = 200000.0;
     *dpdvMolar = -1e10;
-    if (!admissible(T, *p) || !std::isfinite(v)) return false;
+    if (!admissible(T, *p)) return false;
+    if (!std::isfinite(v)) {
+        reportFailure();
+        return false;
+    }
     if (CB_mix(T, *p, mbwrZ) != 0) {
         reportFailure();
         return false;
