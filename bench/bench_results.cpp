@@ -22,35 +22,17 @@
 
 namespace {
 
-// The series list of the line.
-class SeriesList : public CalcAppServices {
- public:
-  int seriesCount() override { return static_cast<int>(structs.size()); }
-  BVStruct* seriesAt(int i) override { return structs[static_cast<std::size_t>(i)]; }
-  std::vector<BVStruct*> structs;
-};
-
-SeriesList& wetSuctionLine() {
-  static SeriesList list = [] {
-    const double size = benchWetSuctionSetUp();
-    SeriesList made;
-    BVStruct* templ = BVStruct::lookupGlobal(BVStr("THESTRUCT"));
-    int n = 0;
-    for (const BenchElement& e : kBenchWetLine) {
-      const std::string name = "BENCH_WET_" + std::to_string(++n);
-      BVStruct* s = BVStruct::cast(templ->copyVar(BVVar::getGlobalScope(), BVStr(name.c_str())));
-      QVCompSize* model = QVCompType::getBestOnSize(e.type, size);
-      if (model) QVCompType::assignStruct(model->getName(), s);
-      if (e.length) s->lookupField(BVStr("TUBELEN"), 1)->setCValue(BVStr(e.length));
-      made.structs.push_back(s);
-    }
+BenchSeriesList& wetSuctionLine() {
+  static BenchSeriesList list = [] {
+    BenchSeriesList made;
+    benchWetSuctionLine("R717", "BENCH_WET", made);
     return made;
   }();
   return list;
 }
 
 void BM_CalcRunWetSuctionLine20(benchmark::State& state) {
-  SeriesList& line = wetSuctionLine();
+  BenchSeriesList& line = wetSuctionLine();
   CalcAppServices* previous = calc_set_app(&line);
   for (auto _ : state) {
     if (calc_run(1) != 1) {

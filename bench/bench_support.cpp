@@ -2,6 +2,7 @@
 
 #include "BVFil.h"
 #include "BVStr.h"
+#include "BVStruct.h"
 #include "BVUnitSeries.h"
 #include "BVVar.h"
 #include "app_actions.h"
@@ -49,12 +50,12 @@ void setGlobal(const char* name, const char* text) {
 
 }  // namespace
 
-double benchWetSuctionSetUp() {
+double benchWetSuctionSetUp(const char* refrigerant) {
   benchCatalogue();
   setGlobal("KEY_TASK", "TASK_SERIES");
   setGlobal("KEY_SYSTEM", "SYSTEM_FLOOD");
   setGlobal("KEY_LINE", "LINE_SUCTION_WET");
-  setGlobal("REFRIG", "R717");
+  setGlobal("REFRIG", refrigerant);
   setGlobal("FLAG_MQ", "LOAD");
   setGlobal("FLAG_TP_EVAP", "TEMP");
   setGlobal("FLAG_TP_COND", "TEMP");
@@ -65,4 +66,18 @@ double benchWetSuctionSetUp() {
   calc_sys.task = 1;
   calc_read_inputs(calc_system_number());
   return getSizeAtLeast(calc_sys.rec_size);
+}
+
+void benchWetSuctionLine(const char* refrigerant, const char* prefix, BenchSeriesList& list) {
+  const double size = benchWetSuctionSetUp(refrigerant);
+  BVStruct* templ = BVStruct::lookupGlobal(BVStr("THESTRUCT"));
+  int n = 0;
+  for (const BenchElement& e : kBenchWetLine) {
+    const std::string name = std::string(prefix) + "_" + std::to_string(++n);
+    BVStruct* s = BVStruct::cast(templ->copyVar(BVVar::getGlobalScope(), BVStr(name.c_str())));
+    QVCompSize* model = QVCompType::getBestOnSize(e.type, size);
+    if (model) QVCompType::assignStruct(model->getName(), s);
+    if (e.length) s->lookupField(BVStr("TUBELEN"), 1)->setCValue(BVStr(e.length));
+    list.structs.push_back(s);
+  }
 }

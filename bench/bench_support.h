@@ -2,6 +2,12 @@
 // What the benchmarks of the engine share: the application's vocabulary and
 // the shipped component catalogue, made once per run of the benchmarks.
 
+#include <cstddef>
+#include <vector>
+
+#include "calc_app.h"
+
+class BVStruct;
 class QVBase;
 
 // Makes the vocabulary and loads the catalogue the first time; the plant
@@ -19,7 +25,20 @@ struct BenchElement {
 extern const BenchElement kBenchWetLine[20];
 
 // Sets the operating data of the line (series task, wet suction line of a
-// pump-circulation plant, R717, 300 kW at -30 / +35 degC, circulation rate 3)
-// and answers its design size: the recommended size raised to a standard
-// size. Loads the catalogue first when needed.
-double benchWetSuctionSetUp();
+// pump-circulation plant, the refrigerant, 300 kW at -30 / +35 degC,
+// circulation rate 3) and answers its design size: the recommended size
+// raised to a standard size. Loads the catalogue first when needed.
+double benchWetSuctionSetUp(const char* refrigerant = "R717");
+
+// The series list of a line, as the engine reads it.
+class BenchSeriesList : public CalcAppServices {
+ public:
+  int seriesCount() override { return static_cast<int>(structs.size()); }
+  BVStruct* seriesAt(int i) override { return structs[static_cast<std::size_t>(i)]; }
+  std::vector<BVStruct*> structs;
+};
+
+// The 20 elements of the wet suction line as global structures named
+// prefix_1 ... prefix_20, of the catalogue's models for the line's design
+// size with the refrigerant (benchWetSuctionSetUp).
+void benchWetSuctionLine(const char* refrigerant, const char* prefix, BenchSeriesList& list);
