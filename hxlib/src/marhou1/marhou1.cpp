@@ -3,6 +3,7 @@
 // direct saturation pressures with the temperatures solved from them, the
 // gas at (T, v) on the given volume, and the entropy at (T, h) through a
 // volume search.
+#include <algorithm>
 #include <cmath>
 
 #include "marhou1_int.h"
@@ -32,6 +33,12 @@ double saturationPressure(const double* c, double ofs, double T)
     const double y = 1.0 - Tr - ofs;
     const double P = c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * (c[4] + y * c[5]))));
     return rec().pcrit * std::exp(P / Tr);
+}
+
+// The gas enthalpy at T as a function of x = -1/v.
+double hgasNegativeDensity(double T, double x)
+{
+    return HgasTV_MH1(T, -1.0 / x);
 }
 
 }  // namespace
@@ -137,14 +144,21 @@ double SxTH_MH1(double T, double h)
             return valueOrFail((1.0 - w) * SsatliqT_MH1(T) + w * SsatgasT_MH1(T));
         }
     }
-    // The gas: the volume at which the enthalpy is h. Trial volumes outside
-    // the gas range fail their check; only a search that found none counts.
+    // The gas: the volume at which the enthalpy is h. The search runs over
+    // the negative density, in which the enthalpy is nearly straight (over
+    // the volume itself it rarely settles within its steps), from the
+    // densest gas there is at T, the saturated vapour or the gas at the
+    // highest pressure, to the largest volume. (From the critical volume it
+    // could land beyond the critical temperature on a second, liquid-like
+    // volume of the same enthalpy.) Trial volumes outside the gas range
+    // fail their check; only a search that found nothing counts.
     const int32_t before = hxlibStatus;
-    double v = Vcrit_MH1();
-    if (RegulaFalsi2(HgasTV_MH1, &v, r.vmax, T, 1e-7, r.vcrit, 3, h) == 0) {
+    const double vdense = std::max(T <= r.tsatmax ? VsatgasT_MH1(T) : VgasTP_MH1(T, r.psatmax), Vcrit_MH1());
+    double x = -1.0 / vdense;
+    if (RegulaFalsi2(hgasNegativeDensity, &x, -1.0 / r.vmax, T, 1e-7, -1.0 / vdense, 3, h) == 0) {
         hxlibStatus = before != 0 ? before : 1;
         return kFail;
     }
     hxlibStatus = before;
-    return SgasTV_MH1(T, v);
+    return SgasTV_MH1(T, -1.0 / x);
 }

@@ -60,7 +60,7 @@ double MartinHou::volume(double T, double p, bool* ok) const
     for (int n = 1; n <= kVolumeEvaluations; ++n) {
         const double f = pressure(T, v);
         if (std::fabs(p - f) < 1e-10) {
-            *ok = v > b;
+            *ok = std::isfinite(v) && v > b;
             break;
         }
         if (n == kVolumeEvaluations) break;

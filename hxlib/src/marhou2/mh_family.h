@@ -615,7 +615,7 @@ struct Family {
     template <class Gas, class Liq, class Vap>
     static double byVolume(double v, double T, Gas gas, Liq liq, Vap vap)
     {
-        if (missing() || rejects(1, v, r().vmin, r().vmax) || rejectsGasT(T)) return kFail;
+        if (missing() || rejects(1, v, r().vmin, r().vmax) || rejects(2, T, r().tsatmin, r().tgasmax)) return kFail;
         if (T > r().tsatmax) return gas(T, v);
         const double vg = VsatgasT(T);
         if (v > vg) return gas(T, v);
