@@ -14,6 +14,10 @@ public:
     {
         hxlibResetState();
         R_SetInputCheck(1);
+        R_SetTunit("C");
+        R_SetPunit("bar");
+        R_SetHunit("kJ/kg");
+        // the rows have no coefficients: selected, refused, then given the fixture
         if (kind == 1) {
             R_SelRefr(mh12::kRowR410A);
             MH1UseRecord(&mh12::mh1Fixture());
@@ -21,9 +25,6 @@ public:
             R_SelRefr(mh12::kRowR407A);
             MH2UseRecord(&mh12::mh2Fixture());
         }
-        R_SetTunit("C");
-        R_SetPunit("bar");
-        R_SetHunit("kJ/kg");
     }
     ~Model()
     {
