@@ -34,69 +34,51 @@ public:
     }
 };
 
-void BM_Mh12SaturationPressure(benchmark::State& state)
+// One R_ call per iteration, its argument swept from `from` to `to`.
+template <class Call>
+void sweep(benchmark::State& state, double from, double to, double step, Call call)
 {
     Model m(static_cast<int>(state.range(0)));
-    double t = -40.0;
+    double x = from;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(R_PsatgasT(t));
-        t = t < 40.0 ? t + 0.5 : -40.0;
+        benchmark::DoNotOptimize(call(x));
+        x = x < to ? x + step : from;
     }
+}
+
+void BM_Mh12SaturationPressure(benchmark::State& state)
+{
+    sweep(state, -40.0, 40.0, 0.5, [](double t) { return R_PsatgasT(t); });
 }
 BENCHMARK(BM_Mh12SaturationPressure)->Arg(1)->Arg(2);
 
 void BM_Mh12SaturationTemperature(benchmark::State& state)
 {
-    Model m(static_cast<int>(state.range(0)));
-    double p = 1.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(R_TsatgasP(p));
-        p = p < 15.0 ? p + 0.1 : 1.0;
-    }
+    sweep(state, 1.0, 15.0, 0.1, [](double p) { return R_TsatgasP(p); });
 }
 BENCHMARK(BM_Mh12SaturationTemperature)->Arg(1)->Arg(2);
 
 void BM_Mh12SuperheatedEnthalpyPT(benchmark::State& state)
 {
-    Model m(static_cast<int>(state.range(0)));
-    double t = 10.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(R_HgasTP(t, 5.0));
-        t = t < 100.0 ? t + 1.0 : 10.0;
-    }
+    sweep(state, 10.0, 100.0, 1.0, [](double t) { return R_HgasTP(t, 5.0); });
 }
 BENCHMARK(BM_Mh12SuperheatedEnthalpyPT)->Arg(1)->Arg(2);
 
 void BM_Mh12TemperaturePH(benchmark::State& state)
 {
-    Model m(static_cast<int>(state.range(0)));
-    double h = 410.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(R_TxHP(h, 5.0));
-        h = h < 460.0 ? h + 1.0 : 410.0;
-    }
+    sweep(state, 410.0, 460.0, 1.0, [](double h) { return R_TxHP(h, 5.0); });
 }
 BENCHMARK(BM_Mh12TemperaturePH)->Arg(1)->Arg(2);
 
 void BM_Mh12TemperaturePHWet(benchmark::State& state)
 {
-    Model m(static_cast<int>(state.range(0)));
-    double h = 210.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(R_TxHP(h, 5.0));
-        h = h < 400.0 ? h + 5.0 : 210.0;
-    }
+    sweep(state, 210.0, 400.0, 5.0, [](double h) { return R_TxHP(h, 5.0); });
 }
 BENCHMARK(BM_Mh12TemperaturePHWet)->Arg(1)->Arg(2);
 
 void BM_Mh12EntropyTH(benchmark::State& state)
 {
-    Model m(static_cast<int>(state.range(0)));
-    double h = 420.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(R_SxTH(60.0, h));
-        h = h < 460.0 ? h + 1.0 : 420.0;
-    }
+    sweep(state, 420.0, 460.0, 1.0, [](double h) { return R_SxTH(60.0, h); });
 }
 BENCHMARK(BM_Mh12EntropyTH)->Arg(1)->Arg(2);
 

@@ -55,9 +55,7 @@ void MH1UseRecord(const MH1ConstRecord* rec)
     mh1Cur = rec;
 }
 
-MH_FAMILY_ACCESSORS(MH1, F1)
-MH_FAMILY_CORE(MH1, F1)
-MH_FAMILY_PROPERTIES(MH1, F1)
+MH_FAMILY_ROUTINES(MH_DEFINE_ROUTINE, MH1)
 
 // --- ideal gas: cp0 = a + b T + c T^2 + d T^3 -----------------------------------
 

@@ -24,19 +24,11 @@ struct MH1Traits {
         {0.0, 10.0},      // PgasTS
     };
 
+    MH_MODULE_OWN_ROUTINES(MH_FORWARD_ROUTINE, MH1)
+
     // The saturation pressures are direct; the temperatures are solved.
     static double liqResidual(double T) { return PsatliqT_MH1(T); }
     static double gasResidual(double T) { return PsatgasT_MH1(T); }
-    static double TsatliqP(double p) { return TsatliqP_MH1(p); }
-    static double TsatgasP(double p) { return TsatgasP_MH1(p); }
-    static double PsatliqT(double T) { return PsatliqT_MH1(T); }
-    static double PsatgasT(double T) { return PsatgasT_MH1(T); }
-    static double HgasTV(double T, double v) { return HgasTV_MH1(T, v); }
-    static double SgasTV(double T, double v) { return SgasTV_MH1(T, v); }
-    static double CP0gasT(double T) { return CP0gasT_MH1(T); }
-    static double H0gasT(double T) { return H0gasT_MH1(T); }
-    static double S0gasTP(double T, double p) { return S0gasTP_MH1(T, p); }
-    static double CV0gasT(double T) { return CV0gasT_MH1(T); }
     static double liquidDensityScale() { return mh1Cur->rhocrit; }
     // The gas enthalpy takes pressures 100 kPa beyond the saturation range,
     // but none at or below zero.
@@ -48,12 +40,9 @@ struct MH1Traits {
         }
         return mhfam::checkRange(2, p, mh1Cur->psatmin - 100.0, mh1Cur->psatmax + 100.0) != 0;
     }
-    static double TCsatliqT(double t) { return TCsatliqT_MH1(t); }
-    static double TCsatgasT(double t) { return TCsatgasT_MH1(t); }
 
     // Gas transport: Lucas's low-pressure viscosity and Chung's dilute
     // conductivity serve as the dilute values.
-    static double TCgasDiluteT(double T) { return TCgasDiluteT_MH1(T); }
     static double criticalDensity() { return 1.0 / mh1Cur->vcrit; }
     static double diluteViscosityPaS(double T) { return DVgasLowPres_MH1(T); }
     static double lucasZ1(const gascorr::GasFluid& f, double T, double Fp0)

@@ -120,8 +120,6 @@ double DVgasChung_MH1(double T, double p)
     return F1::DVgasChung(T, p);
 }
 
-MH_FAMILY_GAS_TRANSPORT(MH1, F1)
-
 // --- gas thermal conductivity ----------------------------------------------------------
 
 double TCgasDiluteT_MH1(double T)

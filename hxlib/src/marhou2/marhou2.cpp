@@ -46,9 +46,7 @@ void MH2UseRecord(const MH2ConstRecord* rec)
     mh2Cur = rec;
 }
 
-MH_FAMILY_ACCESSORS(MH2, F2)
-MH_FAMILY_CORE(MH2, F2)
-MH_FAMILY_PROPERTIES(MH2, F2)
+MH_FAMILY_ROUTINES(MH_DEFINE_ROUTINE, MH2)
 
 // --- ideal gas: cp0 = a + b T + c T^2 + d/T ----------------------------------
 

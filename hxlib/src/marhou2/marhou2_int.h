@@ -24,26 +24,15 @@ struct MH2Traits {
         {0.001, 0.001},  // PgasTS
     };
 
+    MH_MODULE_OWN_ROUTINES(MH_FORWARD_ROUTINE, MH2)
+
     // The saturation temperatures are fits in ln p; the pressures are solved.
     static double liqResidual(double p) { return TsatliqP_MH2(p); }
     static double gasResidual(double p) { return TsatgasP_MH2(p); }
-    static double TsatliqP(double p) { return TsatliqP_MH2(p); }
-    static double TsatgasP(double p) { return TsatgasP_MH2(p); }
-    static double PsatliqT(double T) { return PsatliqT_MH2(T); }
-    static double PsatgasT(double T) { return PsatgasT_MH2(T); }
-    static double HgasTV(double T, double v) { return HgasTV_MH2(T, v); }
-    static double SgasTV(double T, double v) { return SgasTV_MH2(T, v); }
-    static double CP0gasT(double T) { return CP0gasT_MH2(T); }
-    static double H0gasT(double T) { return H0gasT_MH2(T); }
-    static double S0gasTP(double T, double p) { return S0gasTP_MH2(T, p); }
-    static double CV0gasT(double T) { return CV0gasT_MH2(T); }
     static double liquidDensityScale() { return 1.0; }
     static bool rejectsGasPressure(double p) { return mhfam::checkRange(2, p, mh2Cur->psatmin, mh2Cur->psatmax) != 0; }
-    static double TCsatliqT(double t) { return TCsatliqT_MH2(t); }
-    static double TCsatgasT(double t) { return TCsatgasT_MH2(t); }
 
     // Gas transport: the dilute values of the record's fits.
-    static double TCgasDiluteT(double T) { return TCgasDiluteT_MH2(T); }
     static double criticalDensity() { return mh2Cur->rhocrit; }
     static double diluteViscosityPaS(double T) { return DVgasDiluteT_MH2(T) / 1000.0; }
     static double lucasZ1(const gascorr::GasFluid& f, double T, double)

@@ -143,8 +143,6 @@ double DVgasChung_MH3(double T, double p)
     return F2::DVgasChung(T, p);
 }
 
-MH_FAMILY_GAS_TRANSPORT(MH2, F2)
-
 // --- gas thermal conductivity ---------------------------------------------------------
 
 double TCgasDiluteT_MH2(double T)

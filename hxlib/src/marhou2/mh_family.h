@@ -7,8 +7,8 @@
 // A module describes itself by a traits class (its record type and current
 // record, its units, the brackets of its solves and the routines it computes
 // its own way) and gets the shared routines from Family<Traits>; its public
-// routines (HgasTP_MH2 ...) are thin entry points over them, written by the
-// MH_FAMILY_* macros at the end of this file.
+// routines (HgasTP_MH2 ...) are thin entry points over them, from the list
+// in mh_family_routines.h.
 #pragma once
 
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "gascorr.h"
 #include "hxlib_core.h"
 #include "hxlib_models.h"
+#include "mh_family_routines.h"
 
 namespace mhfam {
 
@@ -243,7 +244,7 @@ struct Family {
 
     static MartinHou eos() { return eosOf(r(), Tr::kEnergy); }
 
-    // An accessor's field of the current record.
+    // A field of the current record.
     static double field(double Rec::*f)
     {
         if (missing()) return kFail;
@@ -251,12 +252,46 @@ struct Family {
     }
 
     // The transport-fit limits that the library's limit queries read.
-    static HxRecordLimits recordLimits()
+    static HxRecordLimits ConstRecordLimits()
     {
         if (missing()) return HxRecordLimits{kFail, kFail, kFail, kFail, kFail, kFail, kFail, kFail, kFail, kFail};
         const Rec& c = r();
         return HxRecordLimits{c.dvliq.tmin, c.dvliq.tmax, c.dvgas.tmin, c.dvgas.tmax, c.tcliq.tmin,
                               c.tcliq.tmax, c.tcgas.tmin, c.tcgas.tmax, c.stliq.tmin, c.stliq.tmax};
+    }
+
+    static double Tsatmin() { return field(&Rec::tsatmin); }
+    static double Tsatmax() { return field(&Rec::tsatmax); }
+    static double Tgasmax() { return field(&Rec::tgasmax); }
+    static double Vmin() { return field(&Rec::vmin); }
+    static double Vmax() { return field(&Rec::vmax); }
+    static double Hmin() { return field(&Rec::hmin); }
+    static double Hmax() { return field(&Rec::hmax); }
+    static double Smin() { return field(&Rec::smin); }
+    static double Smax() { return field(&Rec::smax); }
+    static double Psatmin() { return field(&Rec::psatmin); }
+    static double Psatmax() { return field(&Rec::psatmax); }
+    // The gas routines take the saturation range's pressures.
+    static double Pgasmax() { return field(&Rec::psatmax); }
+    static double MOLW() { return field(&Rec::molw); }
+    static double Tcrit() { return field(&Rec::tcrit); }
+    static double Pcrit() { return field(&Rec::pcrit); }
+    static double Vcrit() { return field(&Rec::vcrit); }
+    static double DVTliqmin() { return ConstRecordLimits().dvliqMin; }
+    static double DVTliqmax() { return ConstRecordLimits().dvliqMax; }
+    static double DVTgasmin() { return ConstRecordLimits().dvgasMin; }
+    static double DVTgasmax() { return ConstRecordLimits().dvgasMax; }
+    static double TCTliqmin() { return ConstRecordLimits().tcliqMin; }
+    static double TCTliqmax() { return ConstRecordLimits().tcliqMax; }
+    static double TCTgasmin() { return ConstRecordLimits().tcgasMin; }
+    static double TCTgasmax() { return ConstRecordLimits().tcgasMax; }
+    static double STTliqmin() { return ConstRecordLimits().stMin; }
+    static double STTliqmax() { return ConstRecordLimits().stMax; }
+
+    // The range check; the caller's name is not used.
+    static int32_t Check_Range(const char*, int32_t pno, double val, double min, double max)
+    {
+        return checkRange(pno, val, min, max);
     }
 
     // --- solver --------------------------------------------------------------
@@ -280,18 +315,21 @@ struct Family {
         }
     }
 
-    static double Solve(int32_t FNo, double crit, double x1, double x2, double p1, double p2)
+    // The root in x of residual FNo between x1 and x2; the caller's name is
+    // not used.
+    static double Solve(const char*, int32_t FNo, double Crit, double x1, double x2, double p1, double p2)
     {
         if (FNo < 1 || FNo > 12) {
             hxlibStatus = 1;
             return 0.0;
         }
-        return illinois([&](double x) { return SolveFunc(FNo, x, p1, p2); }, crit, x1, x2, Tr::kSolveSteps);
+        return illinois([&](double x) { return SolveFunc(FNo, x, p1, p2); }, Crit, x1, x2, Tr::kSolveSteps);
     }
 
+    // The property routines' solves.
     static double solve(int32_t FNo, double x1, double x2, double p1, double p2 = 0.0)
     {
-        return Solve(FNo, kSolveCrit, x1, x2, p1, p2);
+        return Solve(nullptr, FNo, kSolveCrit, x1, x2, p1, p2);
     }
 
     // --- equation of state -----------------------------------------------------
@@ -573,29 +611,33 @@ struct Family {
 
     // --- any phase -------------------------------------------------------------------
 
-    // The temperature and enthalpy or entropy routines of one phase rule
-    // at pressure p: the bubble temperature for the liquid end, the dew
-    // temperature for the vapour end, linear in between.
+    // The temperature at pressure p from an enthalpy or entropy y: the
+    // bubble temperature Tl for the liquid end, the dew temperature Tg for
+    // the vapour end, linear in y between them; beyond them the gas and the
+    // saturated-liquid inversions. The pressure is checked first.
+    static double glideTemperature(double y, double p, double ymin, double ymax, double (*liq)(double),
+                                   double (*vap)(double), double (*gas)(double, double),
+                                   double (*liqInverse)(double))
+    {
+        if (missing() || rejectsP(2, p) || rejects(1, y, ymin, ymax)) return kFail;
+        const double Tl = Tr::TsatliqP(p), Tg = Tr::TsatgasP(p);
+        const double yl = liq(Tl), yg = vap(Tg);
+        if (y > yg) return gas(y, p);
+        if (y <= yl) return liqInverse(y);
+        const double w = (y - yl) / (yg - yl);
+        return valueOrFail((1.0 - w) * Tl + w * Tg);
+    }
+
     static double TxHP(double h, double p)
     {
-        if (missing() || rejectsP(2, p) || rejects(1, h, r().hmin, r().hmax)) return kFail;
-        const double Tl = Tr::TsatliqP(p), Tg = Tr::TsatgasP(p);
-        const double hl = HsatliqT(Tl), hg = HsatgasT(Tg);
-        if (h > hg) return TgasHP(h, p);
-        if (h <= hl) return TsatliqH(h);
-        const double w = (h - hl) / (hg - hl);
-        return valueOrFail((1.0 - w) * Tl + w * Tg);
+        if (missing()) return kFail;
+        return glideTemperature(h, p, r().hmin, r().hmax, HsatliqT, HsatgasT, TgasHP, TsatliqH);
     }
 
     static double TxSP(double s, double p)
     {
-        if (missing() || rejectsP(2, p) || rejects(1, s, r().smin, r().smax)) return kFail;
-        const double Tl = Tr::TsatliqP(p), Tg = Tr::TsatgasP(p);
-        const double sl = SsatliqT(Tl), sg = SsatgasT(Tg);
-        if (s > sg) return TgasSP(s, p);
-        if (s <= sl) return TsatliqS(s);
-        const double w = (s - sl) / (sg - sl);
-        return valueOrFail((1.0 - w) * Tl + w * Tg);
+        if (missing()) return kFail;
+        return glideTemperature(s, p, r().smin, r().smax, SsatliqT, SsatgasT, TgasSP, TsatliqS);
     }
 
     static double HxSP(double s, double p)
@@ -772,114 +814,3 @@ struct Family {
 };
 
 }  // namespace mhfam
-
-// The public entry points of a module over Family F, suffix S (MH1, MH2).
-#define MH_FAMILY_ACCESSORS(S, F)                                                          \
-    double Tsatmin_##S() { return F::field(&F::Rec::tsatmin); }                            \
-    double Tsatmax_##S() { return F::field(&F::Rec::tsatmax); }                            \
-    double Tgasmax_##S() { return F::field(&F::Rec::tgasmax); }                            \
-    double Vmin_##S() { return F::field(&F::Rec::vmin); }                                  \
-    double Vmax_##S() { return F::field(&F::Rec::vmax); }                                  \
-    double Hmin_##S() { return F::field(&F::Rec::hmin); }                                  \
-    double Hmax_##S() { return F::field(&F::Rec::hmax); }                                  \
-    double Smin_##S() { return F::field(&F::Rec::smin); }                                  \
-    double Smax_##S() { return F::field(&F::Rec::smax); }                                  \
-    double Psatmin_##S() { return F::field(&F::Rec::psatmin); }                            \
-    double Psatmax_##S() { return F::field(&F::Rec::psatmax); }                            \
-    double Pgasmax_##S() { return F::field(&F::Rec::psatmax); }                            \
-    double MOLW_##S() { return F::field(&F::Rec::molw); }                                  \
-    double Tcrit_##S() { return F::field(&F::Rec::tcrit); }                                \
-    double Pcrit_##S() { return F::field(&F::Rec::pcrit); }                                \
-    double Vcrit_##S() { return F::field(&F::Rec::vcrit); }                                \
-    double DVTliqmin_##S() { return F::recordLimits().dvliqMin; }                          \
-    double DVTliqmax_##S() { return F::recordLimits().dvliqMax; }                          \
-    double DVTgasmin_##S() { return F::recordLimits().dvgasMin; }                          \
-    double DVTgasmax_##S() { return F::recordLimits().dvgasMax; }                          \
-    double TCTliqmin_##S() { return F::recordLimits().tcliqMin; }                          \
-    double TCTliqmax_##S() { return F::recordLimits().tcliqMax; }                          \
-    double TCTgasmin_##S() { return F::recordLimits().tcgasMin; }                          \
-    double TCTgasmax_##S() { return F::recordLimits().tcgasMax; }                          \
-    double STTliqmin_##S() { return F::recordLimits().stMin; }                             \
-    double STTliqmax_##S() { return F::recordLimits().stMax; }                             \
-    HxRecordLimits ConstRecordLimits_##S() { return F::recordLimits(); }
-
-#define MH_FAMILY_CORE(S, F)                                                               \
-    int32_t Check_Range_##S(const char*, int32_t pno, double val, double min, double max)  \
-    {                                                                                      \
-        return mhfam::checkRange(pno, val, min, max);                                      \
-    }                                                                                      \
-    double Solve_##S(const char*, int32_t FNo, double Crit, double x1, double x2, double p1, \
-                     double p2)                                                            \
-    {                                                                                      \
-        return F::Solve(FNo, Crit, x1, x2, p1, p2);                                        \
-    }                                                                                      \
-    double SolveFunc_##S(int32_t FNo, double x, double p1, double p2)                      \
-    {                                                                                      \
-        return F::SolveFunc(FNo, x, p1, p2);                                               \
-    }                                                                                      \
-    double EosPTV_##S(double T, double v) { return F::EosPTV(T, v); }                      \
-    double EosdPdvTV_##S(double T, double v) { return F::EosdPdvTV(T, v); }                \
-    double EosdPdTTV_##S(double T, double v) { return F::EosdPdTTV(T, v); }                \
-    double EosVTP_##S(double T, double p) { return F::EosVTP(T, p); }                      \
-    double ResGTV_##S(double T, double v) { return F::ResGTV(T, v); }                      \
-    double ResGdTTV_##S(double T, double v) { return F::ResGdTTV(T, v); }                  \
-    double ResGdT2TV_##S(double T, double v) { return F::ResGdT2TV(T, v); }                \
-    double HresTVP_##S(double T, double v, double p) { return F::HresTVP(T, v, p); }       \
-    double SresTVP_##S(double T, double v, double p) { return F::SresTVP(T, v, p); }       \
-    double CPresTV_##S(double T, double v) { return F::CPresTV(T, v); }
-
-#define MH_FAMILY_PROPERTIES(S, F)                                                         \
-    double TsatliqH_##S(double h) { return F::TsatliqH(h); }                               \
-    double TsatliqS_##S(double s) { return F::TsatliqS(s); }                               \
-    double HsatliqT_##S(double T) { return F::HsatliqT(T); }                               \
-    double SsatliqT_##S(double T) { return F::SsatliqT(T); }                               \
-    double VsatliqT_##S(double T) { return F::VsatliqT(T); }                               \
-    double CPsatliqT_##S(double T) { return F::CPsatliqT(T); }                             \
-    double HlqgsTX_##S(double T, double x) { return F::HlqgsTX(T, x); }                    \
-    double XlqgsTH_##S(double T, double h) { return F::XlqgsTH(T, h); }                    \
-    double DHlqgsT_##S(double T) { return F::DHlqgsT(T); }                                 \
-    double DHlqgsP_##S(double p) { return F::DHlqgsP(p); }                                 \
-    double SlqgsTX_##S(double T, double x) { return F::SlqgsTX(T, x); }                    \
-    double SlqgsTH_##S(double T, double h) { return F::SlqgsTH(T, h); }                    \
-    double TsatgasS_##S(double s) { return F::TsatgasS(s); }                               \
-    double TsatgasV_##S(double v) { return F::TsatgasV(v); }                               \
-    double HsatgasT_##S(double T) { return F::HsatgasT(T); }                               \
-    double SsatgasT_##S(double T) { return F::SsatgasT(T); }                               \
-    double VsatgasT_##S(double T) { return F::VsatgasT(T); }                               \
-    double CPsatgasT_##S(double T) { return F::CPsatgasT(T); }                             \
-    double TgasHP_##S(double h, double p) { return F::TgasHP(h, p); }                      \
-    double TgasSP_##S(double s, double p) { return F::TgasSP(s, p); }                      \
-    double TgasVP_##S(double v, double p) { return F::TgasVP(v, p); }                      \
-    double TgasSV_##S(double s, double v) { return F::TgasSV(s, v); }                      \
-    double PgasTV_##S(double T, double v) { return F::PgasTV(T, v); }                      \
-    double dPgasdvTV_##S(double T, double v) { return F::dPgasdvTV(T, v); }                \
-    double PgasTS_##S(double T, double s) { return F::PgasTS(T, s); }                      \
-    double HgasTP_##S(double T, double p) { return F::HgasTP(T, p); }                      \
-    double HgasSP_##S(double s, double p) { return F::HgasSP(s, p); }                      \
-    double SgasTP_##S(double T, double p) { return F::SgasTP(T, p); }                      \
-    double VgasTP_##S(double T, double p) { return F::VgasTP(T, p); }                      \
-    double CPgasTP_##S(double T, double p) { return F::CPgasTP(T, p); }                    \
-    double TxHP_##S(double h, double p) { return F::TxHP(h, p); }                          \
-    double TxSP_##S(double s, double p) { return F::TxSP(s, p); }                          \
-    double HxSP_##S(double s, double p) { return F::HxSP(s, p); }                          \
-    double HxVT_##S(double v, double T) { return F::HxVT(v, T); }                          \
-    double SxVT_##S(double v, double T) { return F::SxVT(v, T); }                          \
-    double PxVT_##S(double v, double T) { return F::PxVT(v, T); }                          \
-    double HxTPX_##S(double T, double p, double x) { return F::HxTPX(T, p, x); }           \
-    double SxTPX_##S(double T, double p, double x) { return F::SxTPX(T, p, x); }           \
-    double VxTPX_##S(double T, double p, double x) { return F::VxTPX(T, p, x); }           \
-    double CPxTPX_##S(double T, double p, double x) { return F::CPxTPX(T, p, x); }         \
-    double TCxTX_##S(double t, double x) { return F::TCxTX(t, x); }
-
-#define MH_FAMILY_GAS_TRANSPORT(S, F)                                                      \
-    double DVgasReichenberg_##S(double T, double p, double dv0)                            \
-    {                                                                                      \
-        return F::DVgasReichenberg(T, p, dv0);                                             \
-    }                                                                                      \
-    double DVgasLucas_##S(double T, double p) { return F::DVgasLucas(T, p); }              \
-    double DVgasBruleStarling_##S(double T, double p) { return F::DVgasBruleStarling(T, p); } \
-    double TCgasStielThodos_##S(double T, double p) { return F::TCgasStielThodos(T, p); }  \
-    double TCgasChung_##S(double T, double p) { return F::TCgasChung(T, p); }              \
-    double TCgasElyHanleyTP_##S(double T, double p) { return F::TCgasElyHanleyTP(T, p); }  \
-    double TCgasDiluteChungT_##S(double T) { return F::TCgasDiluteChungT(T); }             \
-    double TCgasDiluteElyHanleyT_##S(double T) { return F::TCgasDiluteElyHanleyT(T); }
