@@ -40,6 +40,10 @@ double k_to_c(double t) { return t - 273.0; }
 
 int sign(double v) { return v >= 0 ? 1 : -1; }
 
+bool usable(double v) { return is_defined(v) && std::isfinite(v); }
+
+bool positive(double v) { return usable(v) && v > 0; }
+
 double circle_area(double d) { return (d / 2.0) * (d / 2.0) * CALC_PI; }
 
 double mass_flow_of_flux(double mflux, double diaMm) {
@@ -71,9 +75,18 @@ double abs_dp(const LineComponent* rec) {
 }
 
 double normal_gas_density() {
-  const double v = prop_VgasTP(0.0, pa_to_bar(101320.0));
-  if (!(v > 0)) return 1000000.0;
-  return 1.0 / v;
+  constexpr double kNormalPa = 101320.0;
+  constexpr double kNormalK = 273.15;
+  constexpr double kGasConstant = 8314.3;  // J/(kmol K), as the property library
+  const double v = prop_VgasTP(0.0, pa_to_bar(kNormalPa));
+  if (v > 0) return 1.0 / v;
+  // The normal state can lie outside the refrigerant's model (below its
+  // lowest pressure): the normal density is then that of the ideal gas,
+  // which is what a normal density stands for. Without a molar mass there
+  // is none, and no valve result is built on it.
+  const double molw = prop_MOLW();
+  if (!(molw > 0)) return CALC_FAILURE_VALUE;
+  return kNormalPa * molw / (kGasConstant * kNormalK);
 }
 
 // ---- state points ----------------------------------------------------------------------

@@ -43,6 +43,10 @@ constexpr double CALC_PI = 3.14159265;
 // ---- geometry and numbers --------------------------------------------------------
 
 int sign(double v);  // 1 when v >= 0, else -1
+// A number that may go on into the arithmetic: defined and finite.
+bool usable(double v);
+// A usable number above 0.
+bool positive(double v);
 double circle_area(double d);
 // kg/s through a pipe of that inner diameter (mm) at a mass flux kg/(s m2).
 double mass_flow_of_flux(double mflux, double diaMm);
@@ -57,7 +61,8 @@ double zeta_from_kv(double kv, double diaMm);
 double percent_of(double a, double b);
 // |dp| of the record, at least 1e-6 bar.
 double abs_dp(const LineComponent* rec);
-// Vapour density at 0 degC and 101320 Pa; 1e6 when the volume is not positive.
+// Vapour density at 0 degC and 101320 Pa (kg/m3); the ideal gas's when the
+// property model has no gas there; CALC_FAILURE_VALUE without a molar mass.
 double normal_gas_density();
 
 // ---- state points ------------------------------------------------------------------

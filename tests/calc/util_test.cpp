@@ -142,8 +142,12 @@ TEST_F(CalcState, AFailedPropertyLeavesNoPlausibleValue) {
 
 TEST_F(CalcState, NormalGasDensityIsTheGasAt0CAnd101320Pa) {
   EXPECT_NEAR(normal_gas_density(), 101320 / (fluidR() * 273.15), 1e-9);
+  // No gas from the model at the normal state: the ideal gas p M / (R T),
+  // never a failure value taken for a density.
   g_fluid.failing = {"Vgas"};
-  EXPECT_EQ(normal_gas_density(), 1e6);
+  EXPECT_NEAR(normal_gas_density(), 101320 * g_fluid.molw / (8314.3 * 273.15), 1e-9);
+  g_fluid.failing = {"Vgas", "Molw"};
+  EXPECT_FALSE(normal_gas_density() > 0);
 }
 
 TEST_F(CalcState, LocalResistance) {

@@ -58,6 +58,9 @@ MH0ConstRecord siMolarRecord()
     r.vp[1] = B / 1.8 + E * l18 * F / 1.8;
     r.vp[3] = 1.8 * D;
     r.vp[5] = F / 1.8;
+    r.vp[6] = e.vp[6] / (1.8 * 1.8);
+    r.vp[7] = e.vp[7] * 1.8 * 1.8;
+    r.vp[8] = e.vp[8] * 1.8 * 1.8 * 1.8;
     // Ideal gas: cv0 = 40 + 0.05 T kJ/(kmol K); CV0gas reads cp0 per kg in t.
     for (double& g : r.cv0) g = 0.0;
     r.cv0[0] = 40.0;

@@ -56,15 +56,7 @@ TEST_F(Mh0Offered, SaturationAndGasAgainstReferenceValues)
         const double p0 = R_PsatliqT(0.0);
         EXPECT_LT(rel(p0, std::sqrt(c.pBubble0 * c.pDew0)), 0.002) << p0;
         EXPECT_NEAR(R_PsatgasT(0.0), p0, 1e-12);
-        if (c.tNbp >= R_Tsatmin()) {
-            EXPECT_NEAR(R_TsatliqP(1.01325), c.tNbp, 0.1);
-        } else {
-            // R23 boils below the record's range (its tables start at
-            // -70 degC): the pressure is refused, not extrapolated.
-            R_TsatliqP(1.01325);
-            EXPECT_EQ(R_Status(), 10);
-            ErrorReset();
-        }
+        EXPECT_NEAR(R_TsatliqP(1.01325), c.tNbp, 0.1);
         EXPECT_LT(rel(1.0 / R_VsatliqT(0.0), c.rhoLiq0), 0.002);
         EXPECT_LT(rel(R_DHlqgsT(0.0), c.dh0), 0.005);
         EXPECT_NEAR(R_HsatliqT(0.0), 200.0, 1e-3);
@@ -118,13 +110,29 @@ TEST_F(Mh0Offered, BlendPressureLiesBetweenBubbleAndDew)
     }
 }
 
-TEST_F(Mh0Offered, R502LiquidTransportIsNotAvailable)
+TEST_F(Mh0Offered, R502TransportFollowsTheMixingRuleEstimates)
 {
-    // The blend's tables carry no transport properties: the liquid values
-    // are refused, not invented.
+    // The blend's reference tables have no transport properties; its record
+    // rests on estimates from its components (R22 and R115 on their own
+    // saturation curves, combined by the mixing rules of Grunberg-Nissan,
+    // Wilke and Filippov). Pa s and W/(m K) of those estimates.
+    struct {
+        double t, dvLiq, dvGas, tcLiq;
+    } cases[] = {
+        {-40.0, 3.00699e-4, 1.02716e-5, 0.0842208},
+        {0.0, 1.79222e-4, 1.20344e-5, 0.0697951},
+        {40.0, 1.09296e-4, 1.40916e-5, 0.0560352},
+    };
     ASSERT_EQ(R_SelRefrByName("R502"), 0);
-    R_DVsatliqT(0.0);
-    EXPECT_NE(R_Status(), 0);
-    R_TCsatliqT(0.0);
-    EXPECT_NE(R_Status(), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_LT(rel(R_DVsatliqT(c.t), c.dvLiq), 0.03);
+        EXPECT_LT(rel(R_DVsatgasT(c.t), c.dvGas), 0.03);
+        EXPECT_LT(rel(R_TCsatliqT(c.t), c.tcLiq), 0.03);
+        EXPECT_EQ(R_Status(), 0);
+    }
+    // the wet region mixes the two
+    const double wet = R_DVxTPX(0.0, R_PsatliqT(0.0), 0.5);
+    EXPECT_EQ(R_Status(), 0);
+    EXPECT_NEAR(wet, 0.5 * (R_DVsatliqT(0.0) + R_DVsatgasT(0.0)), 1e-12);
 }

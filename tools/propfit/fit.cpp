@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "lsq.h"
@@ -161,6 +162,7 @@ std::vector<size_t> satRowsIn(const FitData& d, double lo, double hi, const char
 // The gas states of the fit: saturated vapour and superheated gas.
 struct GasPoint {
     double t, p, rho, h;
+    bool saturated;   // a saturated-vapour state (else superheated gas)
 };
 
 std::vector<GasPoint> gasPoints(const FluidConfig& cfg, const FitData& d)
@@ -169,11 +171,17 @@ std::vector<GasPoint> gasPoints(const FluidConfig& cfg, const FitData& d)
     for (size_t r : d.satRows)
         if (satT(d, r) <= cfg.gasTmax)
             out.push_back({satT(d, r), d.sat.at(r, "p_vap_bar") * 1e5, d.sat.at(r, "rho_vap_kg_m3"),
-                       d.sat.at(r, "h_vap_kJ_kg") * 1000.0});
+                       d.sat.at(r, "h_vap_kJ_kg") * 1000.0, true});
     for (size_t r : d.supRows)
         out.push_back({d.sup.at(r, "T_C"), d.sup.at(r, "p_bar") * 1e5, d.sup.at(r, "rho_kg_m3"),
-                       d.sup.at(r, "h_kJ_kg") * 1000.0});
+                       d.sup.at(r, "h_kJ_kg") * 1000.0, false});
     return out;
+}
+
+// A saturation row of the low-temperature table (below -70 degC).
+bool belowMainTable(double t)
+{
+    return t < -70.0 - 1e-9;
 }
 
 // Where the program works most: the fits weight it more.
@@ -195,7 +203,7 @@ bool fitVapourPressure(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
         // saturation pressure takes their geometric mean (a pure fluid's
         // columns are equal, and so is the mean).
         target.push_back(0.5 * (std::log(pl[i] * 1e5) + std::log(pv[i] * 1e5)));
-        weight.push_back(inCommonRange(ts[i]) ? 3.0 : 1.0);
+        weight.push_back(inCommonRange(ts[i]) ? 3.0 : belowMainTable(ts[i]) ? cfg.lowWeight : 1.0);
     }
     AffineGroup g = slotGroup("vapour pressure", slots, [ts] {
         std::vector<double> y;
@@ -224,7 +232,7 @@ bool fitVapourPressure(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
     return true;
 }
 
-bool fitLiquidDensity(const FitData& d, MH0ConstRecord& rec, std::string& err)
+bool fitLiquidDensity(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
 {
     std::vector<double*> slots;
     // ammonia 3 terms, SI specific 4, the number 152 a fixed correlation,
@@ -235,7 +243,8 @@ bool fitLiquidDensity(const FitData& d, MH0ConstRecord& rec, std::string& err)
     const std::vector<double> ts = satColumn(d, "T_C");
     const std::vector<double> target = satColumn(d, "rho_liq_kg_m3");
     std::vector<double> weight;
-    for (double r : target) weight.push_back(1.0 / r);
+    for (size_t i = 0; i < target.size(); ++i)
+        weight.push_back((belowMainTable(ts[i]) ? cfg.lowWeight : 1.0) / target[i]);
     AffineGroup g = slotGroup("liquid density", slots, [ts] {
         std::vector<double> y;
         for (double t : ts) y.push_back(1.0 / Vliq_MH0(t));
@@ -244,9 +253,10 @@ bool fitLiquidDensity(const FitData& d, MH0ConstRecord& rec, std::string& err)
     return fitAffine(g, target, weight, err);
 }
 
-bool fitEquationOfState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+// The equation of state's coefficient group: every coefficient the record's
+// form fits, the model output left to the caller.
+AffineGroup eosGroup(MH0ConstRecord& rec)
 {
-    const std::vector<GasPoint> pts = gasPoints(cfg, d);
     AffineGroup g;
     g.name = "equation of state";
     std::vector<double*> plain;
@@ -280,6 +290,39 @@ bool fitEquationOfState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord
         }
         g = slotGroup("equation of state", plain, nullptr);
     }
+    return g;
+}
+
+// Adds plain coefficient fields to a group, after its own columns.
+void extendGroup(AffineGroup& g, const std::vector<double*>& slots)
+{
+    const size_t n0 = g.cols.size();
+    const std::function<void()> zero0 = g.zero;
+    const std::function<void(const std::vector<double>&)> apply0 = g.apply;
+    g.zero = [zero0, slots] {
+        zero0();
+        for (double* s : slots) *s = 0.0;
+    };
+    for (double* s : slots) g.cols.push_back({[s](double v) { *s = v; }, -1});
+    g.apply = [apply0, slots, n0](const std::vector<double>& th) {
+        apply0(std::vector<double>(th.begin(), th.begin() + static_cast<std::ptrdiff_t>(n0)));
+        for (size_t j = 0; j < slots.size(); ++j) *slots[j] = th[n0 + j];
+    };
+}
+
+// The weight of a pressure residual as a relative density error, with the
+// slope of the current coefficients: dv/v = dp / (v |dp/dv|).
+double densityWeight(double t, double rho, double p)
+{
+    const double v = 1.0 / rho;
+    const double slope = std::fabs(v * dpdvgas_MH0(t, v));
+    return 1.0 / std::max(slope, 0.05 * p);
+}
+
+bool fitEquationOfState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    const std::vector<GasPoint> pts = gasPoints(cfg, d);
+    AffineGroup g = eosGroup(rec);
     g.eval = [pts] {
         std::vector<double> y;
         for (const GasPoint& q : pts) y.push_back(Pgas_MH0(q.t, 1.0 / q.rho));
@@ -291,14 +334,10 @@ bool fitEquationOfState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord
         weight.push_back(1.0 / q.p);
     }
     // Weight the pressure residuals as relative density errors, with the
-    // slope of the previous pass: dv/v = dp / (v |dp/dv|).
+    // slope of the previous pass.
     for (int pass = 0; pass < 4; ++pass) {
         if (!fitAffine(g, target, weight, err)) return false;
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const double v = 1.0 / pts[i].rho;
-            const double slope = std::fabs(v * dpdvgas_MH0(pts[i].t, v));
-            weight[i] = 1.0 / std::max(slope, 0.05 * pts[i].p);
-        }
+        for (size_t i = 0; i < pts.size(); ++i) weight[i] = densityWeight(pts[i].t, pts[i].rho, pts[i].p);
     }
     return true;
 }
@@ -326,6 +365,101 @@ void pinConstant(double* c, const std::function<double()>& f, double target)
     *c = 1.0;
     const double f1 = f();
     *c = (target - f0) / (f1 - f0);
+}
+
+// The superheated rows as pairs at one pressure: each row with the least
+// superheated row of its saturation temperature.
+struct RisePair {
+    size_t row, base;
+};
+
+std::vector<RisePair> risePairs(const FitData& d)
+{
+    std::vector<RisePair> out;
+    size_t base = 0;
+    bool have = false;
+    for (size_t r : d.supRows) {
+        if (!have || d.sup.at(r, "Tsat_C") != d.sup.at(base, "Tsat_C")) {
+            base = r;
+            have = true;
+            continue;
+        }
+        out.push_back({r, base});
+    }
+    return out;
+}
+
+// Relative scales of the joint gas fit: a density error of kRhoScale weighs
+// as much as an enthalpy error of kHScale of the enthalpy scale and an error
+// of kRiseScale in the enthalpy rise at one pressure.
+constexpr double kRhoScale = 0.002;
+constexpr double kHScale = 0.001;
+constexpr double kRiseScale = 0.005;
+// The saturated vapour weighs more: the enthalpy of vaporisation and the
+// saturation states rest on it.
+constexpr double kSaturatedWeight = 3.0;
+
+// The equation of state and the ideal-gas heat capacity fitted together, to
+// the gas densities, the enthalpies and the enthalpy rises at one pressure:
+// the residual enthalpy and cp come from the same coefficients as the
+// pressure, so the enthalpies shape them too. Everything is evaluated at the
+// tables' densities, where the model is affine in all these coefficients.
+bool fitGas(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+{
+    const std::vector<GasPoint> pts = gasPoints(cfg, d);
+    const std::vector<RisePair> rises = risePairs(d);
+    struct State {
+        double t, v;
+    };
+    std::vector<State> riseA, riseB;
+    std::vector<double> riseRef;
+    for (const RisePair& q : rises) {
+        riseA.push_back({d.sup.at(q.row, "T_C"), 1.0 / d.sup.at(q.row, "rho_kg_m3")});
+        riseB.push_back({d.sup.at(q.base, "T_C"), 1.0 / d.sup.at(q.base, "rho_kg_m3")});
+        riseRef.push_back(1000.0 * (d.sup.at(q.row, "h_kJ_kg") - d.sup.at(q.base, "h_kJ_kg")));
+    }
+    AffineGroup g = eosGroup(rec);
+    std::vector<double*> slots;
+    const int nterms = cfg.cv0Terms;
+    // terms beyond those fitted stay zero, whatever the record held before
+    for (double& c : rec.cv0) c = 0.0;
+    if (rec.number != 23 && rec.number != 152)
+        for (double& c : rec.cv0x) c = 0.0;
+    for (int i = 0; i < nterms; ++i) slots.push_back(ammonia(rec) ? &rec.cv0x[i] : &rec.cv0[i]);
+    slots.push_back(enthalpyConstant(rec));
+    extendGroup(g, slots);
+    g.name = "equation of state with the ideal-gas heat capacity";
+    g.eval = [pts, riseA, riseB] {
+        std::vector<double> y;
+        for (const GasPoint& q : pts) y.push_back(Pgas_MH0(q.t, 1.0 / q.rho));
+        for (const GasPoint& q : pts) y.push_back(HgasV_MH0(q.t, 1.0 / q.rho));
+        for (size_t i = 0; i < riseA.size(); ++i)
+            y.push_back(HgasV_MH0(riseA[i].t, riseA[i].v) - HgasV_MH0(riseB[i].t, riseB[i].v));
+        return y;
+    };
+    double hscale = 0.0;
+    for (const GasPoint& q : pts) hscale = std::max(hscale, std::fabs(q.h));
+    std::vector<double> target, weight;
+    for (const GasPoint& q : pts) {
+        target.push_back(q.p);
+        weight.push_back(1.0 / (kRhoScale * q.p));
+    }
+    for (const GasPoint& q : pts) {
+        target.push_back(q.h);
+        weight.push_back(1.0 / (kHScale * hscale));
+    }
+    for (double r : riseRef) {
+        target.push_back(r);
+        weight.push_back(1.0 / (kRiseScale * std::fabs(r)));
+    }
+    for (size_t i = 0; i < pts.size(); ++i)
+        if (pts[i].saturated) weight[pts.size() + i] *= kSaturatedWeight;
+    for (int pass = 0; pass < 4; ++pass) {
+        if (!fitAffine(g, target, weight, err)) return false;
+        for (size_t i = 0; i < pts.size(); ++i)
+            weight[i] = densityWeight(pts[i].t, pts[i].rho, pts[i].p) / kRhoScale * (pts[i].saturated ? kSaturatedWeight : 1.0);
+    }
+    return true;
 }
 
 struct Series {
@@ -365,42 +499,9 @@ bool fitTransport(const char* name, const Series& s, std::vector<double*> slots,
     return fitAffine(g, target, weight, err);
 }
 
-bool fitCaloric(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
+// After the gas fit: the reference state, and the SI molar records' own cv0.
+bool fitReferenceState(const FitData& d, MH0ConstRecord& rec, std::string& err)
 {
-    // Enthalpy of the saturated vapour and the superheated gas, and the
-    // superheated heat capacity: both are affine in the ideal-gas terms.
-    const std::vector<GasPoint> pts = gasPoints(cfg, d);
-    std::vector<double> vs;
-    for (const GasPoint& q : pts) vs.push_back(Vgas_MH0(q.t, q.p));
-    struct CpPoint {
-        double t, p, cp;
-    };
-    std::vector<CpPoint> cps;
-    for (size_t r : d.supRows) {
-        const double cp = d.sup.at(r, "cp_kJ_kgK");
-        if (std::isfinite(cp)) cps.push_back({d.sup.at(r, "T_C"), d.sup.at(r, "p_bar") * 1e5, cp * 1000.0});
-    }
-    std::vector<double*> slots;
-    for (int i = 0; i < cfg.cv0Terms; ++i) slots.push_back(ammonia(rec) ? &rec.cv0x[i] : &rec.cv0[i]);
-    slots.push_back(enthalpyConstant(rec));
-    std::vector<double> target, weight;
-    double hscale = 0.0;
-    for (const GasPoint& q : pts) hscale = std::max(hscale, std::fabs(q.h));
-    for (const GasPoint& q : pts) {
-        target.push_back(q.h);
-        weight.push_back(1.0 / (0.001 * hscale));   // 0.1 % of the enthalpy scale
-    }
-    for (const CpPoint& c : cps) {
-        target.push_back(c.cp);
-        weight.push_back(1.0 / (0.01 * c.cp));      // 1 % of the heat capacity
-    }
-    AffineGroup g = slotGroup("ideal-gas heat capacity", slots, [pts, vs, cps] {
-        std::vector<double> y;
-        for (size_t i = 0; i < pts.size(); ++i) y.push_back(HgasV_MH0(pts[i].t, vs[i]));
-        for (const CpPoint& c : cps) y.push_back(CPgas_MH0(c.t, c.p));
-        return y;
-    });
-    if (!fitAffine(g, target, weight, err)) return false;
     // Reference state: saturated liquid at 0 degC has hoff and soff.
     pinConstant(enthalpyConstant(rec), [] { return Hliq_MH0(0.0); }, rec.hoff * 1000.0);
     pinConstant(entropyConstant(rec), [] { return Sliq_MH0(0.0); }, rec.soff * 1000.0);
@@ -556,18 +657,18 @@ void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
 {
     // A one-term correlation at the record's critical temperature is the
     // model's own form: take it as it stands.
-    if (cfg.st.terms == 1 && cfg.st.tc == rec.tcrit) {
+    if (cfg.stTable == nullptr && cfg.st.terms == 1 && cfg.st.tc == rec.tcrit) {
         rec.stSigma0 = 1000.0 * cfg.st.sigma[0];
         rec.stExp = cfg.st.n[0];
         return;
     }
-    // ln sigma[mN/m] = ln sigma0 + n ln(1 - T/Tc), against the published correlation.
+    // ln sigma[mN/m] = ln sigma0 + n ln(1 - T/Tc), against the reference values.
     std::vector<std::vector<double>> A;
     std::vector<double> b, w, th;
-    for (size_t r : d.satRows) {
-        const double T = satT(d, r) + kT0;
+    for (const auto& q : d.sigma) {
+        const double T = q.first + kT0;
         A.push_back({1.0, std::log(1.0 - T / rec.tcrit)});
-        b.push_back(std::log(1000.0 * referenceSurfaceTension(cfg.st, T)));
+        b.push_back(std::log(1000.0 * q.second));
         w.push_back(1.0);
     }
     if (solveLeastSquares(A, b, w, th)) {
@@ -703,18 +804,109 @@ double referenceSurfaceTension(const SurfaceTensionRef& st, double T)
     return s;
 }
 
+namespace {
+
+// Appends the rows of `more` (same columns) to `into`.
+bool appendRows(RefTable& into, const RefTable& more, std::string& error)
+{
+    if (more.columns != into.columns) {
+        error = "the low-temperature saturation table has other columns than the saturation table";
+        return false;
+    }
+    into.rows.insert(into.rows.end(), more.rows.begin(), more.rows.end());
+    return true;
+}
+
+// Fills the transport columns of the saturation table from a table of
+// estimates at the same temperatures (columns T_C, visc_liq, visc_vap,
+// cond_liq, cond_vap).
+bool mergeTransport(const std::string& path, RefTable& sat, std::string& error)
+{
+    RefTable est;
+    if (!readRefTable(path, est, error)) return false;
+    const std::pair<const char*, const char*> cols[] = {{"visc_liq", "visc_liq_Pa_s"},
+                                                        {"visc_vap", "visc_vap_Pa_s"},
+                                                        {"cond_liq", "cond_liq_W_mK"},
+                                                        {"cond_vap", "cond_vap_W_mK"}};
+    for (const auto& c : cols) {
+        if (est.col(c.first) < 0 || sat.col(c.second) < 0) {
+            error = path + ": no column " + c.first;
+            return false;
+        }
+    }
+    for (size_t r = 0; r < sat.rows.size(); ++r) {
+        const double t = sat.at(r, "T_C");
+        for (size_t e = 0; e < est.rows.size(); ++e) {
+            if (std::fabs(est.at(e, "T_C") - t) > 1e-6) continue;
+            for (const auto& c : cols)
+                sat.rows[r][static_cast<size_t>(sat.col(c.second))] = est.at(e, c.first);
+        }
+    }
+    return true;
+}
+
+// The rows of one fluid in the surface-tension table (columns fluid, T_C,
+// sigma_N_per_m, source); the fluid column is text, so it is matched here.
+bool readSurfaceTension(const std::string& path, const char* fluid, RefTable& out, std::string& error)
+{
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr) {
+        error = "cannot open " + path;
+        return false;
+    }
+    out = RefTable{};
+    out.columns = {"T_C", "sigma_N_per_m"};
+    char line[512];
+    const std::string prefix = std::string(fluid) + ",";
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::strncmp(line, prefix.c_str(), prefix.size()) != 0) continue;
+        double t = 0, sigma = 0;
+        if (std::sscanf(line + prefix.size(), "%lf,%lf", &t, &sigma) == 2) out.rows.push_back({t, sigma});
+    }
+    std::fclose(f);
+    if (out.rows.empty()) {
+        error = path + ": no rows of " + fluid;
+        return false;
+    }
+    return true;
+}
+
+bool fileExists(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr) return false;
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
 bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0ConstRecord& rec,
                  FitData& data, std::string& error)
 {
-    if (!readRefTable(refdir + "/saturation/" + cfg.table + ".csv", data.sat, error)) return false;
-    if (!readRefTable(refdir + "/superheated/" + cfg.table + ".csv", data.sup, error)) return false;
+    // Saturation: the low-temperature table (below -70 degC) first, where
+    // there is one, then the main table; the gas: the dense superheated grid.
+    const std::string low = refdir + "/saturation_low/" + (cfg.lowTable != nullptr ? cfg.lowTable : cfg.table) + ".csv";
+    RefTable main;
+    if (!readRefTable(refdir + "/saturation/" + cfg.table + ".csv", main, error)) return false;
+    data.sat = RefTable{};
+    if (fileExists(low)) {
+        if (!readRefTable(low, data.sat, error)) return false;
+        if (!appendRows(data.sat, main, error)) return false;
+    } else {
+        data.sat = main;
+    }
+    if (cfg.transportTable != nullptr &&
+        !mergeTransport(refdir + "/transport_estimates/" + cfg.transportTable + ".csv", data.sat, error))
+        return false;
+    if (!readRefTable(refdir + "/superheated_dense/" + cfg.table + ".csv", data.sup, error)) return false;
     for (const char* c : {"T_C", "p_liq_bar", "p_vap_bar", "rho_liq_kg_m3", "rho_vap_kg_m3", "h_vap_kJ_kg"}) {
         if (data.sat.col(c) < 0) {
             error = std::string("saturation table lacks column ") + c;
             return false;
         }
     }
-    for (const char* c : {"Tsat_C", "T_C", "p_bar", "rho_kg_m3", "h_kJ_kg"}) {
+    for (const char* c : {"Tsat_C", "superheat_K", "T_C", "p_bar", "rho_kg_m3", "h_kJ_kg"}) {
         if (data.sup.col(c) < 0) {
             error = std::string("superheated table lacks column ") + c;
             return false;
@@ -747,6 +939,22 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
         error = "fewer than 10 saturation rows inside the record's range";
         return false;
     }
+    data.sigma.clear();
+    if (cfg.stTable != nullptr) {
+        RefTable st;
+        if (!readSurfaceTension(refdir + "/surface_tension.csv", cfg.stTable, st, error)) return false;
+        for (size_t r = 0; r < st.rows.size(); ++r) {
+            const double t = st.at(r, "T_C"), sigma = st.at(r, "sigma_N_per_m");
+            if (t >= data.tlo - 1e-9 && t <= data.thi + 1e-9 && sigma > 0) data.sigma.emplace_back(t, sigma);
+        }
+        if (data.sigma.size() < 3) {
+            error = std::string("fewer than 3 surface tensions of ") + cfg.stTable + " inside the record's range";
+            return false;
+        }
+    } else {
+        for (size_t r : data.satRows)
+            data.sigma.emplace_back(data.sat.at(r, "T_C"), referenceSurfaceTension(cfg.st, data.sat.at(r, "T_C") + kT0));
+    }
     return true;
 }
 
@@ -757,8 +965,9 @@ bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, st
     hxlibInputCheck = 0;
     rec.supplied = true;
     MH0UseRecord(&rec);
-    bool ok = fitVapourPressure(cfg, d, rec, error) && fitLiquidDensity(d, rec, error) &&
-              fitEquationOfState(cfg, d, rec, error) && fitCaloric(cfg, d, rec, error);
+    bool ok = fitVapourPressure(cfg, d, rec, error) && fitLiquidDensity(cfg, d, rec, error) &&
+              fitEquationOfState(cfg, d, rec, error) && fitGas(cfg, d, rec, error) &&
+              fitReferenceState(d, rec, error);
     // Without transport data the record keeps its transport shape as entered.
     if (ok && cfg.transport)
         ok = fitSaturatedFits(cfg, d, rec, error) && fitOlderCorrelations(d, rec, error);

@@ -15,6 +15,9 @@ struct FitData {
     std::vector<size_t> satRows;   // saturation rows inside the fitted range
     std::vector<size_t> supRows;   // superheated rows whose Tsat lies inside it
     double tlo = 0, thi = 0;       // fitted saturation range, degC
+    // Reference surface tension (degC, N/m) at the saturation temperatures:
+    // the fluid's tabulated values or its correlation.
+    std::vector<std::pair<double, double>> sigma;
 };
 
 // Loads the tables of `cfg` from `refdir` and picks the rows for `rec`.

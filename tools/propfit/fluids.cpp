@@ -16,6 +16,19 @@ std::vector<std::pair<int, double>> englishVpFixed(double tcRankine)
     return {{5, std::round(10.0 * 1.0325 * tcRankine) / 10.0}, {9, 1.0}};
 }
 
+constexpr const char* kSigmaPure =
+    "the surface tensions of the reference tables (the correlations of Mulero, Cachadina, Parra, J. Phys. "
+    "Chem. Ref. Data 41 (2012) 043105)";
+constexpr const char* kSigmaBlend =
+    "the surface tensions of the reference tables (correlations fitted to measurements on the blend, Okada et "
+    "al., Int. J. Thermophys. 20 (1999))";
+
+// A record fitted to the tabulated surface tensions: only the source is named.
+SurfaceTensionRef tabulated(const char* source)
+{
+    return {0.0, 0, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, source};
+}
+
 }  // namespace
 
 SurfaceTensionRef brockBird(double tcK, double pcBar, double tbK)
@@ -47,55 +60,71 @@ const std::vector<FluidConfig>& fluidConfigs()
          // Mulero, Cachadina and Parra, J. Phys. Chem. Ref. Data 41 (2012)
          // 043105, ammonia.
          {405.4, 2, {0.1028, -0.09453, 0.0}, {1.211, 5.585, 0.0}, kMulero},
-         1.471, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments"},
+         1.471, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments", true, nullptr, nullptr,
+         // discharge gas reaches 160 K above saturation
+         160.0,
+         // The form's four vapour-pressure terms cannot follow the two rows
+         // near the triple point without giving up accuracy above -70 degC.
+         0.1},
         {"R22", "R22",
-         {0, 1, 2, 3, 4},
+         {0, 1, 2, 3, 4, 7},
          {{5, 686.1}, {9, 1.0}},
          4, 90.0, true, true,
          // Mulero, Cachadina and Parra, J. Phys. Chem. Ref. Data 41 (2012)
          // 043105, chlorodifluoromethane.
          {369.295, 2, {3.0587, -2.99856, 0.0}, {1.41809, 1.42291, 0.0}, kMulero},
          1.458, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments"},
-        {"R12", "R12", {0, 1, 2, 3, 4}, englishVpFixed(693.216), 4, 105.0, false, false,
-         brockBird(385.12, 41.3617, 243.3977), 0.510, kDipoleEcs},
-        {"R134a", "R134a", {0, 1, 2, 3, 4}, englishVpFixed(673.582), 4, 95.0, false, false,
+        {"R12", "R12", {0, 1, 2, 3, 4, 7}, englishVpFixed(693.216), 4, 105.0, false, false,
+         tabulated(kSigmaPure), 0.510, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R12"},
+        {"R134a", "R134a", {0, 1, 2, 3, 4, 7}, englishVpFixed(673.582), 4, 95.0, false, false,
          // Mulero, Cachadina and Parra, 1,1,1,2-tetrafluoroethane.
          {374.18, 1, {0.05801, 0.0, 0.0}, {1.241, 0.0, 0.0}, kMulero}, 2.058, kDipoleEcs},
-        {"R502", "R502_mix", {0, 1, 2, 3, 4}, englishVpFixed(639.769), 4, 75.0, false, false,
+        {"R502", "R502_mix", {0, 1, 2, 3, 4, 7}, englishVpFixed(639.769), 4, 75.0, false, false,
          brockBird(355.427, 40.5338, 228.6026), 1.111,
          "mole-fraction average of R22 (1.458) and R115 (0.52, CRC Handbook of Chemistry and Physics)",
-         false,
+         true,
          "R502 is an R22/R115 blend (63.0/37.0 mol%); the tables come from a full mixture model. The "
          "pure-fluid form has one saturation pressure: it is fitted to the geometric mean of the bubble and "
-         "dew pressures, the liquid to the bubble line and the vapour to the dew line. The tables carry no "
-         "transport properties: liquid viscosity and conductivity are not available, the vapour ones come "
-         "from the dense-gas correlations at the saturation pressure."},
-        {"R507", "R507A", {0, 1, 2, 3, 4}, englishVpFixed(618.777), 4, 65.0, false, false,
-         brockBird(343.765, 37.049, 226.4090), 2.020,
+         "dew pressures, the liquid to the bubble line and the vapour to the dew line. Its transport "
+         "properties rest on estimates: the saturated liquid and vapour viscosity and conductivity of its "
+         "components combined by mixing rules (R115 by extended corresponding states), uncertain by up to "
+         "about 25 % (liquid viscosity), 8 % (liquid conductivity), 9 % (vapour viscosity) and 18 % (vapour "
+         "conductivity); its vapour conductivity stays with the dense-gas correlation, which lies within that "
+         "uncertainty of the estimate. Its surface tension is the Brock-Bird estimate: the tables' value for the "
+         "blend is a mole-fraction average, which runs 8 to 20 % high for blends of this kind and lies 15 % "
+         "above the Brock-Bird value at 0 degC.",
+         nullptr, 100.0, 0.3, "R502_mix"},
+        {"R507", "R507A", {0, 1, 2, 3, 4, 7}, englishVpFixed(618.777), 4, 65.0, false, false,
+         tabulated(kSigmaBlend), 2.020,
          "mole-fraction average of R125 (1.563) and R143a (2.340), McLinden, Klein, Perkins, Int. J. Refrig. "
          "23 (2000) 43",
          true,
          "R507A is an R125/R143a blend, tabulated by a pseudo-pure fluid model; its bubble and dew pressures "
-         "differ by less than 0.05 %: the saturation pressure is fitted to their geometric mean."},
-        {"R23", "R23", {0, 1, 2, 3, 4}, {{5, std::round(10.0 * 1.0325 * 299.293) / 10.0}, {9, 1.0}}, 4, 20.0,
-         false, false, brockBird(299.293, 48.3175, 191.1321), 1.649, kDipoleEcs},
+         "differ by less than 0.05 %: the saturation pressure is fitted to their geometric mean. Below -70 degC, where the "
+         "pseudo-pure equation ends, the saturation states come from the full mixture model of the blend (both agree "
+         "at -70 degC within 0.02 % in pressure).",
+         "R507A_mix", 100.0, 0.3, nullptr, "R507A"},
+        {"R23", "R23", {0, 1, 2, 3, 4, 7}, {{5, std::round(10.0 * 1.0325 * 299.293) / 10.0}, {9, 1.0}}, 4, 20.0,
+         false, false, tabulated(kSigmaPure), 1.649, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R23"},
         {"R123", "R123", {0, 1, 2, 3, 4}, englishVpFixed(822.294), 4, 175.0, false, false,
-         brockBird(456.83, 36.6181, 300.9730), 1.356, kDipoleEcs},
-        {"R124", "R124", {0, 1, 2, 3, 4}, englishVpFixed(711.77), 4, 115.0, false, false,
-         brockBird(395.428, 36.2448, 261.1871), 1.469, kDipoleEcs},
-        {"R125", "R125", {0, 1, 2, 3, 4}, englishVpFixed(610.519), 4, 60.0, false, false,
-         brockBird(339.177, 36.1828, 225.0614), 1.563, kDipoleEcs},
-        {"R290_MH", "R290", {0, 1, 2, 3, 4}, englishVpFixed(665.802), 4, 90.0, false, false,
+         tabulated(kSigmaPure), 1.356, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R123"},
+        {"R124", "R124", {0, 1, 2, 3, 4, 7}, englishVpFixed(711.77), 4, 115.0, false, false,
+         tabulated(kSigmaPure), 1.469, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R124"},
+        {"R125", "R125", {0, 1, 2, 3, 4, 7}, englishVpFixed(610.519), 4, 60.0, false, false,
+         tabulated(kSigmaPure), 1.563, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R125"},
+        {"R290_MH", "R290", {0, 1, 2, 3, 4, 7}, englishVpFixed(665.802), 4, 90.0, false, false,
          // Mulero, Cachadina and Parra, propane.
          {369.89, 2, {0.05334, -0.01748, 0.0}, {1.235, 4.404, 0.0}, kMulero}, 0.084,
          "CRC Handbook of Chemistry and Physics, gas-phase dipole moments"},
-        {"R410A_MH", "R410A", {0, 1, 2, 3, 4}, englishVpFixed(620.089), 4, 65.0, false, false,
-         brockBird(344.494, 49.012, 221.7471), 1.853,
+        {"R410A_MH", "R410A", {0, 1, 2, 3, 4, 7}, englishVpFixed(620.089), 4, 65.0, false, false,
+         tabulated(kSigmaBlend), 1.853,
          "mole-fraction average of R32 (1.978) and R125 (1.563), McLinden, Klein, Perkins, Int. J. Refrig. "
          "23 (2000) 43",
          true,
          "R410A is an R32/R125 blend, tabulated by a pseudo-pure fluid model; its bubble and dew pressures "
-         "differ by up to 0.5 % at -70 degC: the saturation pressure is fitted to their geometric mean."},
+         "differ by up to 0.5 % at -70 degC: the saturation pressure is fitted to their geometric mean. Below -70 degC, where "
+         "the pseudo-pure equation ends, the saturation states come from the full mixture model of the blend.",
+         "R410A_mix", 100.0, 0.3, nullptr, "R410A"},
     };
     return kFluids;
 }

@@ -29,6 +29,22 @@ struct FluidConfig {
     const char* dipoleSource;
     bool transport = true;      // the tables hold viscosity and conductivity
     const char* note = nullptr; // what the record assumes, written above it
+    // Stem of the saturation table below -70 degC when it is not `table`
+    // (a pseudo-pure blend's equation ends at -73.15 degC: its full mixture
+    // model continues it).
+    const char* lowTable = nullptr;
+    // Superheat (K) up to which the gas must meet its accuracy targets.
+    double superheatMax = 100.0;
+    // Weight of the saturation rows below -70 degC in the vapour-pressure and
+    // liquid-density fits (the rows from -50 to 50 degC weigh 3, the others 1).
+    double lowWeight = 0.3;
+    // Stem of a file under transport_estimates/ whose saturated-liquid and
+    // -vapour transport properties stand in for the tables' blank columns.
+    const char* transportTable = nullptr;
+    // The fluid's name in surface_tension.csv when the record is fitted to
+    // those values instead of the correlation `st` (which then only names
+    // the source).
+    const char* stTable = nullptr;
 };
 
 // Surface tension estimated by the corresponding-states method of Brock and

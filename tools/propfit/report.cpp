@@ -7,14 +7,9 @@
 #include <sstream>
 
 #include "marhou0/marhou0_lib.h"
+#include "textfile.h"
 
-namespace {
-
-constexpr double kT0 = 273.15;
-
-// Evaluates one model call with a clean status word; false when the call
-// left a status (its value is then not a property value).
-bool call(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
+bool countedCall(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
 {
     hxlibStatus = 0;
     value = f();
@@ -22,6 +17,16 @@ bool call(const std::function<double()>& f, double t, DeviationReport& rep, doub
     ++rep.badStatus;
     if (std::find(rep.badAt.begin(), rep.badAt.end(), t) == rep.badAt.end()) rep.badAt.push_back(t);
     return false;
+}
+
+namespace {
+
+constexpr double kT0 = 273.15;
+
+// The report's model calls, counted in the report when they fail.
+bool call(const std::function<double()>& f, double t, DeviationReport& rep, double& value)
+{
+    return countedCall(f, t, rep, value);
 }
 
 // A saturation property against a table column, relative (%) or absolute.
@@ -41,9 +46,25 @@ std::string fmt(const char* f, double v)
     return buf;
 }
 
+// The reference surface tension at t (degC), NaN where there is none.
+double referenceSigma(const FitData& d, double t)
+{
+    for (const auto& q : d.sigma)
+        if (std::fabs(q.first - t) < 1e-6) return q.second;
+    return std::nan("");
+}
+
+// Where the largest deviation lies: the temperature, or for a superheated
+// row its saturation temperature and superheat ("40/+100").
+std::string worstAt(const DevStat& st)
+{
+    if (st.superheat >= 0) return fmt("%g", st.at) + fmt("/+%g", st.superheat);
+    return fmt("%g", st.at);
+}
+
 }  // namespace
 
-void DevStat::add(double dev, double where)
+void DevStat::add(double dev, double where, double superheatK)
 {
     const double a = std::fabs(dev);
     ++n;
@@ -51,6 +72,7 @@ void DevStat::add(double dev, double where)
     if (a >= max) {
         max = a;
         at = where;
+        superheat = superheatK;
     }
 }
 
@@ -65,6 +87,13 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
     rep.whi = std::round(10.0 * (rec.tcrit - kT0 - 10.0)) / 10.0;
     rep.satRows = d.satRows.size();
     rep.supRows = d.supRows.size();
+    rep.superheatMax = cfg.superheatMax;
+    rep.slo = 1e300;
+    rep.shi = -1e300;
+    for (size_t r : d.supRows) {
+        rep.slo = std::min(rep.slo, d.sup.at(r, "Tsat_C"));
+        rep.shi = std::max(rep.shi, d.sup.at(r, "Tsat_C"));
+    }
 
     const int32_t savedCheck = hxlibInputCheck;
     const int32_t savedExt = hxlibExtOption;
@@ -107,7 +136,7 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
         {"older liquid conductivity", TCliq_MH00, col("cond_liq_W_mK"), true, true, rec.tcliqTmin, rec.tcliqTmax},
         {"older vapour conductivity", TCgas_MH00, col("cond_vap_W_mK"), true, true, rec.tcgasTmin, rec.tcgasTmax},
         {"surface tension (vs its source)", STliq_MH0,
-         [&d, &cfg](size_t r) { return referenceSurfaceTension(cfg.st, d.sat.at(r, "T_C") + kT0); }, true, false, tlo, thi},
+         [&d](size_t r) { return referenceSigma(d, d.sat.at(r, "T_C")); }, true, false, tlo, thi},
     };
     props.insert(props.end(), more.begin(), more.end());
     for (const SatProp& p : props) {
@@ -152,6 +181,7 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
         row.saturated = false;
         for (size_t r : d.supRows) {
             const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
+            const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
             const double ref = d.sup.at(r, p.column);
             if (!std::isfinite(ref)) continue;
             double m = 0.0;
@@ -160,8 +190,40 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
                 continue;
             }
             const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
-            row.full.add(dev, t);
-            row.work.add(dev, t);
+            row.full.add(dev, ts, dt);
+            if (dt <= cfg.superheatMax + 1e-9) row.work.add(dev, ts, dt);
+        }
+        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
+    }
+    {
+        // The enthalpy rise at one pressure: from the least superheated row
+        // of each saturation temperature to every other row of it (what a
+        // discharge temperature or a heat balance rests on).
+        DevRow row;
+        row.property = "superheated enthalpy rise";
+        row.saturated = false;
+        double baseTs = 1e300, baseH = 0.0, baseRef = 0.0;
+        bool haveBase = false;
+        for (size_t r : d.supRows) {
+            const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
+            const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
+            const double ref = d.sup.at(r, "h_kJ_kg");
+            double m = 0.0;
+            if (!call([t, pr] { return Hgas_MH0(t, pr) * 1e-3; }, t, rep, m)) {
+                ++row.failed;
+                if (ts != baseTs) haveBase = false;
+                continue;
+            }
+            if (ts != baseTs || !haveBase) {
+                baseTs = ts;
+                baseH = m;
+                baseRef = ref;
+                haveBase = true;
+                continue;
+            }
+            const double dev = 100.0 * ((m - baseH) - (ref - baseRef)) / (ref - baseRef);
+            row.full.add(dev, ts, dt);
+            if (dt <= cfg.superheatMax + 1e-9) row.work.add(dev, ts, dt);
         }
         if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
     }
@@ -222,12 +284,11 @@ int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0Cons
             std::snprintf(work, sizeof work, "%g..%g", std::max(r.lo, rep.wlo), std::min(r.hi, rep.whi));
         } else {
             std::snprintf(full, sizeof full, "table grid");
-            std::snprintf(work, sizeof work, "-");
+            std::snprintf(work, sizeof work, "to +%g K", rep.superheatMax);
         }
-        std::printf("  %-36s %-4s %-13s %4d %9.4f %9.4f %9g", r.property.c_str(), r.relative ? "%" : "abs", full,
-                    r.full.n, r.full.max, r.full.mean(), r.full.at);
-        if (r.saturated)
-            std::printf("  %-13s %4d %9.4f %9.4f %9g", work, r.work.n, r.work.max, r.work.mean(), r.work.at);
+        std::printf("  %-36s %-4s %-13s %4d %9.4f %9.4f %9s", r.property.c_str(), r.relative ? "%" : "abs", full,
+                    r.full.n, r.full.max, r.full.mean(), worstAt(r.full).c_str());
+        std::printf("  %-13s %4d %9.4f %9.4f %9s", work, r.work.n, r.work.max, r.work.mean(), worstAt(r.work).c_str());
         if (r.failed > 0) std::printf("  (%d calls failed)", r.failed);
         std::printf("\n");
     }
@@ -256,6 +317,14 @@ std::string workMax(const DeviationReport& rep, const char* name)
     return fmt("%.2f", r->work.max);
 }
 
+// Where the working-range maximum of a row lies.
+std::string worstWork(const DeviationReport& rep, const char* name)
+{
+    const DevRow* r = findRow(rep, name);
+    if (r == nullptr || r->work.n == 0) return "-";
+    return worstAt(r->work);
+}
+
 // The largest working-range deviation of the four saturated transport fits.
 std::string transportMax(const DeviationReport& rep)
 {
@@ -269,11 +338,44 @@ std::string transportMax(const DeviationReport& rep)
 
 }  // namespace
 
-bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
-                         const std::vector<std::string>& notes, std::string& error)
+std::string recordSection(const DeviationReport& r)
 {
     std::ostringstream o;
-    o << "# Property accuracy of the MH0 records\n\n"
+    o << "\n## " << r.record << "\n\n"
+      << "Tables `" << r.table << "`: saturation " << fmt("%g", r.tlo) << ".." << fmt("%g", r.thi) << " degC ("
+      << r.satRows << " rows), superheated " << r.supRows << " rows; working range " << fmt("%g", r.wlo) << ".."
+      << fmt("%g", r.whi) << " degC.\n\n"
+      << "| property | unit | working range: max | mean | at degC | record range | max | mean | at degC | "
+         "not counted |\n"
+      << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
+    for (const DevRow& row : r.rows) {
+        o << "| " << row.property << " | " << (row.relative ? "%" : "abs") << " | ";
+        // where the largest deviation lies, unless it is nothing but rounding
+        auto at = [](const DevStat& st) { return st.max < 5e-4 ? std::string("-") : worstAt(st); };
+        if (row.work.n > 0)
+            o << fmt("%.3f", row.work.max) << " | " << fmt("%.3f", row.work.mean()) << " | " << at(row.work);
+        else
+            o << "- | - | -";
+        o << " | ";
+        if (row.saturated)
+            o << fmt("%g", row.lo) << ".." << fmt("%g", row.hi);
+        else
+            o << "table grid";
+        o << " | ";
+        if (row.full.n > 0)
+            o << fmt("%.3f", row.full.max) << " | " << fmt("%.3f", row.full.mean()) << " | " << at(row.full);
+        else
+            o << "- | - | -";
+        o << " | " << (row.failed > 0 ? std::to_string(row.failed) : "") << " |\n";
+    }
+    return o.str();
+}
+
+bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
+                         const std::vector<std::string>& notes, std::string& error, const std::string& appendix)
+{
+    std::ostringstream o;
+    o << "# Property accuracy of the fitted records\n\n"
          "Generated by `tools/propfit` (see tools/README.md); do not edit by hand. Regenerate with\n\n"
          "    build/debug/tools/propfit --refdata ../shared/refdata --report docs/property-accuracy.md\n\n"
          "Each MH0 coefficient record of `hxlib/src/marhou0/marhou0_records.cpp` is compared, through the\n"
@@ -282,69 +384,34 @@ bool writeAccuracyReport(const std::string& path, const std::vector<DeviationRep
          "IIR reference state). Deviations are relative in per cent, or absolute in kJ/kg and\n"
          "kJ/(kg K) where marked. *Working range*: from -60 degC (or the lowest tabulated\n"
          "temperature) to 10 K below the critical temperature; *record range*: the record's whole\n"
-         "saturation range `tsatmin`..`tsatmax` as far as the tables reach. Superheated rows: the\n"
-         "tables' grid of saturation temperatures -40..40 degC with 5 to 100 K of superheat.\n"
+         "saturation range `tsatmin`..`tsatmax` as far as the tables reach (below -70 degC from the\n"
+         "low-temperature tables). Superheated rows: the dense grid of saturation temperatures from\n"
+         "-50 degC to 10 K below the critical temperature with 2 to 120 K of superheat (ammonia 160 K);\n"
+         "their working range is the superheat up to 100 K (ammonia 160 K), and \"at\" gives the\n"
+         "saturation temperature and superheat of the worst row. *Superheated enthalpy rise*: the\n"
+         "enthalpy difference at one pressure from the least superheated row (2 K) to every other row.\n"
          "A model call that leaves a status word (for example the heat capacities, which take\n"
          "differences 2.5 K beyond the saturation limits) is not counted; the number is shown.\n\n";
     o << "## Summary (working range, largest deviation in %)\n\n"
          "| record | tables | working range degC | saturation pressure | liquid density | enthalpy of "
-         "vaporisation | superheated enthalpy | transport fits |\n"
-         "| --- | --- | --- | --- | --- | --- | --- | --- |\n";
+         "vaporisation | superheated density | superheated enthalpy rise (worst Tsat/superheat) | transport fits |\n"
+         "| --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const DeviationReport& r : reports) {
         std::string ps = workMax(r, "saturation pressure");
         if (ps == "-") ps = workMax(r, "saturation pressure (mean of both)") + " (mean of bubble and dew)";
         o << "| " << r.record << " | " << r.table << " | " << fmt("%g", r.wlo) << ".." << fmt("%g", r.whi) << " | "
           << ps << " | " << workMax(r, "saturated-liquid density") << " | " << workMax(r, "enthalpy of vaporisation")
-          << " | " << workMax(r, "superheated enthalpy") << " | " << transportMax(r) << " |\n";
+          << " | " << workMax(r, "superheated density") << " | " << workMax(r, "superheated enthalpy rise") << " ("
+          << worstWork(r, "superheated enthalpy rise") << ") | " << transportMax(r) << " |\n";
     }
-    o << "\nTargets: saturation pressure 0.5 %, liquid density, enthalpy of vaporisation and\n"
-         "superheated enthalpy 1.5 %, transport fits 5 %. \"-\": the tables hold no such values.\n";
+    o << "\nTargets: saturation pressure 0.5 %, liquid density and enthalpy of vaporisation 1.5 %,\n"
+         "superheated density 0.5 %, superheated enthalpy rise 1 %, transport fits 5 %. \"-\": the\n"
+         "tables hold no such values.\n";
     if (!notes.empty()) {
         o << "\n";
         for (const std::string& n : notes) o << n << "\n";
     }
-    for (const DeviationReport& r : reports) {
-        o << "\n## " << r.record << "\n\n"
-          << "Tables `" << r.table << "`: saturation " << fmt("%g", r.tlo) << ".." << fmt("%g", r.thi) << " degC ("
-          << r.satRows << " rows), superheated " << r.supRows << " rows; working range " << fmt("%g", r.wlo) << ".."
-          << fmt("%g", r.whi) << " degC.\n\n"
-          << "| property | unit | working range: max | mean | at degC | record range | max | mean | at degC | "
-             "not counted |\n"
-          << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
-        for (const DevRow& row : r.rows) {
-            o << "| " << row.property << " | " << (row.relative ? "%" : "abs") << " | ";
-            // where the largest deviation lies, unless it is nothing but rounding
-            auto at = [](const DevStat& st) { return st.max < 5e-4 ? std::string("-") : fmt("%g", st.at); };
-            if (row.work.n > 0)
-                o << fmt("%.3f", row.work.max) << " | " << fmt("%.3f", row.work.mean()) << " | " << at(row.work);
-            else
-                o << "- | - | -";
-            o << " | ";
-            if (row.saturated)
-                o << fmt("%g", row.lo) << ".." << fmt("%g", row.hi);
-            else
-                o << "table grid";
-            o << " | ";
-            if (row.full.n > 0)
-                o << fmt("%.3f", row.full.max) << " | " << fmt("%.3f", row.full.mean()) << " | " << at(row.full);
-            else
-                o << "- | - | -";
-            o << " | " << (row.failed > 0 ? std::to_string(row.failed) : "") << " |\n";
-        }
-    }
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "w");
-    if (f == nullptr) {
-        error = "cannot write " + tmp;
-        return false;
-    }
-    const std::string text = o.str();
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    for (const DeviationReport& r : reports) o << recordSection(r);
+    o << appendix;
+    return writeTextFile(path, o.str(), error);
 }

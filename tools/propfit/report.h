@@ -1,6 +1,7 @@
-// Deviation report of an MH0 record against its reference tables.
+// Deviation report of a fitted record against its reference tables.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 struct DevStat {
     int n = 0;
     double max = 0, sum = 0, at = 0;
-    void add(double dev, double where);
+    double superheat = -1;   // of the worst superheated row (K), else -1
+    void add(double dev, double where, double superheatK = -1);
     double mean() const { return n > 0 ? sum / n : 0.0; }
 };
 
@@ -21,8 +23,9 @@ struct DevRow {
     bool saturated = true;   // a saturation property (else the superheated grid)
     bool transport = false;
     double lo = 0, hi = 0;   // temperatures compared, degC
-    DevStat full;            // the record's whole range (or the grid)
-    DevStat work;            // the working range (below)
+    DevStat full;            // the record's whole range (or the whole grid)
+    DevStat work;            // the working range (below; superheated rows:
+                             // superheat up to the fluid's superheatMax)
     int failed = 0;          // model calls that left a status: not counted
 };
 
@@ -30,6 +33,8 @@ struct DeviationReport {
     std::string record, table;
     double tlo = 0, thi = 0;     // saturation rows compared, degC
     double wlo = 0, whi = 0;     // working range: -60 degC (or tlo) to 10 K below Tc
+    double slo = 0, shi = 0;     // saturation temperatures of the superheated grid, degC
+    double superheatMax = 0;     // K, the gas targets' range
     size_t satRows = 0, supRows = 0;
     std::vector<DevRow> rows;
     int badStatus = 0;           // model calls that left a nonzero status word
@@ -44,7 +49,17 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
 // left a nonzero status word.
 int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);
 
+// Evaluates one model call at temperature t with a clean status word; false
+// when the call left a status or no finite value (it is then not a property
+// value and is counted in `rep`).
+bool countedCall(const std::function<double()>& f, double t, DeviationReport& rep, double& value);
+
+// The Markdown section of one record's deviations.
+std::string recordSection(const DeviationReport& rep);
+
 // Writes the accuracy report of several records as Markdown to `path`
-// (through a temporary file renamed over it).
+// (through a temporary file renamed over it); `appendix` (the other models'
+// part) follows the MH0 part.
 bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
-                         const std::vector<std::string>& notes, std::string& error);
+                         const std::vector<std::string>& notes, std::string& error,
+                         const std::string& appendix = "");
