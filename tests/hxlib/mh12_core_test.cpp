@@ -168,6 +168,14 @@ TEST_F(Mh12Core, SearchResultsAndTheirStatus)
         hxlibStatus = 0;
         EXPECT_NEAR(m.solve("", 4, 0.01, 320.0, 220.0, h, 0.0), 250.0, 0.01) << m.name;
         EXPECT_EQ(hxlibStatus, 0) << m.name;
+        // A bracket with the root that is already narrower than the
+        // tolerance ends the search at its first point.
+        hxlibStatus = 0;
+        const double first = m.solve("", 4, 200.0, 220.0, 320.0, h, 0.0);
+        EXPECT_GT(first, 220.0) << m.name;
+        EXPECT_LT(first, 320.0) << m.name;
+        EXPECT_GT(std::fabs(m.hliq(first) - h), 1e-6) << m.name;
+        EXPECT_EQ(hxlibStatus, 0) << m.name;
         // A bracket without the root that narrows below the tolerance is a
         // failure, not a temperature.
         hxlibStatus = 0;

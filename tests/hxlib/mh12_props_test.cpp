@@ -205,6 +205,30 @@ TEST_F(Mh12Props, RangeStatuses)
     }
 }
 
+TEST_F(Mh12Props, SaturationPressureFormulaOfMH1)
+{
+    // At T = Tc (1 - ofs) the variable of the polynomial vanishes:
+    // p = pc exp(c0 / Tr).
+    const MH1ConstRecord& r = mh1Fixture();
+    const double Tr = 1.0 - r.pliqofs;
+    EXPECT_NEAR(PsatliqT_MH1(r.tcrit * Tr), r.pcrit * std::exp(r.pliq[0] / Tr), 1e-9);
+    EXPECT_NEAR(PsatgasT_MH1(r.tcrit * Tr), r.pcrit * std::exp(r.pgas[0] / Tr), 1e-9);
+    EXPECT_EQ(hxlibStatus, 0);
+}
+
+TEST_F(Mh12Props, EntropyAtAnEnthalpyNoGasReaches)
+{
+    // At 300 K no gas of the volume or pressure range has 599 kJ/kg: the
+    // searches fail and say so (MH2's failed pressure then fails the
+    // entropy's own pressure check).
+    hxlibStatus = 0;
+    EXPECT_EQ(SxTH_MH1(300.0, 599.0), -1.0);
+    EXPECT_EQ(hxlibStatus, 1);
+    hxlibStatus = 0;
+    EXPECT_EQ(SxTH_MH2(300.0, 599.0), -1.0);
+    EXPECT_EQ(hxlibStatus, 20);
+}
+
 TEST_F(Mh12Props, LiquidAboveTheCriticalTemperatureHasNoValue)
 {
     hxlibInputCheck = 0;
