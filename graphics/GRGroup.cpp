@@ -4,10 +4,6 @@
 
 namespace {
 
-// The union of boxes starts from these (nine nines).
-constexpr int kUnionLow = 9999999;
-constexpr int kUnionHigh = -9999999;
-
 int scaled(int value, int mult, int div)
 {
     return static_cast<int>(static_cast<long long>(value) * mult / div);
@@ -90,23 +86,12 @@ int GRGroup::normalise()
 int GRGroup::getInnerBBox(int& x1, int& y1, int& x2, int& y2)
 {
     if (count() == 0) return 0;
-    int a = kUnionLow, b = kUnionLow, c = kUnionHigh, d = kUnionHigh;
-    bool found = getComp(0)->getInnerBBox(a, b, c, d) != 0;
-    for (int i = 1; i < count(); ++i) {
-        int cx1, cy1, cx2, cy2;
-        if (!getComp(i)->getBBox(cx1, cy1, cx2, cy2)) continue;
-        if (cx1 < a) a = cx1;
-        if (cy1 < b) b = cy1;
-        if (cx2 > c) c = cx2;
-        if (cy2 > d) d = cy2;
-        found = true;
-    }
+    Box box;
+    const bool first = getComp(0)->getInnerBBox(box.x1, box.y1, box.x2, box.y2) != 0;
+    const bool others = widenByChildren(box, 1);
     // Without any box among the children there is nothing to answer.
-    if (!found) return 0;
-    x1 = a;
-    y1 = b;
-    x2 = c;
-    y2 = d;
+    if (!first && !others) return 0;
+    box.writeTo(x1, y1, x2, y2);
     return 1;
 }
 
@@ -136,23 +121,25 @@ void GRGroup::draw(GuiDC* dc)
 
 int GRGroup::getLocalBBox(int& x1, int& y1, int& x2, int& y2)
 {
-    int a = kUnionLow, b = kUnionLow, c = kUnionHigh, d = kUnionHigh;
+    Box box;
+    if (!widenByChildren(box, 0)) return 0;
+    box.writeTo(x1, y1, x2, y2);
+    return 1;
+}
+
+bool GRGroup::widenByChildren(Box& box, int from)
+{
     bool found = false;
-    for (int i = 0; i < count(); ++i) {
+    for (int i = from; i < count(); ++i) {
         int cx1, cy1, cx2, cy2;
         if (!getComp(i)->getBBox(cx1, cy1, cx2, cy2)) continue;
-        if (cx1 < a) a = cx1;
-        if (cy1 < b) b = cy1;
-        if (cx2 > c) c = cx2;
-        if (cy2 > d) d = cy2;
+        if (cx1 < box.x1) box.x1 = cx1;
+        if (cy1 < box.y1) box.y1 = cy1;
+        if (cx2 > box.x2) box.x2 = cx2;
+        if (cy2 > box.y2) box.y2 = cy2;
         found = true;
     }
-    if (!found) return 0;
-    x1 = a;
-    y1 = b;
-    x2 = c;
-    y2 = d;
-    return 1;
+    return found;
 }
 
 int GRGroup::getBBox(int& x1, int& y1, int& x2, int& y2)

@@ -64,6 +64,24 @@ public:
     virtual GRComp* getFirst() const;
 
 private:
+    // A union of boxes; it starts from nine nines.
+    struct Box {
+        int x1 = 9999999;
+        int y1 = 9999999;
+        int x2 = -9999999;
+        int y2 = -9999999;
+        void writeTo(int& a, int& b, int& c, int& d) const
+        {
+            a = x1;
+            b = y1;
+            c = x2;
+            d = y2;
+        }
+    };
+    // Widens the box by the boxes in parent coordinates of the children from
+    // that index on; true when one of them had a box.
+    bool widenByChildren(Box& box, int from);
+
     BVList<GRComp*> children_;
     int originX_;
     int originY_;
