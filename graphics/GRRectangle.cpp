@@ -38,16 +38,9 @@ int GRRectangle::classId() const
     return GR_RECTANGLE;
 }
 
-void GRRectangle::copyLookInto(GRRectangle* copy) const
-{
-    copy->drawingMode_ = drawingMode_;
-}
-
 GRComp* GRRectangle::copyComp(GRGroup* newParent)
 {
-    GRRectangle* copy = new GRRectangle(newParent, x1_, y1_, x2_, y2_, getStyle());
-    copyLookInto(copy);
-    return copy;
+    return copyAs<GRRectangle>(newParent);
 }
 
 GRComp* GRRectangle::moveBy(int dx, int dy)
@@ -146,9 +139,7 @@ void GRRectangle::drawShape(GuiDC* dc, int x, int y, int w, int h)
 
 GRComp* GROval::copyComp(GRGroup* newParent)
 {
-    GROval* copy = new GROval(newParent, x1_, y1_, x2_, y2_, getStyle());
-    copyLookInto(copy);
-    return copy;
+    return copyAs<GROval>(newParent);
 }
 
 void GROval::drawShape(GuiDC* dc, int x, int y, int w, int h)
@@ -158,9 +149,7 @@ void GROval::drawShape(GuiDC* dc, int x, int y, int w, int h)
 
 GRComp* GRRoundedRect::copyComp(GRGroup* newParent)
 {
-    GRRoundedRect* copy = new GRRoundedRect(newParent, x1_, y1_, x2_, y2_, getStyle());
-    copyLookInto(copy);
-    return copy;
+    return copyAs<GRRoundedRect>(newParent);
 }
 
 void GRRoundedRect::drawShape(GuiDC* dc, int x, int y, int w, int h)
@@ -188,7 +177,7 @@ GRLabelRect::~GRLabelRect()
 GRComp* GRLabelRect::copyComp(GRGroup* newParent)
 {
     GRLabelRect* copy = new GRLabelRect(newParent, x1_, y1_, x2_, y2_, getStyle(), label_, font_);
-    copyLookInto(copy);
+    copy->drawingMode_ = drawingMode_;
     copy->margin_ = margin_;
     copy->alignment_ = alignment_;
     copy->layout();

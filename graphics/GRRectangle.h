@@ -41,8 +41,15 @@ protected:
     // What the subclasses draw in the frame of draw(): the style applied
     // before, the stack's style restored after.
     virtual void drawShape(GuiDC* dc, int x, int y, int w, int h);
-    // A copy's corners, style and drawing mode as this one's.
-    void copyLookInto(GRRectangle* copy) const;
+    // A copy of class T in the new parent with this one's corners, style and
+    // drawing mode.
+    template <class T>
+    T* copyAs(GRGroup* newParent) const
+    {
+        T* copy = new T(newParent, x1_, y1_, x2_, y2_, getStyle());
+        static_cast<GRRectangle*>(copy)->drawingMode_ = drawingMode_;
+        return copy;
+    }
 
     int x1_;
     int y1_;
