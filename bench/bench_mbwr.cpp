@@ -5,12 +5,7 @@
 // whole 20-element wet suction line of a pump-circulation propane plant.
 #include <benchmark/benchmark.h>
 
-#include "BVStr.h"
-#include "BVStruct.h"
-#include "BVVar.h"
 #include "bench_support.h"
-#include "calc_records.h"
-#include "calc_run.h"
 #include "hxlib.h"
 
 namespace {
@@ -73,30 +68,10 @@ void BM_MbwrTxHP(benchmark::State& state)
 }
 BENCHMARK(BM_MbwrTxHP)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The regulating valve wide open: half open it chokes the wet return.
 void BM_MbwrWetSuctionLine20(benchmark::State& state)
 {
-    static BenchSeriesList line = [] {
-        BenchSeriesList made;
-        benchWetSuctionLine("R290", "BENCH_R290", made);
-        // The regulating valve wide open: half open it chokes the wet return.
-        for (BVStruct* s : made.structs) {
-            BVVar* opening = s->lookupField(BVStr("OPENING"), 0);
-            if (opening) opening->setCValue(BVStr("100"));
-        }
-        return made;
-    }();
-    benchWetSuctionSetUp("R290");
-    CalcAppServices* previous = calc_set_app(&line);
-    for (auto _ : state) {
-        if (calc_run(1) != 1) {
-            state.SkipWithError("the calculation did not run");
-            break;
-        }
-    }
-    int computed = 0;
-    for (int i = 1; i < calc_sys.ncomp; ++i) computed += calc_comp[i].nocalc == 0 && calc_comp[i].err == 0 ? 1 : 0;
-    state.counters["computed"] = computed;
-    calc_set_app(previous);
+    benchWetSuctionLine20(state, "R290", "100");
 }
 BENCHMARK(BM_MbwrWetSuctionLine20)->Unit(benchmark::kMillisecond);
 

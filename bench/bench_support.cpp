@@ -7,12 +7,18 @@
 #include "BVVar.h"
 #include "app_actions.h"
 #include "app_structs.h"
+#include "calc_app.h"
+#include "calc_debug.h"
 #include "calc_inputs.h"
 #include "calc_records.h"
 #include "calc_run.h"
 #include "comp_db.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 QVBase* benchCatalogue() {
   static QVBase* base = [] {
@@ -30,6 +36,18 @@ QVBase* benchCatalogue() {
     return made;
   }();
   return base;
+}
+
+BenchDumpDirectory::BenchDumpDirectory() {
+  char pattern[] = "/tmp/velomar-bench-logs-XXXXXX";
+  if (const char* made = mkdtemp(pattern)) path_ = made;
+  calc_debug_set_directory(path_.c_str());
+}
+
+BenchDumpDirectory::~BenchDumpDirectory() {
+  calc_debug_set_directory(nullptr);
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 const BenchElement kBenchWetLine[20] = {
@@ -50,12 +68,12 @@ void setGlobal(const char* name, const char* text) {
 
 }  // namespace
 
-double benchWetSuctionSetUp(const char* refrigerant) {
+double benchWetSuctionSetUp(const char* refrig) {
   benchCatalogue();
   setGlobal("KEY_TASK", "TASK_SERIES");
   setGlobal("KEY_SYSTEM", "SYSTEM_FLOOD");
   setGlobal("KEY_LINE", "LINE_SUCTION_WET");
-  setGlobal("REFRIG", refrigerant);
+  setGlobal("REFRIG", refrig);
   setGlobal("FLAG_MQ", "LOAD");
   setGlobal("FLAG_TP_EVAP", "TEMP");
   setGlobal("FLAG_TP_COND", "TEMP");
@@ -68,16 +86,56 @@ double benchWetSuctionSetUp(const char* refrigerant) {
   return getSizeAtLeast(calc_sys.rec_size);
 }
 
-void benchWetSuctionLine(const char* refrigerant, const char* prefix, BenchSeriesList& list) {
-  const double size = benchWetSuctionSetUp(refrigerant);
+namespace {
+
+// The series list of the line.
+class SeriesList : public CalcAppServices {
+ public:
+  int seriesCount() override { return static_cast<int>(structs.size()); }
+  BVStruct* seriesAt(int i) override { return structs[static_cast<std::size_t>(i)]; }
+  std::vector<BVStruct*> structs;
+};
+
+// The line of one refrigerant, built the first time it is asked for.
+SeriesList& wetSuctionLine(const char* refrig) {
+  static std::map<std::string, SeriesList> lines;
+  auto found = lines.find(refrig);
+  if (found != lines.end()) return found->second;
+  SeriesList& list = lines[refrig];
+  const double size = benchWetSuctionSetUp(refrig);
   BVStruct* templ = BVStruct::lookupGlobal(BVStr("THESTRUCT"));
   int n = 0;
   for (const BenchElement& e : kBenchWetLine) {
-    const std::string name = std::string(prefix) + "_" + std::to_string(++n);
+    const std::string name = std::string("BENCH_WET_") + refrig + "_" + std::to_string(++n);
     BVStruct* s = BVStruct::cast(templ->copyVar(BVVar::getGlobalScope(), BVStr(name.c_str())));
     QVCompSize* model = QVCompType::getBestOnSize(e.type, size);
     if (model) QVCompType::assignStruct(model->getName(), s);
     if (e.length) s->lookupField(BVStr("TUBELEN"), 1)->setCValue(BVStr(e.length));
     list.structs.push_back(s);
   }
+  return list;
+}
+
+}  // namespace
+
+void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening) {
+  BenchDumpDirectory logs;
+  SeriesList& line = wetSuctionLine(refrig);
+  setGlobal("REFRIG", refrig);
+  if (opening != nullptr)
+    for (std::size_t i = 0; i < line.structs.size(); ++i)
+      if (std::string(kBenchWetLine[i].type) == "MUV straight")
+        line.structs[i]->lookupField(BVStr("OPENING"), 1)->setCValue(BVStr(opening));
+  CalcAppServices* previous = calc_set_app(&line);
+  for (auto _ : state) {
+    if (calc_run(1) != 1) {
+      state.SkipWithError("the calculation did not run");
+      break;
+    }
+  }
+  if (calc_sys.ncomp != 21) state.SkipWithError("the line was not built whole");
+  int computed = 0;
+  for (int i = 1; i < calc_sys.ncomp; ++i) computed += calc_comp[i].nocalc == 0 ? 1 : 0;
+  state.counters["computed"] = computed;
+  calc_set_app(previous);
 }

@@ -2,17 +2,30 @@
 // What the benchmarks of the engine share: the application's vocabulary and
 // the shipped component catalogue, made once per run of the benchmarks.
 
-#include <cstddef>
-#include <vector>
+#include <benchmark/benchmark.h>
 
-#include "calc_app.h"
+#include <string>
 
-class BVStruct;
 class QVBase;
 
 // Makes the vocabulary and loads the catalogue the first time; the plant
 // type SYSTEM_FLOOD and the refrigerant R717 are selected then.
 QVBase* benchCatalogue();
+
+// For one benchmark's life the calculation's logs go to a directory of their
+// own, removed with what they wrote: the minimum-load log is written at every
+// main, servo and check valve computed, and must not pile up where the
+// benchmarks are run.
+class BenchDumpDirectory {
+ public:
+  BenchDumpDirectory();
+  ~BenchDumpDirectory();
+  BenchDumpDirectory(const BenchDumpDirectory&) = delete;
+  BenchDumpDirectory& operator=(const BenchDumpDirectory&) = delete;
+
+ private:
+  std::string path_;
+};
 
 // One element of the benchmarks' wet suction line: its component type and,
 // for a tube, its length in m (null for other elements).
@@ -25,20 +38,13 @@ struct BenchElement {
 extern const BenchElement kBenchWetLine[20];
 
 // Sets the operating data of the line (series task, wet suction line of a
-// pump-circulation plant, the refrigerant, 300 kW at -30 / +35 degC,
+// pump-circulation plant, R717 or `refrig`, 300 kW at -30 / +35 degC,
 // circulation rate 3) and answers its design size: the recommended size
 // raised to a standard size. Loads the catalogue first when needed.
-double benchWetSuctionSetUp(const char* refrigerant = "R717");
+double benchWetSuctionSetUp(const char* refrig = "R717");
 
-// The series list of a line, as the engine reads it.
-class BenchSeriesList : public CalcAppServices {
- public:
-  int seriesCount() override { return static_cast<int>(structs.size()); }
-  BVStruct* seriesAt(int i) override { return structs[static_cast<std::size_t>(i)]; }
-  std::vector<BVStruct*> structs;
-};
-
-// The 20 elements of the wet suction line as global structures named
-// prefix_1 ... prefix_20, of the catalogue's models for the line's design
-// size with the refrigerant (benchWetSuctionSetUp).
-void benchWetSuctionLine(const char* refrigerant, const char* prefix, BenchSeriesList& list);
+// One whole calculation through calc_run per iteration: the 20-element wet
+// suction line of refrigerant `refrig` with the catalogue's models for its
+// design size, the regulating valve at its default opening or at `opening`
+// (per cent). The counter "computed" tells how many elements got a result.
+void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening = nullptr);

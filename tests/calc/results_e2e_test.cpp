@@ -30,6 +30,16 @@ constexpr double kNh3PsatMinus10 = 2.9064;
 constexpr double kNh3Psat25 = 10.027;
 constexpr double kCo2PsatMinus40 = 10.045;
 constexpr double kCo2PsatMinus5 = 30.459;
+// The blends' bubble and dew pressures at -10 and 25 degC, bar (the
+// pseudo-pure equations of state of Lemmon, Int. J. Thermophys. 24 (2003)).
+struct BlendPressures {
+  const char* name;
+  double bubbleMinus10, dewMinus10, bubble25, dew25;
+};
+constexpr BlendPressures kBlends[] = {
+    {"R404A", 4.3912, 4.3073, 12.546, 12.412},
+    {"R407C", 4.0470, 3.1980, 11.902, 10.199},
+};
 // Saturated liquid ammonia at -10 degC, kg/m3.
 constexpr double kNh3RhoLiqMinus10 = 652.01;
 
@@ -98,6 +108,10 @@ class SeriesLines : public EngineLine {
     set(lists_.series[9], "TUBELEN", "2");
   }
 
+  // How far the first element's outlet may lie above the nominal inlet
+  // temperature (see checkLine).
+  double firstRise_ = 0.1;
+
   // What every well-sized line must show after calc_run.
   // pTol: the property model's relative saturation-pressure tolerance.
   void checkLine(int line, double pEvapRef, double pCondRef, double pTol = 0.002) {
@@ -122,7 +136,7 @@ class SeriesLines : public EngineLine {
       // operating temperature, its outlet the property model's.
       EXPECT_LT(r.out.p, r.in.p);
       EXPECT_GT(r.dp, 0.0);
-      EXPECT_LE(r.out.t, r.in.t + (r.in.x <= 0 || i == 1 ? 0.1 : 1e-9));
+      EXPECT_LE(r.out.t, r.in.t + (i == 1 ? firstRise_ : r.in.x <= 0 ? 0.1 : 1e-9));
       // Mass flux of the line's flow through the bore, velocity = flux /
       // density at both ends.
       const double area = M_PI * r.dia * r.dia / 4e6;
@@ -242,10 +256,35 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
   }
 }
 
+TEST_F(SeriesLines, BlendsOnEveryLineOfEveryPlant) {
+  // The cubic model's blends at the default -10/25 degC. The dry suction
+  // and discharge lines take the dew pressure, the others the bubble
+  // pressure. The wet return enters at the bubble temperature; the model's
+  // temperature of the wet mix lies up the glide (R407C: about 7 K from
+  // bubble to dew at -10 degC).
+  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
+  firstRise_ = 7.0;
+  for (const BlendPressures& b : kBlends) {
+    for (const Plant& plant : kPlants) {
+      for (int line : plant.lines) {
+        SCOPED_TRACE(std::string(b.name) + " " + plant.key + " " + calc_line_key_names[line]);
+        select(plant.key, calc_line_key_names[line], b.name);
+        buildSeries(types);
+        // Wide open: the wet return of the blends is denser than that of
+        // ammonia, and the half-open valve of the same size takes the whole
+        // pressure.
+        set(lists_.series[8], "OPENING", "100");
+        const bool dew = line == 4 || line == 5;
+        checkLine(line, dew ? b.dewMinus10 : b.bubbleMinus10, dew ? b.dew25 : b.bubble25);
+      }
+    }
+  }
+}
+
 TEST_F(SeriesLines, RefrigerantsWithoutAModelGiveNoNumbers) {
-  // R404A's model is not built yet: the input step refuses the
-  // refrigerant, so no line is computed with it.
-  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R404A");
+  // R123A has no property data: the input step refuses the refrigerant,
+  // so no line is computed with it.
+  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R123A");
   calc_sys.task = calc_task_number();
   EXPECT_EQ(calc_read_inputs(calc_system_number()), 0);
 }
@@ -403,8 +442,10 @@ TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
 TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
   // The 20 refrigerants of the application's list, one duty each inside
   // its range, every line of every plant. Saturation pressures at the
-  // duty's temperatures, bar, from the reference equations of state (the
-  // blends R502 and R507: the geometric mean of bubble and dew pressure).
+  // duty's temperatures, bar, from the reference equations of state (R502
+  // and R507: the geometric mean of bubble and dew pressure, their records'
+  // single pressure; R404A and R407C: bubble, and dew on the dry suction
+  // and discharge lines).
   // pTol: what the model reaches (the hydrocarbons' cubic equation about
   // 2.5 %). The regulating valve stands wide open on the liquid line
   // without gas and the wet suction line: half open it throttles the
@@ -415,19 +456,21 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
     const char* tEvap;
     const char* tCond;
     double pEvap, pCond, pTol;
-    bool model;  // false: no property model yet, the refrigerant is refused
+    bool model;  // false: no coefficients yet, the refrigerant is refused
+    // the blends' dew pressures (dry suction and discharge lines)
+    double pEvapDew = 0, pCondDew = 0;
   };
   const Duty duties[] = {
       {"R12", "-10", "25", 2.1878, 6.5057, 0.002, true},
       {"R22", "-10", "25", 3.5479, 10.439, 0.002, true},
       {"R134A", "-10", "25", 2.0060, 6.6538, 0.002, true},
-      // PRSV1 (R404A, R407C) and MH1 (R410A, R508B) are not built yet: these
-      // four rows switch to computed lines when their models land.
-      {"R404A", "-10", "25", 0, 0, 0, false},
-      {"R407C", "-10", "25", 0, 0, 0, false},
+      {"R404A", "-10", "25", kBlends[0].bubbleMinus10, kBlends[0].bubble25, 0.002, true, kBlends[0].dewMinus10,
+       kBlends[0].dew25},
+      {"R407C", "-10", "25", kBlends[1].bubbleMinus10, kBlends[1].bubble25, 0.002, true, kBlends[1].dewMinus10,
+       kBlends[1].dew25},
       {"R502", "-10", "25", 4.0104, 11.343, 0.002, true},
       {"R507", "-10", "25", 4.4941, 12.820, 0.002, true},
-      {"R717", "-10", "25", 2.9064, 10.027, 0.002, true},
+      {"R717", "-10", "25", kNh3PsatMinus10, kNh3Psat25, 0.002, true},
       // the catalogue's valves end at -60 degC
       {"R23", "-55", "-20", 3.8859, 13.953, 0.002, true},
       {"R123", "0", "40", 0.32645, 1.5447, 0.002, true},
@@ -435,6 +478,10 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
       {"R123A", "-10", "25", 0, 0, 0, false},
       {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
       {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},
+      // The MH1 records of R508B and R410A are not there yet: both rows
+      // switch to computed lines when they land (R508B: bubble 1.1784 and
+      // dew 1.1562 bar at -85 degC, 14.031 bar at -25 degC; R410A 5.7460 /
+      // 5.7268 bar at -10 degC, 16.572 / 16.521 bar at 25 degC).
       {"R508B", "-85", "-25", 0, 0, 0, false},
       {"R290", "-10", "25", 3.4528, 9.5207, 0.025, true},
       {"R600", "-10", "25", 0.69553, 2.4329, 0.025, true},
@@ -466,8 +513,10 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
         if (line == 2 || line == 3) set(lists_.series[8], "OPENING", "100");
         ASSERT_EQ(calc_run(1), 1);
         ASSERT_EQ(calc_sys.ncomp, 11);
-        EXPECT_NEAR(calc_sys.p_evap, d.pEvap, d.pTol * d.pEvap);
-        EXPECT_NEAR(calc_sys.p_cond, d.pCond, d.pTol * d.pCond);
+        const bool dew = d.pEvapDew > 0 && (line == 4 || line == 5);
+        const double pEvap = dew ? d.pEvapDew : d.pEvap, pCond = dew ? d.pCondDew : d.pCond;
+        EXPECT_NEAR(calc_sys.p_evap, pEvap, d.pTol * pEvap);
+        EXPECT_NEAR(calc_sys.p_cond, pCond, d.pTol * pCond);
         for (int i = 1; i < calc_sys.ncomp; ++i) {
           const LineComponent& r = calc_comp[i];
           SCOPED_TRACE(r.kompid);

@@ -7,39 +7,7 @@
 #include <sstream>
 
 #include "fluids.h"
-
-std::string shortestNumber(double v)
-{
-    char buf[40];
-    for (int prec = 6; prec <= 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    return buf;
-}
-
-bool replaceFileText(const std::string& path, const std::string& text, std::string& error)
-{
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "w");
-    if (f == nullptr) {
-        error = "cannot write " + tmp;
-        return false;
-    }
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed) {
-        std::remove(tmp.c_str());
-        error = "writing " + tmp + " failed";
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot replace " + path;
-        return false;
-    }
-    return true;
-}
+#include "textfile.h"
 
 namespace {
 
@@ -213,5 +181,5 @@ bool writeRecordSource(const std::string& path, const std::vector<MH0ConstRecord
     for (const MH0ConstRecord& r : records) o << "    " << funcName(r) << "(),\n";
     o << "};\n";
 
-    return replaceFileText(path, o.str(), error);
+    return writeTextFile(path, o.str(), error);
 }

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <vector>
 
-#include "emit.h"
 #include "hxlib_core.h"
 #include "lsq.h"
 #include "mbwr/mbwr.h"
 #include "table.h"
+#include "textfile.h"
 
 namespace {
 
@@ -473,7 +473,7 @@ bool writeSource(const std::string& path, const std::vector<MBWRConstRecord>& re
          "const MBWRConstRecord mbwrRecords[kMBWRRecordCount] = {\n";
     for (const MBWRConstRecord& r : recs) o << recordText(r);
     o << "};\n";
-    return replaceFileText(path, o.str(), error);
+    return writeTextFile(path, o.str(), error);
 }
 
 }  // namespace

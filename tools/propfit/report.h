@@ -1,6 +1,7 @@
-// Deviation report of an MH0 record against its reference tables.
+// Deviation report of a fitted record against its reference tables.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
 // Prints the report of one record; returns the number of model calls that
 // left a nonzero status word.
 int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);
+
+// Evaluates one model call at temperature t with a clean status word; false
+// when the call left a status or no finite value (it is then not a property
+// value and is counted in `rep`).
+bool countedCall(const std::function<double()>& f, double t, DeviationReport& rep, double& value);
+
+// The Markdown section of one record's deviations.
+std::string recordSection(const DeviationReport& rep);
 
 // Writes the accuracy report of several records as Markdown to `path`
 // (through a temporary file renamed over it); `appendix` (the other models'
