@@ -314,3 +314,39 @@ TEST_F(MbwrTest, NoFunctionReturnsANonNumberAsAValue)
         }
     }
 }
+
+TEST_F(MbwrTest, AnyPhaseFunctionsFindTheStatesTheyWereGiven)
+{
+    // Propane at 2 bar (bubble point near -25 degC): a subcooled liquid on
+    // its saturation line, a wet state and a superheated gas.
+    ASSERT_EQ(select("R290"), 0);
+    const double p = 2e5, Tsat = TsatliqP_MBWR(p);
+    const double Tliq = Tsat - 20.0, Tgas = Tsat + 40.0;
+    struct {
+        const char* what;
+        double T, h, s;
+    } states[] = {
+        {"liquid", Tliq, HsatliqT_MBWR(Tliq), SsatliqT_MBWR(Tliq)},
+        {"wet", Tsat, HlqgsTX_MBWR(Tsat, 0.3), SlqgsTX_MBWR(Tsat, 0.3)},
+        {"gas", Tgas, HgasTP_MBWR(Tgas, p), SgasTP_MBWR(Tgas, p)},
+    };
+    for (const auto& st : states) {
+        SCOPED_TRACE(st.what);
+        EXPECT_NEAR(TxHP_MBWR(st.h, p), st.T, 2e-3);
+        EXPECT_NEAR(TxSP_MBWR(st.s, p), st.T, 2e-3);
+        // Below the saturated liquid's entropy: the saturated liquid at the
+        // bubble point, no subcooled value (as the other models).
+        EXPECT_NEAR(HxSP_MBWR(st.s, p), st.T == Tliq ? HsatliqT_MBWR(Tsat) : st.h, 5.0);
+    }
+    // (v, T): the gas and the wet state at Tsat.
+    const double vg = VgasTP_MBWR(Tgas, p);
+    EXPECT_NEAR(PxVT_MBWR(vg, Tgas), p, 1e-6 * p);
+    EXPECT_NEAR(HxVT_MBWR(vg, Tgas), HgasTP_MBWR(Tgas, p), 1e-3);
+    const double vl = VsatliqT_MBWR(Tsat), vv = VsatgasT_MBWR(Tsat);
+    EXPECT_NEAR(HxVT_MBWR(vl + 0.3 * (vv - vl), Tsat), HlqgsTX_MBWR(Tsat, 0.3), 1e-6);
+    EXPECT_NEAR(SxVT_MBWR(vl + 0.3 * (vv - vl), Tsat), SlqgsTX_MBWR(Tsat, 0.3), 1e-9);
+    // Entropy from (T, h): wet and superheated.
+    EXPECT_NEAR(SxHP_MBWR(Tsat, HlqgsTX_MBWR(Tsat, 0.3)), SlqgsTX_MBWR(Tsat, 0.3), 1e-9);
+    EXPECT_NEAR(SxHP_MBWR(Tgas, HgasTP_MBWR(Tgas, p)), SgasTP_MBWR(Tgas, p), 1e-2);
+    EXPECT_EQ(hxlibStatus, 0);
+}

@@ -330,28 +330,48 @@ double SgasTV_MBWR(double T, double v) { return SgasTP_MBWR(T, PgasTV_MBWR(T, v)
 
 // --- any phase -------------------------------------------------------------------------------
 
+namespace {
+
+// The temperature at pressure p of a state given by its enthalpy or its
+// entropy y (checked against [low, high] as argument 1, after p as
+// argument 2): the gas beyond the saturated vapour, the saturated liquid of
+// that y at or below the saturated liquid, else the wet state's temperature
+// mixed between the bubble and dew temperatures.
+struct ByProperty {
+    const char* name;
+    double (*low)();
+    double (*high)();
+    double (*liquid)(double T);        // saturated liquid's y at T
+    double (*vapour)(double T);        // saturated vapour's y at T
+    double (*gas)(double y, double p);  // gas temperature from y and p
+    double (*liquidT)(double y);       // saturated-liquid temperature from y
+};
+
+double temperatureFrom(const ByProperty& by, double y, double p)
+{
+    if (pressureRejects(by.name, 2, p)) return kFail;
+    if (rejects(by.name, 1, y, by.low(), by.high())) return kFail;
+    const double Tb = TsatliqP_MBWR(p), Td = TsatgasP_MBWR(p);
+    const double yl = by.liquid(Tb), yg = by.vapour(Td);
+    if (y > yg) return by.gas(y, p);
+    if (y <= yl) return by.liquidT(y);
+    return finish(mix((y - yl) / (yg - yl), Tb, Td));
+}
+
+}  // namespace
+
 double TxHP_MBWR(double h, double p)
 {
-    if (pressureRejects("TxHP_MBWR", 2, p)) return kFail;
-    if (rejects("TxHP_MBWR", 1, h, enthalpyLow(), enthalpyHigh())) return kFail;
-    const double Tb = TsatliqP_MBWR(p), Td = TsatgasP_MBWR(p);
-    const double hl = HsatliqT_MBWR(Tb), hg = HsatgasT_MBWR(Td);
-    if (h > hg) return TgasHP_MBWR(h, p);
-    if (h <= hl) return TsatliqH_MBWR(h);
-    const double x = (h - hl) / (hg - hl);
-    return finish(mix(x, Tb, Td));
+    static const ByProperty by = {"TxHP_MBWR",   enthalpyLow,  enthalpyHigh,  HsatliqT_MBWR,
+                                  HsatgasT_MBWR, TgasHP_MBWR, TsatliqH_MBWR};
+    return temperatureFrom(by, h, p);
 }
 
 double TxSP_MBWR(double s, double p)
 {
-    if (pressureRejects("TxSP_MBWR", 2, p)) return kFail;
-    if (rejects("TxSP_MBWR", 1, s, entropyLow(), entropyHigh())) return kFail;
-    const double Tb = TsatliqP_MBWR(p), Td = TsatgasP_MBWR(p);
-    const double sl = SsatliqT_MBWR(Tb), sg = SsatgasT_MBWR(Td);
-    if (s > sg) return TgasSP_MBWR(s, p);
-    if (s <= sl) return TsatliqS_MBWR(s);
-    const double x = (s - sl) / (sg - sl);
-    return finish(mix(x, Tb, Td));
+    static const ByProperty by = {"TxSP_MBWR",   entropyLow,  entropyHigh,  SsatliqT_MBWR,
+                                  SsatgasT_MBWR, TgasSP_MBWR, TsatliqS_MBWR};
+    return temperatureFrom(by, s, p);
 }
 
 double HxSP_MBWR(double s, double p)
