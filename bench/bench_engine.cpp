@@ -4,6 +4,7 @@
 // hot-gas valve's pressure drop with its critical test.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "calc_march.h"
 #include "calc_props.h"
 #include "calc_regulators.h"
@@ -71,6 +72,7 @@ void BM_EngineWetSuctionMarch(benchmark::State& state) {
 BENCHMARK(BM_EngineWetSuctionMarch)->Arg(0)->Arg(1);
 
 void BM_EngineMainValveOperatingPoint(benchmark::State& state) {
+  BenchDumpDirectory logs;
   calc_sys.m_line = 6000.0;
   LineComponent rec;
   rec.type_id = "BQ";

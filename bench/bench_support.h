@@ -2,8 +2,49 @@
 // What the benchmarks of the engine share: the application's vocabulary and
 // the shipped component catalogue, made once per run of the benchmarks.
 
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 class QVBase;
 
 // Makes the vocabulary and loads the catalogue the first time; the plant
 // type SYSTEM_FLOOD and the refrigerant R717 are selected then.
 QVBase* benchCatalogue();
+
+// For one benchmark's life the calculation's logs go to a directory of their
+// own, removed with what they wrote: the minimum-load log is written at every
+// main, servo and check valve computed, and must not pile up where the
+// benchmarks are run.
+class BenchDumpDirectory {
+ public:
+  BenchDumpDirectory();
+  ~BenchDumpDirectory();
+  BenchDumpDirectory(const BenchDumpDirectory&) = delete;
+  BenchDumpDirectory& operator=(const BenchDumpDirectory&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// One element of the benchmarks' wet suction line: its component type and,
+// for a tube, its length in m (null for other elements).
+struct BenchElement {
+  const char* type;
+  const char* length;
+};
+// The 20 elements of the line: tubes, bends, a riser and a drop, stop
+// valves, a filter, a check valve and a regulating valve.
+extern const BenchElement kBenchWetLine[20];
+
+// Sets the operating data of the line (series task, wet suction line of a
+// pump-circulation plant, R717 or `refrig`, 300 kW at -30 / +35 degC,
+// circulation rate 3) and answers its design size: the recommended size
+// raised to a standard size. Loads the catalogue first when needed.
+double benchWetSuctionSetUp(const char* refrig = "R717");
+
+// One whole calculation through calc_run per iteration: the 20-element wet
+// suction line of refrigerant `refrig` with the catalogue's models for its
+// design size, the regulating valve at its default opening or at `opening`
+// (per cent). The counter "computed" tells how many elements got a result.
+void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening = nullptr);

@@ -1,5 +1,6 @@
 #include "app_struct_get.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "BVShell.h"
 #include "BVStr.h"
 #include "BVStruct.h"
+#include "BVVar.h"
 #include "calc_records.h"
 
 namespace {
@@ -63,6 +65,45 @@ double struct_get_double(BVStruct* s, const char* name) {
 const char* struct_get_string(BVStruct* s, const char* name) {
   BVVar* var = findMember(s, name, true);
   return var ? var->getCValue() : "";
+}
+
+int struct_get_int(BVStruct* s, const char* name) {
+  BVVar* var = findMember(s, name, true);
+  return var ? var->getCValueInt() : 0;
+}
+
+const char* struct_get_display(BVStruct* s, const char* name) {
+  BVVar* var = findMember(s, name, true);
+  return var ? var->getDisplayValue() : "";
+}
+
+const char* struct_get_unit(BVStruct* s, const char* name) {
+  BVVar* var = findMember(s, name, true);
+  return var ? var->getUnit() : "";
+}
+
+void struct_get_row_texts(BVStruct* s, const char* name, std::string& label, std::string& unit,
+                          std::string& value, ReportWidths& widths) {
+  label.clear();
+  unit.clear();
+  value.clear();
+  BVVar* var = findMember(s, name, true);
+  if (!var) return;
+  if (BVMLing* description = var->getDescription()) {
+    label = description->getText();
+    if (label.empty()) label = description->getDefaultText();
+  }
+  unit = var->getUnit();
+  const int code = var->getTypeCode();
+  // Numbers show as numbers; a text that is a key shows its text.
+  value = code == 1 || code == 2 ? var->getDisplayValue() : ling_text(var->getDisplayValue());
+  widths.label = std::max(widths.label, label.size());
+  if (!unit.empty()) {
+    widths.unit = std::max(widths.unit, unit.size());
+    widths.value = std::max(widths.value, value.size());
+  } else {
+    widths.valueNoUnit = std::max(widths.valueNoUnit, value.size());
+  }
 }
 
 int struct_get_dn(BVStruct* s, const char* name) {

@@ -1,8 +1,10 @@
 #pragma once
-// What the calculation takes from the application pages besides the
-// structure getters (app_struct_get.h): the component lists of the current
-// task. The pages install their implementation with calc_set_app; until then
-// the base class answers that there are no lists.
+// What the calculation takes from the application besides the structure
+// getters (app_struct_get.h): the component lists of the current task. The
+// component-list store (app/core/list_store.h) installs its implementation
+// with calc_set_app while it exists: the current array of the task and line,
+// whose count and elements are also the series list. Without a store the
+// base class answers that there are no lists; tests install fakes.
 
 #include "BVList.h"
 

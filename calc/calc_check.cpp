@@ -15,8 +15,6 @@
 
 namespace {
 
-bool positive(double v) { return is_defined(v) && std::isfinite(v) && v > 0; }
-
 // The spring data a large spring-loaded check valve needs.
 bool springUsable(const LineComponent& rec) {
   return positive(rec.ak) && positive(rec.cfjed) && positive(rec.smax);

@@ -1,7 +1,8 @@
 #pragma once
 // Debug dumps of the calculation ("dc_hx.txt", "ddsim.txt", ...). A dump is
 // written only when a file of its name already exists in the dump
-// directory, which is the working directory unless set otherwise.
+// directory, which is the working directory unless set otherwise; the
+// minimum-load log "ddminl.txt" alone is created when it is missing.
 
 #include <cstdio>
 #include <string>

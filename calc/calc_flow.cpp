@@ -5,6 +5,7 @@
 
 #include "calc_props.h"
 #include "calc_records.h"
+#include "calc_util.h"
 #include "co2/co2.h"
 #include "hxlib.h"
 
@@ -13,9 +14,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kPiOver2000 = 0.0015707963267948967;
-
-// A value that may go on into the arithmetic of a correlation.
-bool positive(double v) { return v > 0 && std::isfinite(v); }
 
 bool flowing(double G, double d) { return positive(G) && positive(d); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "BVShell.h"
 #include "BVStr.h"
@@ -34,14 +35,77 @@ void storeForced(BVVar* var, double value) {
 
 double getDouble(BVStruct* s, const char* name) { return struct_get_double(s, name); }
 
-bool positive(double v) { return is_defined(v) && std::isfinite(v) && v > 0; }
-
 // A value of the member's type shown with its unit.
 std::string shown(BVVar* var, double value) {
   std::string text = var->toDisplayText(utilDoubleToExactText(value));
   const char* unit = var->getUnit();
   if (unit && *unit) text += std::string(" ") + unit;
   return text;
+}
+
+// What a report calls the member: its description, else its name.
+const char* reportName(BVVar* var, const char* name) {
+  const char* descr = var->getDescrText();
+  return descr && *descr ? descr : name;
+}
+
+// The member's limits as the reports show them: "low .. high".
+std::string limitsText(BVVar* var, double low, double high) {
+  return shown(var, low) + " .. " + shown(var, high);
+}
+
+// Sets the limits of a member that follow the refrigerant's range and moves
+// its value into them. A value the user gave is not moved in silence.
+void clampToRefrigerantRange(BVStruct* g, const char* name, double min, double max, bool given) {
+  BVVar* var = member(g, name);
+  if (!var) return;
+  const double before = var->getCValueDouble();
+  struct_set_limits(g, name, min, max, 1);
+  const double after = var->getCValueDouble();
+  if (!given || after == before) return;
+  rsrcNotice("%s: the value %s lies outside the refrigerant's range %s and is set to %s",
+             reportName(var, name), shown(var, before).c_str(), limitsText(var, min, max).c_str(),
+             shown(var, after).c_str());
+}
+
+// An operating value that the calculation takes as given must lie within
+// its member's limits; one that does not is reported and refused. A member
+// without value passes: it enters the formulas as the undefined marker.
+bool withinLimits(BVStruct* g, const char* name) {
+  BVVar* var = member(g, name);
+  if (!var) return false;
+  const double value = struct_get_double(g, name);
+  if (!is_defined(value) || (value >= var->getMin() && value <= var->getMax())) return true;
+  rsrcNotice("%s: the value %s lies outside %s, nothing is calculated",
+             reportName(var, name), shown(var, value).c_str(),
+             limitsText(var, var->getMin(), var->getMax()).c_str());
+  return false;
+}
+
+// True when every value that the input step works out into the system state
+// and the line's inlet record is finite. Otherwise *shownBy is the member
+// that shows the first that is not, or null when no member shows it.
+bool workedOutFinite(const SystemState& S, const LineComponent& inlet, const char** shownBy) {
+  struct Value {
+    double value;
+    const char* member;
+  };
+  std::vector<Value> values = {
+      {S.m_line, "M_LINE"},     {S.q_evap, "Q_EVAP"},   {S.m_evap, "M_EVAP"},
+      {S.m_compr, "M_COMPR"},   {S.nline, nullptr},     {S.t_evap, "T_EVAP"},
+      {S.p_evap, "P_EVAP"},     {S.t_cond, "T_COND"},   {S.p_cond, "P_COND"},
+      {S.t_hotgas, "T_HOTGAS"}, {S.dh_evap, nullptr},   {S.rec_vel, "REC_VEL"},
+      {S.rec_size, "REC_SIZE"}, {S.base_vel, nullptr},  {S.base_size, nullptr},
+      {S.base_dp, nullptr},     {S.base_opening, nullptr}, {inlet.mflux, nullptr}};
+  for (double p : S.pts) values.push_back({p, nullptr});
+  for (const FluidState* s : {&inlet.in, &inlet.out})
+    for (double v : {s->h, s->p, s->t, s->x, s->rho, s->dv, s->vel}) values.push_back({v, nullptr});
+  for (const Value& v : values) {
+    if (std::isfinite(v.value)) continue;
+    *shownBy = v.member;
+    return false;
+  }
+  return true;
 }
 
 // Recommended velocities of the preferences when no preference structure
@@ -89,15 +153,13 @@ int struct_set_double(BVStruct* s, const char* name, double value, int report) {
   if (!var) return 1;
   const int check = var->setCValue(BVStr(utilDoubleToExactText(value)));
   if (check != 0 && report) {
-    const char* descr = var->getDescrText();
-    const char* what = descr && *descr ? descr : name;
+    const char* what = reportName(var, name);
     if (!is_defined(value) || !std::isfinite(value)) {
       rsrcNotice("%s could not be calculated", what);
     } else {
-      const std::string low = shown(var, var->getMin());
-      const std::string high = shown(var, var->getMax());
-      rsrcNotice("%s: the calculated value %s lies outside %s .. %s and is not shown", what,
-                 shown(var, value).c_str(), low.c_str(), high.c_str());
+      rsrcNotice("%s: the calculated value %s lies outside %s and is not shown", what,
+                 shown(var, value).c_str(),
+                 limitsText(var, var->getMin(), var->getMax()).c_str());
     }
   }
   return check;
@@ -221,11 +283,21 @@ void calc_set_input_limits(int safety) {
   for (const char* name : {"Q_EVAP", "M_COMPR", "M_EVAP", "M_LINE"}) struct_set_min(g, name, 0, 0);
   struct_set_limits(g, "PART_LOAD", 0, 100, 0);
   for (const char* name : {"N_MULT", "N_CIRC"}) struct_set_min(g, name, 1.0, 0);
-  for (const char* name : {"T_EVAP", "T_COND"}) struct_set_limits(g, name, tmin, tmax, 1);
-  for (const char* name : {"P_EVAP", "P_COND"}) struct_set_limits(g, name, pmin, pmax, 1);
+  // Of a temperature and its pressure the user gives one (by the flag); the
+  // other is worked out from it, so only the given one is told of a clamp.
+  // Without condensing conditions (T_COND without result) both are derived.
+  const bool evapByPressure = str_equal(struct_get_string(g, "FLAG_TP_EVAP"), "PRESSURE");
+  const bool condByPressure = str_equal(struct_get_string(g, "FLAG_TP_COND"), "PRESSURE");
+  const bool condGiven = struct_var_valid(g, "T_COND") != 0;
+  clampToRefrigerantRange(g, "T_EVAP", tmin, tmax, !evapByPressure);
+  clampToRefrigerantRange(g, "T_COND", tmin, tmax, condGiven && !condByPressure);
+  clampToRefrigerantRange(g, "P_EVAP", pmin, pmax, evapByPressure);
+  clampToRefrigerantRange(g, "P_COND", pmin, pmax, condGiven && condByPressure);
   for (const char* name : {"DT_SCOOL", "DT_SHEAT"}) struct_set_limits(g, name, 0, 50, 0);
   for (const char* name : {"DT_EVAP", "DH_CIRC", "DP_PUMP"}) struct_set_min(g, name, 0, 0);
-  struct_set_limits(g, "T_HOTGAS", tmin, tgasmax, 1);
+  // A discharge temperature above 0 is given; 0 or less asks for it to be worked out.
+  BVVar* hotgas = member(g, "T_HOTGAS");
+  clampToRefrigerantRange(g, "T_HOTGAS", tmin, tgasmax, hotgas && hotgas->getCValueDouble() > 0);
   for (const char* name : {"Q_COMPR", "F_HOTGAS"}) struct_set_min(g, name, 0, 0);
 }
 
@@ -269,6 +341,21 @@ int calc_read_inputs(int plantType) {
     return 0;
   }
 
+  // A calculation that is refused leaves the system state and the inlet
+  // record as the previous calculation left them (but for the keys above).
+  const SystemState before = S;
+  const LineComponent inletBefore = calc_comp[0];
+  auto refuse = [&]() {
+    const int task = S.task, sys = S.sys, line = S.line, rmed = S.rmed;
+    S = before;
+    S.task = task;
+    S.sys = sys;
+    S.line = line;
+    S.rmed = rmed;
+    calc_comp[0] = inletBefore;
+    return 0;
+  };
+
   calc_set_input_limits(0);
 
   S.q_evap = getDouble(g, "Q_EVAP");
@@ -298,6 +385,15 @@ int calc_read_inputs(int plantType) {
   S.flag_mq = str_equal(struct_get_string(g, "FLAG_MQ"), "MASSFLOW");
   S.flag_tp_evap = str_equal(struct_get_string(g, "FLAG_TP_EVAP"), "PRESSURE");
   S.flag_tp_cond = str_equal(struct_get_string(g, "FLAG_TP_COND"), "PRESSURE");
+
+  // The operating values taken as given lie within their limits. Of the
+  // flows and the capacity only the given one counts: the others are worked
+  // out below.
+  const char* givenFlow = !S.flag_mq ? "Q_EVAP" : line_is_circulated() ? "M_EVAP" : "M_COMPR";
+  for (const char* name : {givenFlow, "N_MULT", "N_CIRC", "DH_CIRC", "DP_PUMP"})
+    if (!withinLimits(g, name)) return refuse();
+  for (const char* name : {"DT_SCOOL", "DT_SHEAT"})
+    if (struct_var_valid(g, name) && !withinLimits(g, name)) return refuse();
 
   if (S.flag_tp_evap)
     S.t_evap = sat_temp_for_line(S.p_evap);
@@ -364,6 +460,17 @@ int calc_read_inputs(int plantType) {
       if (!is_defined(S.base_dp)) S.base_dp = 0.5;
     }
     if (S.cva == 2) use_given_opening = 0;
+  }
+
+  // Values within their limits can still be too large together (a huge
+  // capacity times a huge circulation rate): no infinity goes on.
+  const char* shownBy = nullptr;
+  if (!workedOutFinite(S, calc_comp[0], &shownBy)) {
+    if (BVVar* var = shownBy ? member(g, shownBy) : nullptr)
+      rsrcNotice("%s could not be calculated", reportName(var, shownBy));
+    else
+      rsrcNotice("The operating point could not be calculated");
+    return refuse();
   }
 
   // The derived values, where the pages show them. Flows and capacity go

@@ -15,13 +15,17 @@
 
 class BVStruct;
 
-// 1 when the calculation can go on; 0 when there is no line or the
-// refrigerant is not valid (a notice says so).
+// 1 when the calculation can go on; 0 when there is no line, the
+// refrigerant is not valid, a given operating value lies outside its
+// member's limits, or a worked-out value would be infinite (a notice says
+// which). After a refusal calc_sys (but for the task, plant type, line and
+// refrigerant number) and the inlet record hold what they held before.
 int calc_read_inputs(int plantType);
 // Minimum and maximum of the input variables of GLOBVAR from the property
 // library's range (safety 0), or of SAFETY.PSET, PBACK and SF_TEMP from the
 // ranges of the last safety-valve sizing (safety not 0,
-// safety_set_input_limits).
+// safety_set_input_limits). A temperature or pressure the user gave that is
+// moved into the refrigerant's range is reported in a notice.
 void calc_set_input_limits(int safety);
 // 1 when a value selected by the mask (CHANGE_...) differs from its change
 // copy; every selected value that differs is copied.

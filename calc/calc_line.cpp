@@ -1,8 +1,11 @@
 #include "calc_line.h"
 
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "BVErrZel.h"
 #include "BVList.h"
 #include "BVShell.h"
 #include "BVStr.h"
@@ -68,16 +71,43 @@ const std::string& calc_single_key() { return singleKey(); }
 
 void calc_forget_single_key() { singleKey().clear(); }
 
+namespace {
+
+// An int as "%d" reads it (blanks, one optional sign, digits) into *value;
+// the position after it, or null when no digits follow. *inRange is cleared
+// for a number beyond the int range.
+const char* readTurnsInt(const char* p, long long* value, bool* inRange) {
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  if (!std::isdigit(static_cast<unsigned char>(*p))) return nullptr;
+  long long v = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*p)); ++p)
+    if (v <= INT_MAX) v = v * 10 + (*p - '0');  // stops growing once out of range
+  if (negative) v = -v;
+  if (v > INT_MAX || v < INT_MIN) *inRange = false;
+  *value = v;
+  return p;
+}
+
+}  // namespace
+
 int parse_turns(const char* text) {
   if (!text) return 0;
-  int a = 0;
-  int b = 0;
-  char c = 0;
-  if (std::strchr(text, '+')) {
-    if (std::sscanf(text, "%d%c%d", &a, &c, &b) == 3) return a + b;
-    return std::sscanf(text, "%d", &a) == 1 ? a : 0;
+  long long a = 0;
+  long long b = 0;
+  bool inRange = true;
+  const char* rest = readTurnsInt(text, &a, &inRange);
+  if (!rest) return 0;
+  long long turns = a;
+  // Two numbers joined by one character ("2+1"): their sum.
+  if (std::strchr(text, '+') && *rest != '\0' && readTurnsInt(rest + 1, &b, &inRange))
+    turns = a + b;
+  if (!inRange || turns > INT_MAX || turns < INT_MIN) {
+    bvFatal("parse_turns", "Number error in the spindle turns: %s", text);
+    return 0;
   }
-  return std::sscanf(text, "%d", &a) == 1 ? a : 0;
+  return static_cast<int>(turns);
 }
 
 int valve_base_dp(const LineComponent& rec, double* dp) {

@@ -24,7 +24,8 @@ void comp_from_struct(LineComponent& rec, BVStruct* s);
 // The valve data of a record.
 void valve_from_struct(LineComponent& rec, BVStruct* s, int zeroCoefficients);
 // Spindle turns of a MAXOMDR text: "2+1" gives 3, "4" gives 4; 0 for a text
-// that does not start with a number.
+// that does not start with a number. Turns beyond the int range are a number
+// error (FATAL record) and give 0.
 int parse_turns(const char* text);
 // The design pressure drop (bar) of a valve type into *dp; 1 when the type
 // decides it, 0 when calc_sys.base_dp stands.

@@ -25,8 +25,6 @@ constexpr double kChokeVelocity = 120.0;
 constexpr double kLiquidVelocityMax = 10.0;
 constexpr double kGasVelocityMax = 100.0;
 
-bool usable(double v) { return is_defined(v) && std::isfinite(v); }
-
 bool stateUsable(const FluidState& s) {
   return usable(s.h) && usable(s.p) && usable(s.t) && usable(s.x) && usable(s.rho) &&
          usable(s.dv) && usable(s.vel);

@@ -151,7 +151,9 @@ void main_valve_step(LineComponent& rec, double p_out, int family) {
 
 void log_min_load(const LineComponent& rec, int family, double m, double vel, double m_min,
                   double vel_min, double dp) {
-  std::FILE* log = calc_debug_open_existing("ddminl.txt", "a");
+  // Unlike the other dumps this log is kept always: created when missing.
+  // A file that cannot be opened is not reported.
+  std::FILE* log = std::fopen(calc_debug_path("ddminl.txt").c_str(), "a");
   if (!log) return;
   std::fprintf(log, "Min.load: %s %s G=%g (%g), Vel=%g (%g), Qmin=%g, Dp=%g, Rho=%g",
                rec.kompid.c_str(), familyCode(family), m, m_min, vel, vel_min, rec.q_minrec, dp,

@@ -26,6 +26,7 @@ int regulator_step(LineComponent& rec, double p_out, int family);
 void main_valve_step(LineComponent& rec, double p_out, int family);
 // The main valve's kv at a pressure drop: 0 up to dp0, kvmax from dp100.
 double main_valve_kv_of_dp(const LineComponent& rec, double dp);
-// Appends one line to "ddminl.txt" when that file exists.
+// Appends one line to "ddminl.txt" in the dump directory, creating the file
+// when it is missing.
 void log_min_load(const LineComponent& rec, int family, double m, double vel, double m_min,
                   double vel_min, double dp);

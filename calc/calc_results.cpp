@@ -29,8 +29,6 @@ constexpr int kMarkResult = 0;
 constexpr int kMarkNoResult = 2;
 constexpr double kLiquidX = 0.001;
 
-bool usable(double v) { return is_defined(v) && std::isfinite(v); }
-
 // A whole number of a size, kept inside the range of int.
 int sizeNumber(double v) {
   if (!(v > 0)) return 0;

@@ -24,9 +24,6 @@ SafetyState safety_state;
 
 namespace {
 
-// A number that may go on into the formulas and into a structure.
-bool usable(double v) { return is_defined(v) && std::isfinite(v); }
-bool positive(double v) { return usable(v) && v > 0; }
 
 // The member of that name; a missing one is asked about as the getters do.
 BVVar* member(BVStruct* s, const char* name) {

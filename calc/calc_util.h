@@ -43,6 +43,10 @@ constexpr double CALC_PI = 3.14159265;
 // ---- geometry and numbers --------------------------------------------------------
 
 int sign(double v);  // 1 when v >= 0, else -1
+// A number that may go on into the arithmetic: defined and finite.
+bool usable(double v);
+// A usable number above 0.
+bool positive(double v);
 double circle_area(double d);
 // kg/s through a pipe of that inner diameter (mm) at a mass flux kg/(s m2).
 double mass_flow_of_flux(double mflux, double diaMm);

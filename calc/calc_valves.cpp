@@ -22,9 +22,6 @@ double fail(LineComponent& rec) {
   return 0.0;
 }
 
-// A usable positive number.
-bool positive(double v) { return is_defined(v) && std::isfinite(v) && v > 0; }
-
 // The line mass flow in kg/h, when it has a usable value.
 bool lineFlow(double* m) {
   *m = calc_sys.m_line;

@@ -355,6 +355,15 @@ const char* BVFil::readAll()
     const bool read = readStream(stream, bytes);
     close();
     if (!read) return nullptr;
+    // A text holds no NUL byte: past one, every reader would lose the rest of
+    // the file without a word. Such a file is damaged and read not at all.
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) {
+        content_.assign("");
+        fatal("readAll", "Damaged file %s: a NUL byte at offset %s, the file is not read",
+              getFullPath().getCValue(), std::to_string(nul).c_str());
+        return nullptr;
+    }
     joinLineEnds(bytes);
     content_.assign(bytes.c_str());
     return content_.getCValue();

@@ -73,6 +73,8 @@ public:
     virtual int countChars();
     // The whole file as one text (CR LF as line feeds), valid until the next
     // readAll of this kind; "" for an empty file, null when it cannot be read.
+    // A file holding a NUL byte is damaged: reported (FATAL, with its path and
+    // the byte's offset) and null, so that nothing of it is taken.
     virtual const char* readAll();
     virtual void setBaseName(const BVStr& baseName);
     // For mode 3 the current project name, else the base name.

@@ -62,6 +62,7 @@ void BVTokenizer::setInput(const char* text)
     tokenBuffer_.reserve(input_.size() + 1);
     position_ = input_.c_str();
     pendingOperator_ = nullptr;
+    pendingAt_ = nullptr;
     kind_ = BVTOK_INIT;
     line_ = 0;
     column_ = 0;
@@ -82,7 +83,7 @@ int BVTokenizer::getColumn() const { return column_; }
 
 void BVTokenizer::consume(std::size_t n)
 {
-    for (std::size_t i = 0; i < n; ++i, ++position_) {
+    for (std::size_t i = 0; i < n && *position_ != '\0'; ++i, ++position_) {
         if (*position_ == '\n') {
             ++line_;
             column_ = 0;
@@ -177,7 +178,12 @@ const char* BVTokenizer::readOperator()
 {
     if (!pendingOperator_) return nullptr;
     const BVStr* op = pendingOperator_;
+    const char* at = pendingAt_;
     pendingOperator_ = nullptr;
+    pendingAt_ = nullptr;
+    // Another reader may have moved on since the word reader found the
+    // operator (a string, the rest of a line): it no longer stands here.
+    if (at != position_) return nullptr;
     position_ += op->length();
     takeToken(op->getCValue(), static_cast<std::size_t>(op->length()), BVTOK_OPER);
     return op->getCValue();
@@ -192,7 +198,10 @@ const char* BVTokenizer::readWord()
     while (*p && !utilIsBlank(static_cast<unsigned char>(*p))) {
         if (anyOperator) {
             pendingOperator_ = operatorAt(p);
-            if (pendingOperator_) break;
+            if (pendingOperator_) {
+                pendingAt_ = p;
+                break;
+            }
         }
         ++p;
     }

@@ -76,7 +76,8 @@ public:
     // Characters up to a blank, the end or the start of an operator; that
     // operator becomes pending and is not consumed.
     virtual const char* readWord();
-    // The pending operator, if any.
+    // The pending operator, if any, when the position is still where the
+    // word reader found it; otherwise it is dropped and null is returned.
     virtual const char* readOperator();
     // A quoted string starting at the position.
     virtual const char* readString();
@@ -102,6 +103,7 @@ private:
     BVList<BVStr*> commentEnds_;
     int kind_ = BVTOK_INIT;
     const BVStr* pendingOperator_ = nullptr;
+    const char* pendingAt_ = nullptr;  // where the pending operator stands
     int eolTokens_ = 0;
     char quote_ = '"';
     int line_ = 0;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,8 @@ int BVUnitSystem::readFromFile(BVFil* file)
     if (choices) choices->clearChoices();
 
     BVHashList<BVVarTypeDouble>& types = BVVarTypeDouble::getRegistry();
+    std::set<std::string> named;     // the systems of this table so far
+    std::set<std::string> repeated;  // the names reported as repeated
     for (int column = 1; column < sheet.columnCount(); ++column) {
         const char* cell = sheet.headerCell(column);
         if (!cell || cell[0] == '\0') continue;
@@ -162,6 +165,13 @@ int BVUnitSystem::readFromFile(BVFil* file)
                       name.c_str());
             continue;
         }
+        // A system takes its units from its first column only.
+        if (!named.insert(name).second) {
+            if (repeated.insert(name).second)
+                bvWarning(READ_METHOD, "Unit system named twice: %s, its later columns are skipped",
+                          name.c_str());
+            continue;
+        }
         if (choices) choices->addChoice(BVStr(name.c_str()));
         if (!lookup(name.c_str())) new BVUnitSystem(name.c_str());  // kept by the registry
 
@@ -169,7 +179,16 @@ int BVUnitSystem::readFromFile(BVFil* file)
         ensureSystemStructure(name, path);
         for (int t = 0; t < types.count(); ++t) {
             BVVarTypeDouble* type = types.getAt(t);
-            const std::string line = enumerationLine(path, type, selectionFor(sheet, type, column));
+            const int selection = selectionFor(sheet, type, column);
+            // A table read again in one run (the unit preferences written and
+            // read back) updates the enumerations an earlier reading made.
+            const std::string member = path + "." + type->getName();
+            if (BVVar::lookupGlobal(BVStr(member.c_str()), 0)) {
+                if (BVEnum* existing = BVEnum::lookupGlobal(BVStr(member.c_str())))
+                    existing->select(selection);
+                continue;
+            }
+            const std::string line = enumerationLine(path, type, selection);
             BVVar::parseFromString(BVStr(line.c_str()));
         }
         reportUnknownTypes(sheet);

@@ -51,7 +51,9 @@ public:
     // _UNIT, the enumeration _PREF.UNITSYSTEM and the unit-aware types must
     // exist. Lines naming no unit-aware type are reported ("Unknown type",
     // once per system); a missing line, an empty cell or a unit the type's
-    // series lacks selects the series' first unit, silently.
+    // series lacks selects the series' first unit, silently. A system named
+    // twice is reported once and only its first column is read. Reading a
+    // table again updates the selections of the systems it names.
     static int readFromFile(BVFil* file);
     // Writes the table from _UNIT with the current selections. 1 when
     // written; 0 when _UNIT does not exist or the file cannot be written,

@@ -1,5 +1,6 @@
 #include "BVUtil.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -26,7 +27,14 @@ int utilStrToInt(const char* text, int& status)
         sign = -1;
         ++p;
     }
+    const char* digits = p;
     while (*p == '0') ++p;
+    // One optional sign, then digits: the conversion below would take a
+    // second sign or blanks of its own, and a lone sign holds no number.
+    if (*p == '\0' ? p == digits && p != text : !std::isdigit(static_cast<unsigned char>(*p))) {
+        status = UTIL_STATUS_NOT_A_NUMBER;
+        return UTIL_INT_LIMIT;
+    }
 
     errno = 0;
     char* end = nullptr;
@@ -136,8 +144,10 @@ static int exponentOf(const char* text, bool& found)
     const char* e = std::strchr(text, 'e');
     found = (e != nullptr);
     if (!e) return 0;
+    // A tidied zero exponent has no digits left ("1.00e+"): it is 0.
     int status = 0;
-    return utilStrToInt(e + 1, status);
+    const int exponent = utilStrToInt(e + 1, status);
+    return status == UTIL_STATUS_OK ? exponent : 0;
 }
 
 const char* utilDoubleToText(double value)

@@ -27,9 +27,10 @@ constexpr int UTIL_RING_SLACK = 128;
 
 // --- Conversions -----------------------------------------------------------
 
-// Reads an int: one optional sign, leading zeros skipped, then the rest in
-// automatic base (so "010" is ten and "0x10" is no number). The empty text is
-// 0. status: 0 valid, -1 not a number, -2 out of range; UTIL_INT_LIMIT unless 0.
+// Reads an int: one optional sign, then decimal digits (leading zeros are
+// skipped, so "010" is ten and "0x10" is no number). The empty text is 0; a
+// lone sign, a second sign or a blank is no number. status: 0 valid, -1 not
+// a number, -2 out of range; UTIL_INT_LIMIT unless 0.
 int utilStrToInt(const char* text, int& status);
 // Reads a double in decimal notation ("nan", "inf" and hexadecimal forms are
 // no numbers). The empty text is 0. Status as for utilStrToInt; 1e300 unless 0.

@@ -187,3 +187,57 @@ TEST_F(CheckValves, MissingSpringDataIsAnErrorOfTheValve) {
     EXPECT_TRUE(std::isfinite(rec.kv) && std::isfinite(rec.dp));
   }
 }
+
+// The operating point of each class found from starts on both sides of it,
+// never from the root itself. 10 m3/h of liquid at 600 kg/m3 need
+// kv = 10 sqrt(0.6 / dp); where that meets the valve's curve is worked out by
+// hand for each class:
+// - non-return valve, kv = 40 dp - 2 between dp0 and dp100: 40 dp - 2 =
+//   10 sqrt(0.6 / dp) near 0.369 bar (12.76 against 12.75 at 0.369);
+// - small spring-loaded valve, fully open (kv 20) from 0.09 bar: 0.15 bar;
+// - large spring-loaded valve, kv = 0.3 per cent of stroke and the stroke
+//   (dp - 0.1) x 100: 30 (dp - 0.1) = 10 sqrt(0.6 / dp) near 0.475 bar.
+TEST_F(CheckValves, EveryClassFindsItsOperatingPointFromEitherSide) {
+  struct Case {
+    const char* what;
+    LineComponent rec;
+    double (*curve)(double dp);
+    double lo, hi;  // the hand bracket of the root
+    double starts[2];
+  };
+  LineComponent cuza = check("CUZA", 25);
+  cuza.dpopen = 0.3;  // searched on [0, 0.68]
+  cuza.dp0 = 0.05;
+  cuza.dp100 = 0.6;
+  cuza.k = -2.0;
+  cuza.k1 = 40.0;
+  cuza.kvmax = 22.0;
+  LineComponent small = check("ZOH", 25);
+  small.dpopen = 0.05;  // searched on [0, 0.18]
+  small.kvmax = 20.0;
+  LineComponent large = check("ZOH", 50);
+  large.dpopen = 0.1;  // searched on [0, 2.2]
+  large.cfjed = 10.0;
+  large.smax = 5.0;
+  large.ak = 500.0;
+  large.kvmax = 30.0;
+  large.k1 = 0.3;
+  const Case cases[] = {
+      {"class 1", cuza, [](double dp) { return 40.0 * dp - 2.0; }, 0.365, 0.372, {0.01, 0.67}},
+      {"class 2", small, [](double) { return 20.0; }, 0.15 - 1e-7, 0.15 + 1e-7, {0.01, 0.17}},
+      {"class 3", large, [](double dp) { return 30.0 * (dp - 0.1); }, 0.47, 0.48, {0.0, 2.0}},
+  };
+  for (const Case& c : cases) {
+    for (double start : c.starts) {
+      SCOPED_TRACE(std::string(c.what) + " from " + std::to_string(start));
+      LineComponent rec = c.rec;
+      rec.dp = start;
+      kontra_kvdp(rec, 3.0, VALVE_FAMILY_LIQUID);
+      EXPECT_GT(rec.dp, c.lo);
+      EXPECT_LT(rec.dp, c.hi);
+      EXPECT_NEAR(rec.kv, 10.0 * std::sqrt(0.6 / rec.dp), 1e-6);
+      EXPECT_NEAR(rec.kv, c.curve(rec.dp), 1e-9);
+      EXPECT_EQ(rec.err & CALC_ERR_NO_CALC, 0);
+    }
+  }
+}

@@ -394,3 +394,207 @@ TEST_F(EngineInputs, InputLimitsFollowTheRefrigerant) {
   EXPECT_NEAR(BVVar::lookupGlobal(BVStr("GLOBVAR.P_COND"), 1)->getMax(), R_Psatmax() / 1e5, 1e-12);
   EXPECT_EQ(BVVar::lookupGlobal(BVStr("GLOBVAR.N_CIRC"), 1)->getMin(), 1.0);
 }
+
+// A value that the user gave and that the refrigerant's range moves is
+// reported; a value worked out from the other of the pair is not.
+TEST_F(EngineInputs, AGivenValueMovedIntoTheRefrigerantsRangeIsReported) {
+  struct Case {
+    const char* what;
+    const char* flagEvap;
+    const char* tEvap;
+    const char* pEvap;
+    bool condGiven;
+    const char* tCond;
+    const char* reported;  // start of the one notice; null: none
+  } const cases[] = {
+      {"given temperature below", "TEMP", "-70", "10", true, "20", "Evap.temp: the value -70"},
+      {"given pressure below", "PRESSURE", "-10", "2", true, "20", "Evap.pres: the value 2"},
+      {"derived temperature", "PRESSURE", "-70", "10", true, "20", nullptr},
+      {"derived pressure", "TEMP", "-10", "2", true, "20", nullptr},
+      {"condensing given above", "TEMP", "-10", "10", true, "40", "Cond.temp: the value 40"},
+      {"no condensing given", "TEMP", "-10", "10", false, "40", nullptr},
+      {"inside", "TEMP", "-10", "10", true, "20", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set("REFRIG", "R744");
+    set("FLAG_TP_EVAP", c.flagEvap);
+    set("T_EVAP", c.tEvap);
+    set("P_EVAP", c.pEvap);
+    set("T_COND", c.tCond);
+    BVVar::lookupGlobal(BVStr("GLOBVAR.T_COND"), 1)->setState(c.condGiven ? 0 : 2);
+    shell_.notices.clear();
+    ASSERT_EQ(run(), 1);
+    if (!c.reported) {
+      EXPECT_TRUE(shell_.notices.empty()) << (shell_.notices.empty() ? "" : shell_.notices[0]);
+      continue;
+    }
+    ASSERT_EQ(shell_.notices.size(), 1u);
+    const std::string& notice = shell_.notices[0];
+    EXPECT_EQ(notice.rfind(c.reported, 0), 0u) << notice;
+    EXPECT_NE(notice.find("lies outside the refrigerant's range"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("and is set to"), std::string::npos) << notice;
+  }
+  // The moved values themselves stand at the ends of the library's range
+  // (carbon dioxide's from -55 degC), shown in the units of the page.
+  set("FLAG_TP_EVAP", "TEMP");
+  set("T_EVAP", "-70");
+  shell_.notices.clear();
+  ASSERT_EQ(run(), 1);
+  ASSERT_EQ(shell_.notices.size(), 1u);
+  EXPECT_EQ(shell_.notices[0],
+            "Evap.temp: the value -70.0 \xB0" "C lies outside the refrigerant's range -55.0 \xB0" "C"
+            " .. 30.0 \xB0" "C and is set to -55.0 \xB0" "C");
+  EXPECT_NEAR(calc_sys.t_evap, R_Tsatmin(), 1e-9);
+  set("FLAG_TP_EVAP", "PRESSURE");
+  set("P_EVAP", "2");
+  ASSERT_EQ(run(), 1);
+  EXPECT_NEAR(calc_sys.p_evap, R_Psatmin() / 1e5, 1e-9);
+}
+
+// Found by a sweep of generated operating points: values outside their
+// limits went into the calculation, and together they overflowed into
+// infinite flows in the system state. A given value outside its limits is
+// refused with a report; the system state and the inlet record keep what
+// the previous calculation left.
+TEST_F(EngineInputs, GivenValuesOutsideTheirLimitsAreRefused) {
+  struct Case {
+    const char* member;
+    const char* value;
+    const char* flagMq;
+    const char* line;
+    const char* reported;  // the member's description; null: calculated
+  } const cases[] = {
+      {"N_MULT", "0.5", "LOAD", "LINE_SUCTION_DRY", "Line multiplier"},
+      {"N_CIRC", "0.5", "LOAD", "LINE_SUCTION_WET", "Circ. rate"},
+      {"N_CIRC", "1e30", "LOAD", "LINE_SUCTION_WET", "Circ. rate"},
+      {"Q_EVAP", "1e299", "LOAD", "LINE_SUCTION_WET", "Evap. Capacity"},
+      {"Q_EVAP", "-5", "LOAD", "LINE_SUCTION_DRY", "Evap. Capacity"},
+      {"M_COMPR", "1e6", "MASSFLOW", "LINE_SUCTION_DRY", "Compressor massflow rate"},
+      {"M_EVAP", "-1", "MASSFLOW", "LINE_SUCTION_WET", "Evaporator massflow rate"},
+      {"DT_SCOOL", "60", "LOAD", "LINE_LIQUID_WITH", "Subcooling"},
+      {"DP_PUMP", "-2", "LOAD", "LINE_SUCTION_WET", "Pump pressure lift"},
+      // Not the given flow: worked out and written over, not refused.
+      {"M_COMPR", "1e6", "LOAD", "LINE_SUCTION_DRY", nullptr},
+      {"Q_EVAP", "1e299", "MASSFLOW", "LINE_SUCTION_DRY", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " = " + c.value + " on " + c.line);
+    set("FLAG_MQ", "LOAD");
+    set("KEY_LINE", c.line);
+    set("M_COMPR", "1000");
+    set("M_EVAP", "1000");
+    set("Q_EVAP", "100");
+    ASSERT_EQ(run(), 1);
+    const SystemState good = calc_sys;
+    const FluidState inlet = calc_comp[0].out;
+    shell_.notices.clear();
+    set("FLAG_MQ", c.flagMq);
+    set(c.member, c.value);
+    if (!c.reported) {
+      EXPECT_EQ(run(), 1);
+      EXPECT_TRUE(std::isfinite(calc_sys.m_line) && std::isfinite(calc_sys.q_evap));
+      continue;
+    }
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(shell_.notices.size(), 1u);
+    EXPECT_EQ(shell_.notices[0].rfind(std::string(c.reported) + ": the value ", 0), 0u)
+        << shell_.notices[0];
+    EXPECT_NE(shell_.notices[0].find("nothing is calculated"), std::string::npos);
+    EXPECT_EQ(calc_sys.m_line, good.m_line);
+    EXPECT_EQ(calc_sys.q_evap, good.q_evap);
+    EXPECT_EQ(calc_sys.nline, good.nline);
+    EXPECT_EQ(calc_comp[0].out.p, inlet.p);
+    EXPECT_EQ(calc_comp[0].out.h, inlet.h);
+    set(c.member, "1");
+  }
+}
+
+// Inputs within their limits can still make a flow too large to hold: a
+// refrigerant with next to no latent heat at the largest capacity and
+// circulation rate. Nothing infinite reaches the state, the inlet record or
+// a member; the user hears which value could not be worked out.
+TEST_F(EngineInputs, AFlowThatOverflowsIsReportedAndGoesNowhere) {
+  TestFluidModel model;
+  set("KEY_LINE", "LINE_SUCTION_WET");
+  ASSERT_EQ(run(), 1);
+  const double mLine = calc_sys.m_line;
+  const double stored = glob("M_EVAP");
+  g_fluid.latent = 1e-300;
+  set("Q_EVAP", "50000");
+  set("N_CIRC", "15");
+  shell_.notices.clear();
+  EXPECT_EQ(run(), 0);
+  g_fluid = TestFluid();
+  EXPECT_EQ(calc_sys.m_line, mLine);
+  EXPECT_TRUE(std::isfinite(calc_comp[0].mflux));
+  EXPECT_EQ(glob("M_EVAP"), stored);
+  ASSERT_EQ(shell_.notices.size(), 1u);
+  EXPECT_EQ(shell_.notices[0], "Line massflow rate could not be calculated");
+}
+
+// A sweep of generated operating points, one value in ten garbage (huge,
+// negative, tiny, no value at all): whatever the input step answers, no
+// infinity or NaN reaches the system state, the inlet record or a member of
+// GLOBVAR.
+TEST_F(EngineInputs, GeneratedOperatingPointsLeaveNoInfinityAnywhere) {
+  struct Range {
+    const char* member;
+    double lo, hi;
+  } const ranges[] = {
+      {"Q_EVAP", 0, 50000}, {"M_COMPR", 0, 99000}, {"M_EVAP", 0, 99000}, {"N_MULT", 1, 100},
+      {"N_CIRC", 1, 15},    {"T_EVAP", -60, 20},   {"P_EVAP", 1, 40},    {"T_COND", -10, 60},
+      {"P_COND", 2, 80},    {"DT_SCOOL", 0, 50},   {"DT_SHEAT", 0, 50},  {"DH_CIRC", 0, 20},
+      {"DP_PUMP", 0, 10},   {"T_HOTGAS", 0, 150},
+  };
+  const char* const garbage[] = {"1e299", "-1e299", "1e30", "1e-300", "-1e-300", "0", "-0", ""};
+  const char* const lines[] = {"LINE_LIQUID_WITH", "LINE_LIQUID_WITHOUT", "LINE_SUCTION_WET",
+                               "LINE_SUCTION_DRY", "LINE_DISCHARGE"};
+  const char* const systems[] = {"SYSTEM_DRY", "SYSTEM_FLOOD", "SYSTEM_GFLOOD"};
+  unsigned state = 12345u;
+  auto next = [&state]() {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) & 0xffffu;
+  };
+  auto finite = [](const SystemState& S, const LineComponent& r) {
+    for (double v : {S.nline, S.ncirc, S.nmult, S.m_line, S.m_compr, S.m_evap, S.q_evap, S.t_evap,
+                     S.p_evap, S.t_cond, S.p_cond, S.dt_scool, S.dt_sheat, S.dt_evap, S.dp_pump,
+                     S.dh_circ, S.t_hotgas, S.dh_evap, S.rec_vel, S.rec_size, S.base_dp,
+                     S.base_vel, S.base_size, S.base_opening, r.mflux})
+      if (!std::isfinite(v)) return false;
+    for (double v : S.pts)
+      if (!std::isfinite(v)) return false;
+    for (const FluidState* s : {&r.in, &r.out})
+      for (double v : {s->h, s->p, s->t, s->x, s->rho, s->dv, s->vel})
+        if (!std::isfinite(v)) return false;
+    return true;
+  };
+  BVStruct* g = BVStruct::lookupGlobal(BVStr("GLOBVAR"));
+  ASSERT_NE(g, nullptr);
+  int calculated = 0;
+  for (int point = 0; point < 1500; ++point) {
+    set("REFRIG", next() % 4 == 0 ? "R744" : "R717");
+    set("KEY_LINE", lines[next() % 5]);
+    set("KEY_SYSTEM", systems[next() % 3]);
+    set("FLAG_MQ", next() % 2 ? "LOAD" : "MASSFLOW");
+    set("FLAG_TP_EVAP", next() % 2 ? "TEMP" : "PRESSURE");
+    set("FLAG_TP_COND", next() % 2 ? "TEMP" : "PRESSURE");
+    for (const Range& r : ranges) {
+      if (next() % 10 == 0) {
+        set(r.member, garbage[next() % 8]);
+      } else {
+        const double v = r.lo + (r.hi - r.lo) * (next() / 65535.0);
+        set(r.member, utilDoubleToExactText(v));
+      }
+    }
+    calculated += run();
+    ASSERT_TRUE(finite(calc_sys, calc_comp[0])) << "point " << point;
+    for (int i = 0; i < g->getFieldCount(); ++i) {
+      const std::string text = g->getFieldAt(i)->getCValue();
+      ASSERT_EQ(text.find("inf"), std::string::npos) << "point " << point << ": " << text;
+      ASSERT_EQ(text.find("nan"), std::string::npos) << "point " << point << ": " << text;
+    }
+  }
+  // Most points are sound and are calculated.
+  EXPECT_GT(calculated, 500);
+}

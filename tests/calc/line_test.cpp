@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BVErrZel.h"
 #include "BVList.h"
 #include "BVStruct.h"
 #include "BVVar.h"
@@ -33,12 +35,24 @@ constexpr double kNh3RhoLiq20 = 610.39;       // saturated liquid at 20 degC
 }  // namespace
 
 TEST(LineBuildText, TurnsOfAMaxomdrText) {
+  // Turns beyond the int range (found by generated catalogue cells: the sum
+  // overflowed, and so did the reading of a long number) are a number error.
   struct Case {
     const char* text;
     int turns;
-  } const cases[] = {{"2+1", 3}, {"4", 4}, {"10+2", 12}, {"", 0}, {"x", 0}, {"6+", 6},
-                     {nullptr, 0}};
-  for (const Case& c : cases) EXPECT_EQ(parse_turns(c.text), c.turns) << (c.text ? c.text : "null");
+    int numberErrors;
+  } const cases[] = {{"2+1", 3, 0},          {"4", 4, 0},
+                     {"10+2", 12, 0},        {"", 0, 0},
+                     {"x", 0, 0},            {"6+", 6, 0},
+                     {" 3 +2", 5, 0},        {"-2+5", 3, 0},
+                     {nullptr, 0, 0},        {"2147483647+1", 0, 1},
+                     {"2147483647", 2147483647, 0}, {"-2147483648+-1", 0, 1},
+                     {"99999999999999999999", 0, 1}, {"1+99999999999999999999", 0, 1}};
+  for (const Case& c : cases) {
+    const int fatals = BVErrZel::fatalCount();
+    EXPECT_EQ(parse_turns(c.text), c.turns) << (c.text ? c.text : "null");
+    EXPECT_EQ(BVErrZel::fatalCount() - fatals, c.numberErrors) << (c.text ? c.text : "null");
+  }
 }
 
 TEST_F(EngineLine, SeriesRecordsInListOrder) {
@@ -86,6 +100,22 @@ TEST_F(EngineLine, SeriesRecordsInListOrder) {
   EXPECT_NEAR(v.dp, V / v.kvmax * V / v.kvmax * kNh3RhoLiqMinus10 / 1000.0, 0.005 * v.dp);
 }
 
+TEST_F(EngineLine, ACalculationWithAMainValveCreatesTheMinimumLoadLog) {
+  const std::string path = dir_.file("ddminl.txt");
+  ASSERT_FALSE(std::ifstream(path).good());
+  series({comp("TUBH-25"), comp("BQ-25")});
+  calculate();
+  std::ifstream in(path);
+  ASSERT_TRUE(in.good());
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    EXPECT_EQ(line.rfind("Min.load: BQ-25 B2 G=", 0), 0u) << line;
+  }
+  EXPECT_GE(lines, 1);
+}
+
 TEST_F(EngineLine, ValveDataFromTheStructure) {
   BVStruct* muv = comp("MUVS-25");
   set(muv, "MAXOMDR", "4+1");
@@ -109,6 +139,13 @@ TEST_F(EngineLine, ValveDataFromTheStructure) {
   const LineComponent& n = calc_comp[2];
   for (double k : {n.k, n.k1, n.k2, n.k3, n.k4, n.k5}) EXPECT_EQ(k, 0.0);
   EXPECT_EQ(n.kl, 1.0);
+
+  // Turns beyond the int range in the cell: a number error, no turns.
+  set(muv, "MAXOMDR", "2147483647+1");
+  const int fatals = BVErrZel::fatalCount();
+  calculate();
+  EXPECT_EQ(calc_comp[1].maxomdr, 0.0);
+  EXPECT_GE(BVErrZel::fatalCount() - fatals, 1);
 }
 
 TEST_F(EngineLine, OpeningOfRegulatingValvesInTheSingleTask) {
@@ -324,6 +361,68 @@ TEST_F(EngineLine, ARecordThatFailsOnlyInTheFirstGuessOfTheIterationKeepsItsResu
   calc_comp[2].nocalc = 1;
   calc_march(1);
   EXPECT_EQ(calc_comp[2].nocalc, 1);
+}
+
+// An expansion valve that chokes once the pressure behind it has risen: from
+// then on the pressure is relaxed with 0.1 toward the target of the last
+// pass in which the valve passed the flow, and the march gives up after 21
+// passes. Pass 1 (valve open, expanding to p_evap) sets the target
+// T = p_evap + dt1, dt1 being the tube's drop in that pass, and
+// p_ref1 = 0.9 T + 0.1 p_evap; each of the 20 choked passes after it closes
+// a tenth of the gap, so p_ref = T - 0.1 dt1 0.9^20 when the march stops.
+TEST_F(EngineLine, AChokedExpansionValveRelaxesSlowlyAndTheMarchStopsAfter21Passes) {
+  glob("KEY_LINE", "LINE_LIQUID_WITH");
+  BVStruct* valve = comp("MUVS-25");
+  BVStruct* tube = comp("TUBH-50");
+  set(tube, "TUBELEN", "6");
+  series({valve, tube});
+  calculate();
+  const double pe = calc_sys.p_evap;
+  const LineComponent inlet = calc_comp[0];
+  const LineComponent v = calc_comp[1];
+  const LineComponent t = calc_comp[2];
+  LineComponent probe = v;
+  const double capacity = g_expansion(probe, pe);
+  ASSERT_GT(capacity, 0.0);
+
+  // The tube's drop in pass 1: behind the valve expanded to p_evap.
+  const double m = 0.97 * capacity;
+  calc_sys.m_line = m;
+  calc_comp[0] = inlet;
+  calc_comp[1] = v;
+  calc_sys.ncomp = 2;
+  calc_march(1);  // the valve as the last record expands to p_evap
+  const FluidState behindValve = calc_comp[1].out;
+  ASSERT_EQ(calc_comp[1].err & CALC_ERR_M_CHOKE, 0);
+  calc_comp[0].out = behindValve;
+  calc_comp[0].typ = INLET_SUBCOOLED_LIQUID;
+  calc_comp[1] = t;
+  calc_march(1);
+  const double dt1 = calc_comp[1].dp;
+  ASSERT_GT(dt1, 0.5);
+  // The valve chokes from pass 2 on.
+  probe = v;
+  ASSERT_LT(g_expansion(probe, pe + 0.9 * dt1), m);
+
+  calc_comp[0] = inlet;
+  calc_comp[1] = v;
+  calc_comp[2] = t;
+  calc_sys.ncomp = 3;
+  calc_march(1);
+  EXPECT_TRUE(flag_test(calc_comp[1].err, CALC_ERR_M_CHOKE));
+  EXPECT_NEAR(p_ref, pe + dt1 - 0.1 * dt1 * std::pow(0.9, 20), 1e-9 * pe);
+
+  // Choked from the first pass: no pass ever set a target, so the pressure
+  // stays at p_evap and the tube behind the valve ends below it.
+  calc_sys.m_line = 1.05 * capacity;
+  calc_comp[0] = inlet;
+  calc_comp[1] = v;
+  calc_comp[2] = t;
+  calc_march(1);
+  EXPECT_TRUE(flag_test(calc_comp[1].err, CALC_ERR_M_CHOKE));
+  EXPECT_NEAR(p_ref, pe, 1e-12 * pe);  // 0.1 pe + 0.9 pe
+  EXPECT_NEAR(calc_comp[1].out.p, pe, 1e-12 * pe);
+  EXPECT_LT(calc_comp[2].out.p, pe - 0.5);
 }
 
 TEST_F(EngineLine, CatalogueRowsWithZerosGiveErrorBitsNotDivisions) {

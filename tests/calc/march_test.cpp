@@ -356,3 +356,80 @@ TEST_F(LineMarch, FailedPropertyCallsSetBitsAndLeaveNoNaN) {
     EXPECT_TRUE(marked);
   }
 }
+
+// The limit checks of a valve, each limit just crossed and just met. The
+// valve's pressure limits are gauge pressures and the states are absolute:
+// a limit of 10 bar(g) is 11.01325 bar. These bits rank the candidates of the
+// single task, so a wrong offset or a bit set the wrong way round would
+// reorder the user's choice without a word.
+TEST_F(LineMarch, ValveLimitChecksAtTheirBoundaries) {
+  useRefrigerant("R717");
+  calc_sys.line = 3;  // no rule on the evaporating pressure here
+  calc_sys.p_evap = prop_PsatgasT(-10.0);
+  const double d = 1e-6;
+  LineComponent base;
+  base.typ = COMP_VALVE;
+  base.type_id = "XV";
+  for (double* limit : {&base.maxt, &base.mint, &base.maxp, &base.minp, &base.maxdp, &base.mindp,
+                        &base.dp0, &base.kvmin})
+    *limit = CALC_NO_VALUE;
+  base.in = liquidState(20.0, 12.0, 100.0);
+  base.in.vel = 1.0;
+  base.dp = 0.5;
+  base.kv = 10.0;
+
+  struct Case {
+    const char* what;
+    void (*change)(LineComponent&, double);
+    int bit;
+  } const cases[] = {
+      {"above maxt", [](LineComponent& r, double e) { r.maxt = 20.0; r.in.t = 20.0 + e; },
+       CALC_ERR_T_HIGH},
+      {"at maxt", [](LineComponent& r, double) { r.maxt = 20.0; }, 0},
+      {"below mint", [](LineComponent& r, double e) { r.mint = 20.0; r.in.t = 20.0 - e; },
+       CALC_ERR_T_LOW},
+      {"at mint", [](LineComponent& r, double) { r.mint = 20.0; }, 0},
+      {"above maxp + 1.01325", [](LineComponent& r, double e) { r.maxp = 10.0; r.in.p = 11.01325 + e; },
+       CALC_ERR_P_HIGH},
+      {"below maxp + 1.01325", [](LineComponent& r, double e) { r.maxp = 10.0; r.in.p = 11.01325 - e; },
+       0},
+      {"below minp + 1.01325", [](LineComponent& r, double e) { r.minp = 10.0; r.in.p = 11.01325 - e; },
+       CALC_ERR_P_LOW},
+      {"above minp + 1.01325", [](LineComponent& r, double e) { r.minp = 10.0; r.in.p = 11.01325 + e; },
+       0},
+      {"above maxdp", [](LineComponent& r, double e) { r.maxdp = 0.5; r.dp = 0.5 + e; },
+       CALC_ERR_DP_HIGH},
+      {"at maxdp", [](LineComponent& r, double) { r.maxdp = 0.5; }, 0},
+      {"below mindp", [](LineComponent& r, double e) { r.mindp = 0.5; r.dp = 0.5 - e; },
+       CALC_ERR_DP_LOW},
+      {"at mindp", [](LineComponent& r, double) { r.mindp = 0.5; }, 0},
+      {"below dp0", [](LineComponent& r, double e) { r.dp0 = 0.5; r.dp = 0.5 - e; }, CALC_ERR_DP_LOW},
+      {"at dp0", [](LineComponent& r, double) { r.dp0 = 0.5; }, 0},
+      {"below kvmin", [](LineComponent& r, double e) { r.kvmin = 10.0; r.kv = 10.0 - e; },
+       CALC_ERR_KV_LOW},
+      {"at kvmin", [](LineComponent& r, double) { r.kvmin = 10.0; }, 0},
+      {"BQFL below 1.2 bar", [](LineComponent& r, double e) { r.type_id = "BQFL"; r.dp = 1.2 - e; },
+       CALC_ERR_DP_LOW},
+      {"BQFL at 1.2 bar", [](LineComponent& r, double) { r.type_id = "BQFL"; r.dp = 1.2; }, 0},
+      {"BQ below 1.2 bar", [](LineComponent& r, double) { r.type_id = "BQ"; r.dp = 1.0; }, 0},
+      {"no limits at all", [](LineComponent& r, double) { r.in.t = 400.0; r.dp = 90.0; r.kv = 0.0; },
+       0},
+      {"a tube has no valve limits",
+       [](LineComponent& r, double) {
+         r.typ = COMP_TUBE_HORIZONTAL;
+         r.maxt = r.mint = 90.0;
+         r.maxp = r.minp = 30.0;
+         r.maxdp = r.mindp = r.dp0 = 0.1;
+         r.kvmin = 90.0;
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    LineComponent rec = base;
+    c.change(rec, d);
+    rec.out = rec.in;
+    rec.err = 0;
+    calc_check_limits(rec);
+    EXPECT_EQ(rec.err, c.bit) << c.what;
+  }
+}

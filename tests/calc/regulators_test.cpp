@@ -216,18 +216,24 @@ TEST_F(Regulators, MainValveFindsItsOperatingPointAndMinimumLoad) {
   EXPECT_EQ(lineCount(dump("ddminl.txt")), 2);
 }
 
-TEST_F(Regulators, MinimumLoadLogIsWrittenOnlyWhenItExists) {
+TEST_F(Regulators, MinimumLoadLogIsCreatedWhenMissingAndAppendedTo) {
   LineComponent rec = valve("BQ");
   rec.dp0 = 0.05;
   rec.dp100 = 0.3;
   rec.k1 = 100.0;
   rec.kvmax = 30.0;
   rec.di = 25.0;
+  rec.kvmin = CALC_NO_VALUE;  // no ", Kv=" part
+  ASSERT_FALSE(std::ifstream(dir_.file("ddminl.txt")).good());
   main_valve_step(rec, 3.2, VALVE_FAMILY_LIQUID);
-  EXPECT_FALSE(std::ifstream(dir_.file("ddminl.txt")).good());
+  EXPECT_EQ(lineCount(dump("ddminl.txt")), 1);
+  EXPECT_EQ(dump("ddminl.txt").rfind("Min.load: BQ-25 B2 G=6000 ", 0), 0u);
   log_min_load(rec, 7, 1, 2, 3, 4, 5);
-  EXPECT_FALSE(std::ifstream(dir_.file("ddminl.txt")).good());
-  enableDump("ddminl.txt");
-  log_min_load(rec, 7, 1, 2, 3, 4, 5);
-  EXPECT_EQ(dump("ddminl.txt").rfind("Min.load: BQ-25 B? G=1 (3), Vel=2 (4)", 0), 0u);
+  const std::string log = dump("ddminl.txt");
+  EXPECT_EQ(lineCount(log), 2);
+  EXPECT_NE(log.find("\nMin.load: BQ-25 B? G=1 (3), Vel=2 (4), Qmin="), std::string::npos) << log;
+  EXPECT_EQ(log.find("Kv="), std::string::npos);
+  // No other dump is made: they are written only where they exist.
+  for (const char* other : {"ddsim.txt", "dbg-itr.txt", "dc_hx.txt"})
+    EXPECT_FALSE(std::ifstream(dir_.file(other)).good()) << other;
 }

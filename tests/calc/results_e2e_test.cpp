@@ -32,6 +32,16 @@ constexpr double kNh3PsatMinus10 = 2.9064;
 constexpr double kNh3Psat25 = 10.027;
 constexpr double kCo2PsatMinus40 = 10.045;
 constexpr double kCo2PsatMinus5 = 30.459;
+// The blends' bubble and dew pressures at -10 and 25 degC, bar (the
+// pseudo-pure equations of state of Lemmon, Int. J. Thermophys. 24 (2003)).
+struct BlendPressures {
+  const char* name;
+  double bubbleMinus10, dewMinus10, bubble25, dew25;
+};
+constexpr BlendPressures kBlends[] = {
+    {"R404A", 4.3912, 4.3073, 12.546, 12.412},
+    {"R407C", 4.0470, 3.1980, 11.902, 10.199},
+};
 // Saturated liquid ammonia at -10 degC, kg/m3.
 constexpr double kNh3RhoLiqMinus10 = 652.01;
 
@@ -100,6 +110,10 @@ class SeriesLines : public EngineLine {
     set(lists_.series[9], "TUBELEN", "2");
   }
 
+  // How far the first element's outlet may lie above the nominal inlet
+  // temperature (see checkLine).
+  double firstRise_ = 0.1;
+
   // What every well-sized line must show after calc_run; a record's error
   // bits are those the inputs explain (none by default).
   void checkLine(int line, double pEvapRef, double pCondRef,
@@ -126,7 +140,7 @@ class SeriesLines : public EngineLine {
       // operating temperature, its outlet the property model's.
       EXPECT_LT(r.out.p, r.in.p);
       EXPECT_GT(r.dp, 0.0);
-      EXPECT_LE(r.out.t, r.in.t + (r.in.x <= 0 || i == 1 ? 0.1 : 1e-9));
+      EXPECT_LE(r.out.t, r.in.t + (i == 1 ? firstRise_ : r.in.x <= 0 ? 0.1 : 1e-9));
       // Mass flux of the line's flow through the bore, velocity = flux /
       // density at both ends.
       const double area = M_PI * r.dia * r.dia / 4e6;
@@ -329,10 +343,35 @@ TEST_F(SeriesLines, HotGasStopValveOfR23FollowsTheKvRelation) {
   EXPECT_NEAR(valve.dp, dp, 0.002);
 }
 
+TEST_F(SeriesLines, BlendsOnEveryLineOfEveryPlant) {
+  // The cubic model's blends at the default -10/25 degC. The dry suction
+  // and discharge lines take the dew pressure, the others the bubble
+  // pressure. The wet return enters at the bubble temperature; the model's
+  // temperature of the wet mix lies up the glide (R407C: about 7 K from
+  // bubble to dew at -10 degC).
+  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
+  firstRise_ = 7.0;
+  for (const BlendPressures& b : kBlends) {
+    for (const Plant& plant : kPlants) {
+      for (int line : plant.lines) {
+        SCOPED_TRACE(std::string(b.name) + " " + plant.key + " " + calc_line_key_names[line]);
+        select(plant.key, calc_line_key_names[line], b.name);
+        buildSeries(types);
+        // Wide open: the wet return of the blends is denser than that of
+        // ammonia, and the half-open valve of the same size takes the whole
+        // pressure.
+        set(lists_.series[8], "OPENING", "100");
+        const bool dew = line == 4 || line == 5;
+        checkLine(line, dew ? b.dewMinus10 : b.bubbleMinus10, dew ? b.dew25 : b.bubble25);
+      }
+    }
+  }
+}
+
 TEST_F(SeriesLines, RefrigerantsWithoutAModelGiveNoNumbers) {
-  // R404A's model is not built yet: the input step refuses the
+  // R600A's model is not built yet: the input step refuses the
   // refrigerant, so no line is computed with it.
-  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R404A");
+  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R600A");
   calc_sys.task = calc_task_number();
   EXPECT_EQ(calc_read_inputs(calc_system_number()), 0);
 }

@@ -1,5 +1,7 @@
 #include "BVFil.h"
 #include "BVMLing.h"
+#include "BVSTable.h"
+#include "BVTokenizer.h"
 
 #include "FrameworkTestSupport.h"
 
@@ -214,6 +216,40 @@ TEST_F(FileKindTest, CountingAndReadingTakeCRLFAsOneLineEnd)
     kind->setBaseName("dir");
     EXPECT_EQ(kind->countChars(), -1);
     EXPECT_EQ(kind->readAll(), nullptr);
+}
+
+// Found by feeding generated files to the readers: everything after a NUL
+// byte was lost without a word. Such a file is reported and nothing of it is
+// read, by the kind itself and by the readers built on it.
+TEST_F(FileKindTest, AFileWithANulByteIsReportedAsDamagedAndNotRead)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* offset;  // of the NUL byte in the file as it lies on disk
+    };
+    const Case cases[] = {{"first", std::string("\0abc", 4), "0"},
+                          {"after_crlf", std::string("a\tb\r\nc\0d\te\n", 11), "6"},
+                          {"last", std::string("Type\tSI\n\0", 9), "8"}};
+    std::unique_ptr<BVFil> kind(new BVFil("FK_NUL", 1, "first", ".dba", "x"));
+    for (const Case& c : cases) {
+        const std::string path = start() + "/" + c.name + ".dba";
+        writeFileBytes(path, c.bytes);
+        kind->setBaseName(c.name);
+        RecordCount records;
+        EXPECT_EQ(kind->readAll(), nullptr) << c.name;
+        EXPECT_EQ(records.fatals(), 1) << c.name;
+        const std::string expected =
+            "Damaged file " + path + ": a NUL byte at offset " + c.offset + ", the file is not read";
+        EXPECT_NE(log.contents().find(expected), std::string::npos) << c.name;
+
+        BVSTable sheet(c.name);
+        sheet.readTabDelimited(kind.get());
+        EXPECT_EQ(sheet.lineCount(), 0) << c.name;
+        BVTokenizer tokenizer(kind.get());
+        EXPECT_STREQ(tokenizer.getToken(), "%BRIV_ERROR") << c.name;
+        EXPECT_EQ(tokenizer.getToken(), nullptr) << c.name;
+    }
 }
 
 TEST_F(FileKindTest, RegistrationMeasuresTheFile)

@@ -170,6 +170,41 @@ TEST(BVTokenizer, SingleReaders)
     EXPECT_EQ(tokenizer.getToken(), nullptr);
 }
 
+// Inputs found by feeding generated text to the tokenizer: an operator left
+// pending by the word reader was applied after another reader had moved on,
+// at a place where it no longer stood, and ran past the end of the input.
+TEST(BVTokenizer, APendingOperatorIsAppliedOnlyWhereItStands)
+{
+    const std::string padding(64, 'P');  // long enough to live on the heap
+    struct Case {
+        const char* what;
+        std::string input;
+        const char* op;
+        bool restOfLine;  // one getToken, then readRestOfLine, before the rest
+        Tokens rest;
+    };
+    const Case cases[] = {
+        {"an operator that begins with the quote", "\"x\naaaa\"x\"b", "\"x", false,
+         {{"x\naaaa", BVTOK_STRING}, {"x\"b", BVTOK_WORD}}},
+        {"the rest of the line took the operator", "B=<" + padding + "\nx", "=<", true,
+         {{"x", BVTOK_WORD}}},
+        {"the rest of the line ran to the end", "B=<" + padding, "=<", true, {}},
+    };
+    for (const Case& c : cases) {
+        BVTokenizer tokenizer(c.input.c_str());
+        tokenizer.addOperator(c.op);
+        if (c.restOfLine) {
+            EXPECT_STREQ(tokenizer.getToken(), "B") << c.what;
+            EXPECT_STREQ(tokenizer.readRestOfLine(), ("=<" + padding).c_str()) << c.what;
+        } else {
+            // The word reader meets the operator at the start and leaves it pending.
+            EXPECT_EQ(tokenizer.readWord(), nullptr) << c.what;
+        }
+        EXPECT_EQ(allTokens(tokenizer), c.rest) << c.what;
+        EXPECT_EQ(tokenizer.getToken(), nullptr) << c.what;  // stays at the end
+    }
+}
+
 TEST(BVTokenizer, CommentDelimitersAreOperators)
 {
     BVTokenizer tokenizer("a/*b*/");

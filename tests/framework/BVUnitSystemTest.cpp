@@ -243,6 +243,51 @@ TEST_F(UnitSystemTest, UnknownTypesAreReportedOncePerSystemAndBadUnitsSelectTheF
     EXPECT_EQ(writeTable().find("UST_GONE"), std::string::npos);
 }
 
+// Found by feeding generated tables to the reader: a system named twice, or
+// a table read a second time in one run, made the enumerations again under
+// their old names, and every one of them asked "Exit now?".
+TEST_F(UnitSystemTest, ARepeatedSystemIsSkippedAndATableReadAgainUpdatesItsSystems)
+{
+    FakeShell shell;
+    ScopedShell useShell(&shell);
+    RecordCount records;
+    ASSERT_EQ(readTable("Custom unit selection\n"
+                        "Type\tUS_Twice\tUS_Twice\tUS_Once\tUS_Twice\n"
+                        "UST_LENGTH\tmm\tft\tft\tm\n"),
+              1);
+    EXPECT_TRUE(shell.questions.empty());
+    EXPECT_EQ(records.fatals(), 0);
+    EXPECT_EQ(occurrences(log.contents(), "Unit system named twice: US_Twice"), 1u);
+    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"US_Twice", "US_Once"}));
+    EXPECT_EQ(memberNames("_UNIT"), (std::vector<std::string>{"US_Twice", "US_Once"}));
+    EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_Twice.UST_LENGTH"), "mm");  // its first column
+    EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_Once.UST_LENGTH"), "ft");
+
+    // The preferences written and read back in the same run, then a table
+    // with other selections and one more system.
+    const std::string written = writeTable();
+    ASSERT_EQ(BVUnitSystem::readFromFile(kind.get()), 1);
+    EXPECT_EQ(writeTable(), written);
+    ASSERT_EQ(readTable("Custom unit selection\n"
+                        "Type\tUS_Once\tUS_Twice\tUS_New\n"
+                        "UST_LENGTH\tm\tft\tmm\n"
+                        "UST_TEMP\tF\tF\tF\n"),
+              1);
+    EXPECT_TRUE(shell.questions.empty());
+    EXPECT_EQ(records.fatals(), 0);
+    EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_Once.UST_LENGTH"), "m");
+    EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_Twice.UST_LENGTH"), "ft");
+    EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_Twice.UST_TEMP"), "F");
+    EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_New.UST_LENGTH"), "mm");
+    EXPECT_EQ(memberNames("_UNIT.US_Twice"),
+              (std::vector<std::string>{"UST_LENGTH", "UST_TEMP", "UST_PRES"}));
+    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"),
+              (std::vector<std::string>{"US_Once", "US_Twice", "US_New"}));
+    // The new selections take effect when the system is applied.
+    ASSERT_EQ(BVUnitSystem::select("US_Twice"), 1);
+    EXPECT_STREQ(types->length->getUnit(), "ft");
+}
+
 TEST_F(UnitSystemTest, SystemNamesThatCouldSteerAPathOrALineAreRefused)
 {
     ASSERT_EQ(readTable("Custom unit selection\n"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "fluids.h"
+#include "textfile.h"
 
 namespace {
 
@@ -186,24 +187,5 @@ bool writeRecordSource(const std::string& path, const std::vector<MH0ConstRecord
     for (const MH0ConstRecord& r : records) o << "    " << funcName(r) << "(),\n";
     o << "};\n";
 
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "w");
-    if (f == nullptr) {
-        error = "cannot write " + tmp;
-        return false;
-    }
-    const std::string text = o.str();
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed) {
-        std::remove(tmp.c_str());
-        error = "writing " + tmp + " failed";
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot replace " + path;
-        return false;
-    }
-    return true;
+    return writeTextFile(path, o.str(), error);
 }

@@ -12,6 +12,8 @@
 #include "fit.h"
 #include "fluids.h"
 #include "marhou0/marhou0.h"
+#include "prsv1_fit.h"
+#include "prsv1_fluids.h"
 #include "report.h"
 
 namespace {
@@ -24,12 +26,15 @@ void usage()
         "       propfit --refdata DIR --check RECORD\n"
         "       propfit --refdata DIR --report FILE\n"
         "       propfit --list\n"
+        "       propfit --model prsv1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
         "  --fit-all  fits every record the tool knows, one after the other\n"
         "  --write    then rewrites the record source (hxlib/src/marhou0/marhou0_records.cpp)\n"
         "  --check    prints the deviation report of the built-in record\n"
         "  --report   writes the accuracy report of every built-in fitted record (Markdown)\n"
-        "  --list     lists the records the tool knows how to fit\n");
+        "  --list     lists the records the tool knows how to fit\n"
+        "  --model    prsv1: the commands act on the PRSV1 records (hxlib/src/prsv1/prsv1_records.cpp);\n"
+        "             --report always covers both models\n");
 }
 
 int findRecord(const std::vector<MH0ConstRecord>& table, const char* name)
@@ -98,7 +103,16 @@ int writeReport(const std::string& refdir, const std::string& out)
         notes.push_back("- Records without coefficients (no reference tables to fit them to; selecting one "
                         "fails): " + missing + ".");
     std::string error;
-    if (!writeAccuracyReport(out, reports, notes, error)) {
+    std::vector<DeviationReport> cubic;
+    std::vector<std::string> cubicNotes;
+    if (!prsv1Reports(refdir, cubic, cubicNotes, error)) {
+        std::fprintf(stderr, "propfit: %s\n", error.c_str());
+        return 1;
+    }
+    std::string appendix = prsv1Summary(cubic) + "\n";
+    for (const std::string& n : cubicNotes) appendix += n + "\n";
+    for (const DeviationReport& r : cubic) appendix += recordSection(r);
+    if (!writeAccuracyReport(out, reports, notes, error, appendix)) {
         std::fprintf(stderr, "propfit: %s\n", error.c_str());
         return 1;
     }
@@ -111,7 +125,7 @@ int writeReport(const std::string& refdir, const std::string& out)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_NUMERIC, "C");
-    std::string refdir, record, out, report;
+    std::string refdir, record, out, report, model = "mh0";
     bool fit = false, fitAll = false, check = false, list = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -130,6 +144,8 @@ int main(int argc, char** argv)
             out = argv[++i];
         } else if (a == "--report" && hasValue) {
             report = argv[++i];
+        } else if (a == "--model" && hasValue) {
+            model = argv[++i];
         } else if (a == "--list") {
             list = true;
         } else {
@@ -137,8 +153,14 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (model != "mh0" && model != "prsv1") {
+        usage();
+        return 2;
+    }
     if (list) {
         for (const FluidConfig& f : fluidConfigs()) std::printf("%s (tables %s)\n", f.record, f.table);
+        for (const Prsv1FitConfig& f : prsv1FitConfigs())
+            std::printf("%s (PRSV1, tables %s, %s)\n", f.record, f.table, f.lowTable);
         return 0;
     }
     const int modes = int(fit) + int(fitAll) + int(check) + int(!report.empty());
@@ -147,6 +169,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (!report.empty()) return writeReport(refdir, report);
+    if (model == "prsv1") return prsv1Command(refdir, record, fitAll, fit || fitAll, out);
 
     std::vector<MH0ConstRecord> table(mh0Records, mh0Records + kMH0RecordCount);
     if (fitAll) {

@@ -1,6 +1,7 @@
-// Deviation report of an MH0 record against its reference tables.
+// Deviation report of a fitted record against its reference tables.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,17 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
 // left a nonzero status word.
 int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);
 
+// Evaluates one model call at temperature t with a clean status word; false
+// when the call left a status or no finite value (it is then not a property
+// value and is counted in `rep`).
+bool countedCall(const std::function<double()>& f, double t, DeviationReport& rep, double& value);
+
+// The Markdown section of one record's deviations.
+std::string recordSection(const DeviationReport& rep);
+
 // Writes the accuracy report of several records as Markdown to `path`
-// (through a temporary file renamed over it).
+// (through a temporary file renamed over it); `appendix` (the other models'
+// part) follows the MH0 part.
 bool writeAccuracyReport(const std::string& path, const std::vector<DeviationReport>& reports,
-                         const std::vector<std::string>& notes, std::string& error);
+                         const std::vector<std::string>& notes, std::string& error,
+                         const std::string& appendix = "");

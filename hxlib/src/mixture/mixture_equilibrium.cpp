@@ -1,0 +1,480 @@
+// Phase equilibrium: bubble and dew temperatures and pressures at a given
+// vapour fraction, their start estimates from the mixture taken as one
+// pseudo-pure fluid, the isothermal, isenthalpic and isentropic flash, and
+// the phase ordering of a single-phase feed.
+
+#include <algorithm>
+#include <cmath>
+
+#include "mixture/mixture_internal.h"
+
+namespace {
+
+constexpr int NC = TP_NC;
+
+double activeSum(const TPComp& z)
+{
+    double s = 0.0;
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) s += z[i];
+    return s;
+}
+
+bool sumsToOne(const TPComp& z) { return std::fabs(activeSum(z) - 1.0) <= TP_TOLSUM; }
+
+void copyActive(TPComp& to, const TPComp& from)
+{
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) to[i] = from[i];
+}
+
+// Residual of the split at fixed vapour fraction w and its derivative through
+// the K-values' logarithmic derivative at offset (7 for T, 14 for p).
+struct Residual {
+    double f, df;
+};
+
+Residual splitResidual(const TPKval& K, const TPComp& z, double w, int offset)
+{
+    Residual r{0.0, 0.0};
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+        const double d = w * K[i] + 1.0 - w;
+        r.f += z[i] * (K[i] - 1.0) / d;
+        r.df += ((d * z[i] - (K[i] - 1.0) * z[i] * w) / (d * d)) * K[i] * K[offset + i];
+    }
+    return r;
+}
+
+// K carried to the new temperature or pressure by its logarithmic derivative,
+// then the phase compositions of the split.
+void carryAndSplit(TPKval& K, double step, int offset, const TPComp& z, double w, TPComp& x,
+                   TPComp& y)
+{
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+        K[i] *= std::exp(step * K[offset + i]);
+        x[i] = z[i] / (w * K[i] + 1.0 - w);
+        y[i] = K[i] * x[i];
+    }
+}
+
+// The checks and start estimate shared by TP_budet and TP_budep; 0 to go on.
+int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& y,
+                     const TPComp& z, double w)
+{
+    const char* routine = temperature ? "TP_budet" : "TP_budep";
+    tpLog(2, "Enter %s with\n", routine);
+    tpLog(2, " - t          = %f\n", *T);
+    tpLog(2, " - p          = %f\n", *p);
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i)
+        tpLog(2, " - x,y,z [%2d] = %f %f %f\n", i, x[i], y[i], z[i]);
+    tpLog(2, " - w          = %f\n", w);
+    tpPkg.iter = 0;
+    if (!tpInside(w, 0.0, 1.0)) {
+        TP_error(1, routine, "Parameter 'w' have illegal value\n");
+        return 1;
+    }
+    if (temperature && !tpInside(*p, TP_PMIN, TP_PMAX)) {
+        TP_error(1, routine, "Pressure out of range\n");
+        return 1;
+    }
+    if (!temperature && !tpInside(*T, TP_TMIN, TP_TMAX)) {
+        TP_error(1, routine, "Temperature out of range\n");
+        return 1;
+    }
+    if (!sumsToOne(z)) {
+        TP_error(1, routine, "'z' does not sum to one\n");
+        return 1;
+    }
+    if (tpPkg.checking) {
+        if (temperature)
+            TP_Ch_BDT(T, *p, x, y, z, w);
+        else
+            TP_Ch_BDP(*T, p, x, y, z, w);
+    }
+    if (!sumsToOne(x)) {
+        TP_error(1, routine, "'x' does not sum to one\n");
+        return 1;
+    }
+    if (!sumsToOne(y)) {
+        TP_error(1, routine, "'y' does not sum to one\n");
+        return 1;
+    }
+    return 0;
+}
+
+bool substituted() { return tpPkg.substitute[0] || tpPkg.substitute[1]; }
+
+// Both phases scaled to sum 1; false when either could not be.
+bool normaliseBoth(TPComp& x, TPComp& y)
+{
+    const int rx = TP_norm(x);
+    const int ry = TP_norm(y);
+    return rx == 0 && ry == 0;
+}
+
+}  // namespace
+
+int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, double w)
+{
+    TPComp z = {};
+    copyActive(z, zIn);  // x or y may be the caller's z
+    if (saturationChecks(true, T, &p, x, y, z, w) != 0) return 1;
+    TPKval K = {};
+    for (int step = 1; step <= TP_MAXITER; ++step) {
+        tpPkg.iter = step;
+        int trivial = 0;
+        if (TP_kvl(*T, p, x, y, K, &trivial, 1, 0, 0, 0) != 0)
+            tpPrint("Error with TP_kvl in TP_budet\n");
+        const Residual r = splitResidual(K, z, w, NC);
+        const double dT = std::clamp(-r.f / r.df, -20.0, 20.0);
+        *T += dT;
+        carryAndSplit(K, dT, NC, z, w, x, y);
+        if (!normaliseBoth(x, y))
+            tpPrint("OBS! Contact programmer (Error in TP_budet)\n");
+        if (!tpInside(*T, TP_TMIN, TP_TMAX)) {
+            tpPrint("In TP_budet, temperature out of range during iteration\n");
+            return 1;
+        }
+        if (std::fabs(dT) < TP_TOLT && std::fabs(r.f) < TP_TOLSUM) {
+            if (substituted()) {
+                tpPrint("In TP_budet, false solution according to the zorvanen method\n");
+                return 1;
+            }
+            return 0;
+        }
+    }
+    tpPrint("In TP_budet, convergence not obtained\n");
+    return 1;
+}
+
+int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, double w)
+{
+    TPComp z = {};
+    copyActive(z, zIn);
+    if (saturationChecks(false, &T, p, x, y, z, w) != 0) return 1;
+    TPKval K = {};
+    for (int step = 1; step <= TP_MAXITER; ++step) {
+        tpPkg.iter = step;
+        int trivial = 0;
+        if (TP_kvl(T, *p, x, y, K, &trivial, 0, 1, 0, 0) != 0)
+            tpPrint("Error with TP_kvl in TP_budep\n");
+        if (trivial) {
+            TP_error(9, "TP_budep", "The k-values approaching unity, trivial solution\n");
+            return 1;
+        }
+        const Residual r = splitResidual(K, z, w, 2 * NC);
+        // At most halving or doubling the pressure in one step.
+        const double dp = std::clamp(-r.f / r.df, -*p / 2.0, *p);
+        *p += dp;
+        carryAndSplit(K, dp, 2 * NC, z, w, x, y);
+        if (!normaliseBoth(x, y)) tpPrint("Error with TP_norm in TP_budep\n");
+        tpLog(3, "TP_budep at iteration %d p = %f f = %f\n", step, *p, r.f);
+        if (!tpInside(*p, TP_PMIN, TP_PMAX)) {
+            TP_error(3, "TP_budep", "Pressure out of range during iteration\n");
+            return 1;
+        }
+        if (std::fabs(dp / *p) < TP_TOLSUM && std::fabs(r.f) < TP_TOLSUM) {
+            if (substituted()) {
+                TP_error(8, "TP_budep", "False solution according to the zorvanen method\n");
+                return 1;
+            }
+            tpLog(2, "Convergence in TP_budep after %d iterations, p = %f\n", step, *p);
+            return 0;
+        }
+    }
+    TP_error(4, "TP_budep", "Convergence not obtained\n");
+    return 1;
+}
+
+namespace {
+
+// Start estimates of the bubble and dew iterations from the pseudo-pure
+// saturation point. Above the pseudo-critical pressure (temperature) no
+// estimate can be made: the error is printed, the caller's value is left as
+// it is and the iteration starts from it.
+int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z)
+{
+    double tpc = 0.0, ppc = 0.0, acfpc = 0.0, zpc = 0.0, vpc = 0.0;
+    TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc);
+    if (temperature) {
+        if (*p > ppc)
+            TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
+        else
+            TP_puretsat(T, *p, z, tpc, ppc);
+    } else {
+        if (*T > tpc)
+            TP_error(1, "TP_Ch_BDP", "Temperature above pseudo-critical temperature");
+        else
+            TP_purepsat(*T, p, z, tpc, ppc);
+    }
+    copyActive(x, z);
+    copyActive(y, z);
+    return 0;
+}
+
+}  // namespace
+
+int TP_Ch_BDT(double* T, double p, TPComp& x, TPComp& y, const TPComp& z, double)
+{
+    return startEstimate(true, T, &p, x, y, z);
+}
+
+int TP_Ch_BDP(double T, double* p, TPComp& x, TPComp& y, const TPComp& z, double)
+{
+    return startEstimate(false, &T, p, x, y, z);
+}
+
+namespace {
+
+// Residual Gibbs energies of the liquid and vapour roots with one derivative.
+struct GibbsPair {
+    double diff, ddiff;
+};
+
+GibbsPair gibbsDifference(double T, double p, const TPComp& z, bool byT)
+{
+    TPOut gl = {}, gv = {};
+    const int iT = byT ? 1 : 0, iP = byT ? 0 : 1;
+    const int rl = TP_gres(T, p, z, 1, gl, iT, iP, 0);
+    const int rv = TP_gres(T, p, z, 2, gv, iT, iP, 0);
+    if (rl != 0 || rv != 0) tpPrint("Error with TP_gres in TP_puretsat)\n");
+    const int k = byT ? 1 : 2;
+    return {gl[0] - gv[0], gl[k] - gv[k]};
+}
+
+// The Newton iteration of the pseudo-pure routines under root mode 2, which
+// substitutes a turning point for a missing root. step() makes one step and
+// says whether it was small enough. A converged point reached with a
+// substitute root is reported, and still returned as found: it serves as a
+// start estimate.
+template <class Step>
+int pseudoPureIteration(const char* routine, Step step)
+{
+    const int rootmode = tpPkg.rootmode;
+    tpPkg.rootmode = 2;
+    for (int k = 1; k <= TP_MAXITER; ++k) {
+        tpPkg.iter = k;
+        if (step()) {
+            tpPkg.rootmode = rootmode;
+            if (substituted())
+                TP_error(8, "TP_puretsat", "False solution according to Zorvanes method");
+            return 0;
+        }
+    }
+    TP_error(4, routine, "No convergence");
+    tpPkg.rootmode = rootmode;
+    return 1;
+}
+
+}  // namespace
+
+int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
+{
+    if (p > ppc) {
+        TP_error(1, "TP_puretsat", "Pressure above pseudo critical pressure");
+        return 1;
+    }
+    *T = tpc;
+    if (ppc - p < 2000.0) return 0;
+    return pseudoPureIteration("TP_puretsat", [&]() {
+        const GibbsPair g = gibbsDifference(*T, p, z, true);
+        const double dT = -g.diff / g.ddiff;
+        *T = std::min(*T + dT, tpc);
+        return std::fabs(dT) < TP_TOLT;
+    });
+}
+
+int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
+{
+    if (T > tpc) {
+        TP_error(1, "TP_purepsat", "Temperature above pseudo critical temperature");
+        return 1;
+    }
+    if (tpc - T < 0.02) {
+        *p = ppc;
+        return 1;
+    }
+    *p = 100000.0;
+    return pseudoPureIteration("TP_purepsat", [&]() {
+        const GibbsPair g = gibbsDifference(T, *p, z, false);
+        const double dp = std::clamp(-g.diff / g.ddiff, -*p / 2.0, *p / 2.0);
+        *p = std::max(std::min(*p + dp, ppc), TP_PMIN);
+        return std::fabs(dp / *p) < 1e-3;
+    });
+}
+
+int TP_flash(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, double* w,
+             int* phase, double spec, TPJac& jac)
+{
+    if (opt < 1 || opt > 3) {
+        TP_error(1, "TP_flash", "Parameter 'opt' have illegal value");
+        tpPrint("In TP_flash, 'opt' have illegal value\n");
+        return 1;
+    }
+    if (opt == 1 && !tpInside(*T, TP_TMIN, TP_TMAX)) {
+        tpPrint("In TP_flash, temperature out of range with 'opt' = 1\n");
+        return 1;
+    }
+    if (!tpInside(p, TP_PMIN, TP_PMAX)) {
+        tpPrint("In TP_flash, pressure out of range\n");
+        return 1;
+    }
+    if (!sumsToOne(zIn)) {
+        tpPrint("In TP_flash, 'z' does not sum to one\n");
+        return 1;
+    }
+    if (tpPkg.checking) {
+        // The flash check and its start estimate are not part of the package:
+        // with checking on nothing is flashed.
+        if (*phase == 1 || *phase == 2) tpPrint("In TP_flash, '*phase' = 0\n");
+        return 1;
+    }
+    TPComp z = {};
+    copyActive(z, zIn);
+    TPComp K = {};
+    TP_kideal(*T, p, K);
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+        x[i] = z[i] / ((K[i] - 1.0) * *w + 1.0);
+        y[i] = K[i] * x[i];
+    }
+    if (!normaliseBoth(x, y)) tpPrint("OBS! Contact programmer (Error in TP_flash)\n");
+    if (!sumsToOne(y)) {
+        tpPrint("In TP_flash, estimate for 'y' does not sum to one\n");
+        return 1;
+    }
+    if (!sumsToOne(x)) {
+        tpPrint("In TP_flash, estimate for 'x' does not sum to one\n");
+        return 1;
+    }
+    const int phaseIn = *phase;
+    *phase = -1;
+    if (FL_method2(opt, T, p, x, y, z, w, phase, spec, jac) != 0) {
+        tpPrint("OBS! Contact programmer (Error in TP_flash)\n");
+        // A feed found to be all liquid or all vapour is an answer; any other
+        // end of the iteration is not.
+        if (*phase != 1 && *phase != 2) {
+            *phase = phaseIn;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int FL_method2(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp& z, double* w,
+               int* phase, double spec, TPJac& jac)
+{
+    constexpr double scale = 2494290.0;  // R * 300 K
+    const bool caloric = opt != 1;
+    TPKval K = {};
+    int outside = 0;
+    for (int step = 1; step <= TP_MAXITER; ++step) {
+        tpPkg.iter = step;
+        int trivial = 0;
+        if (TP_kvl(*T, p, x, y, K, &trivial, caloric ? 1 : 0, 0, 0, 0) != 0)
+            tpPrint("Error with TP_kvl in TP_flmethod2\n");
+        if (trivial) {
+            tpPrint("In FL_method2, trivial solution obtained \n");
+            return 1;
+        }
+        TPOut HL = {}, HV = {};
+        if (caloric) {
+            const int rl = opt == 2 ? TP_denthalpy(*T, p, x, 1, HL, 1, 0, 1)
+                                    : TP_dentropy(*T, p, x, 1, HL, 1, 0, 1);
+            const int rv = opt == 2 ? TP_denthalpy(*T, p, y, 2, HV, 1, 0, 1)
+                                    : TP_dentropy(*T, p, y, 2, HV, 1, 0, 1);
+            if (rl != 0 || rv != 0) tpPrint("OBS! Contact programmer (Error in FL_method2)\n");
+        }
+        const double W = *w;
+        double f = 0.0, fw = 0.0, fT = 0.0;
+        double sx = 0.0, sy = 0.0, sdxT = 0.0, sdyT = 0.0, gw = 0.0;
+        for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+            const double d = (K[i] - 1.0) * W + 1.0;
+            const double xi = z[i] / d, dxw = -z[i] * (K[i] - 1.0) / (d * d);
+            const double yi = K[i] * xi, dyw = K[i] * dxw;
+            f += yi - xi;
+            fw += dyw - dxw;
+            sx += xi;
+            sy += yi;
+            if (caloric) {
+                const double dlnK = K[NC + i];
+                const double dxT = -z[i] * W * K[i] * dlnK / (d * d);
+                const double dyT = K[i] * dxT + K[i] * dlnK * xi;
+                fT += dyT - dxT;
+                sdxT += dxT;
+                sdyT += dyT;
+                gw += W * dyw * HV[3 + i] + yi * HV[3 + i] + (1.0 - W) * dxw * HL[3 + i] -
+                      xi * HL[3 + i];
+            }
+        }
+        double g = 0.0, gT = 0.0, dw, dT = 0.0;
+        if (!caloric) {
+            dw = -f / fw;
+        } else {
+            g = (W * sy * HV[0] + (1.0 - W) * sx * HL[0] - spec) / scale;
+            gT = (W * (sy * HV[1] + sdyT * HV[0]) + (1.0 - W) * (sx * HL[1] + sdxT * HL[0])) / scale;
+            gw /= scale;
+            const double det = fw * gT - fT * gw;
+            dw = -(f * gT - g * fT) / det;
+            dT = -(g * fw - f * gw) / det;
+        }
+        dw = std::clamp(dw, -0.2, 0.2);
+        dT = std::clamp(dT, -50.0, 50.0);
+        *T += dT;
+        *w += dw;
+        if (caloric) {
+            for (int i = tpPkg.first; i <= tpPkg.last; ++i)
+                K[i] = std::max(K[i] * std::exp(dT * K[NC + i]), 0.0);
+        }
+        for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+            x[i] = z[i] / ((K[i] - 1.0) * *w + 1.0);
+            y[i] = K[i] * x[i];
+        }
+        if (!normaliseBoth(x, y)) tpPrint("Error with TP_norm in FL_method2\n");
+        if (std::fabs(f) < TP_TOLSUM && std::fabs(dT) < TP_TOLT && std::fabs(dw) < TP_TOLSUM) {
+            if (substituted()) {
+                tpPrint("In FL_method2, false solution according to zorvanes method \n");
+                return 1;
+            }
+            *phase = 0;
+            jac[0] = f;
+            jac[1] = g * scale;
+            jac[2] = fw;
+            jac[3] = fT;
+            jac[4] = gw * scale;
+            jac[5] = gT * scale;
+            return 0;
+        }
+        outside = tpInside(*w, 0.0, 1.0) ? 0 : outside + 1;
+        if (outside >= 5) {
+            // The feed stays on one side: all liquid or all vapour.
+            *phase = *w <= 0.5 ? 1 : 2;
+            tpPrint("In FL_method2, noutside >= 5\n");
+            return 1;
+        }
+        *w = std::min(std::max(*w, 0.0), 1.0);
+        if (caloric && !tpInside(*T, TP_TMIN, TP_TMAX)) {
+            tpPrint("In FL_method2, temperature out of range\n");
+            return 1;
+        }
+    }
+    tpPrint("In FL_method2, convergence not obtained after maximum no. of iterations \n");
+    return 1;
+}
+
+int TP_phaseorder(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn)
+{
+    TPComp z = {};
+    copyActive(z, zIn);
+    const int rootmode = tpPkg.rootmode;
+    tpPkg.rootmode = 3;
+    // Both as the stable root: the feed with the smaller Z is the denser phase.
+    TPOut feed = {}, liquid = {};
+    TP_dzfac(*T, p, z, 2, feed, 0, 0, 0);
+    TP_dzfac(*T, p, x, 2, liquid, 0, 0, 0);
+    if (feed[0] < liquid[0]) {
+        copyActive(y, x);
+        copyActive(x, z);
+    } else {
+        copyActive(y, z);
+    }
+    tpPkg.rootmode = rootmode;
+    return 0;
+}

@@ -1,0 +1,9 @@
+// Writing a generated file so that a failed write never destroys the old one.
+#pragma once
+
+#include <string>
+
+// Writes `text` to a temporary file beside `path` and renames it over
+// `path`; on failure removes the temporary file, says why in `error` and
+// returns false.
+bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
