@@ -20,13 +20,14 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
+#include "textfile.h"
 
 namespace {
 
@@ -166,12 +167,15 @@ void pipe(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, Rgb c,
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
 }
 
-// Flanges across a pipe at (x, y): a pair of short bars, horizontal pipe.
-void flangesH(cairo_t* cr, double x, double y, double pipeWidth)
+// The flanges of a fitting on a horizontal pipe at y: a short bar across the
+// pipe at each of x0 and x1.
+void flangesH(cairo_t* cr, double x0, double x1, double y, double pipeWidth)
 {
     const double half = pipeWidth / 2 + 2.5;
-    cairo_rectangle(cr, x - 1.5, y - half, 3, 2 * half);
-    fillStroke(cr, kSteelDark, kInk, 1);
+    for (double x : {x0, x1}) {
+        cairo_rectangle(cr, x - 1.5, y - half, 3, 2 * half);
+        fillStroke(cr, kSteelDark, kInk, 1);
+    }
 }
 
 void flangesV(cairo_t* cr, double x, double y, double pipeWidth)
@@ -465,20 +469,13 @@ void drawSeriesLine(cairo_t* cr, int w, int h)
     flowArrow(cr, 8, y, 1, 0, kSuction);
 
     stopValve(cr, 36.5, y, 7);
-    flangesH(cr, 28.5, y, 5);
-    flangesH(cr, 44.5, y, 5);
-
+    flangesH(cr, 28.5, 44.5, y, 5);
     strainer(cr, 70.5, y, 8);
-    flangesH(cr, 62, y, 5);
-    flangesH(cr, 79, y, 5);
-
+    flangesH(cr, 62, 79, y, 5);
     solenoidValve(cr, 118.5, y, 7);
-    flangesH(cr, 110.5, y, 5);
-    flangesH(cr, 126.5, y, 5);
-
+    flangesH(cr, 110.5, 126.5, y, 5);
     checkValve(cr, 164.5, y, 7);
-    flangesH(cr, 156.5, y, 5);
-    flangesH(cr, 172.5, y, 5);
+    flangesH(cr, 156.5, 172.5, y, 5);
 
     flowArrow(cr, 185.5, 10, 0, -1, kSuction);
     frame(cr, w, h);
@@ -497,6 +494,12 @@ const Picture kPictures[] = {
     {"IDB_HORIZONBAR3", 205, 53, drawSeriesLine},
 };
 
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 // Draws one picture and writes it as "<dir>/<name>.png" through a temporary
 // file renamed over the target. False, with a message, on any failure.
 bool writePicture(const Picture& pic, const std::string& dir)
@@ -504,21 +507,17 @@ bool writePicture(const Picture& pic, const std::string& dir)
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pic.width, pic.height);
     cairo_t* cr = cairo_create(surface);
     pic.draw(cr, pic.width, pic.height);
-    const cairo_status_t drawStatus = cairo_status(cr);
+    cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    const std::string target = dir + "/" + pic.name + ".png";
-    const std::string temporary = target + ".tmp";
-    cairo_status_t status = drawStatus;
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, temporary.c_str());
+    std::string png;
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(surface, appendBytes, &png);
     cairo_surface_destroy(surface);
+    const std::string target = dir + "/" + pic.name + ".png";
+    std::string error;
+    if (status != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(status);
+    else if (!writeTextFile(target, png, error)) status = CAIRO_STATUS_WRITE_ERROR;
     if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "bannerart: %s: %s\n", target.c_str(), cairo_status_to_string(status));
-        unlink(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::perror(("bannerart: " + target).c_str());
-        unlink(temporary.c_str());
+        std::fprintf(stderr, "bannerart: %s: %s\n", target.c_str(), error.c_str());
         return false;
     }
     std::printf("%s (%d x %d)\n", target.c_str(), pic.width, pic.height);

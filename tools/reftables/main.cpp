@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "BVEnum.h"
 #include "BVErrZel.h"
 #include "BVMLing.h"
@@ -25,6 +23,7 @@
 #include "app_structs.h"
 #include "sattable.h"
 #include "tables_html.h"
+#include "textfile.h"
 
 namespace {
 
@@ -45,24 +44,6 @@ std::vector<std::string> offeredRefrigerants()
         for (int i = 0; i < refrig->getChoiceCount(); ++i) names.emplace_back(refrig->getChoice(i));
     }
     return names;
-}
-
-bool writeFile(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) {
-        std::perror(("reftables: " + temporary).c_str());
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::perror(("reftables: " + path).c_str());
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -87,7 +68,11 @@ int main(int argc, char** argv)
         else
             std::printf("%-6s %-6s not available: %s\n", t.name.c_str(), t.model.c_str(), t.message.c_str());
     }
-    if (!writeFile(argv[1], tablesHtml(tables, kFrom, kTo, kStep))) return 1;
+    std::string error;
+    if (!writeTextFile(argv[1], tablesHtml(tables, kFrom, kTo, kStep), error)) {
+        std::fprintf(stderr, "reftables: %s\n", error.c_str());
+        return 1;
+    }
     std::printf("%s: %zu refrigerants\n", argv[1], tables.size());
     return 0;
 }

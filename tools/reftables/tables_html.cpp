@@ -1,5 +1,6 @@
 #include "tables_html.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
