@@ -4,8 +4,6 @@ ShellPageServices::~ShellPageServices() = default;
 
 void ShellPageServices::createBuffer(int /*width*/, int /*height*/) {}
 
-void ShellPageServices::pushDefaultStyle() {}
-
 void ShellPageServices::createPages() {}
 
 void ShellPageServices::redraw(int /*all*/) {}

@@ -16,8 +16,6 @@ public:
     // Creates the shared off-screen page buffer of that size, with the
     // drawing pane's background colour and brush.
     virtual void createBuffer(int width, int height);
-    // Pushes the default drawing property on the components' style stack.
-    virtual void pushDefaultStyle();
     // Creates the shell's own pages and their canvases.
     virtual void createPages();
     // Redraws the current page; with all not 0 every canvas is drawn again.

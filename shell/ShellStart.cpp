@@ -1,5 +1,6 @@
 #include "ShellStart.h"
 
+#include "GRComp.h"
 #include "GRServices.h"
 #include "MainApp.h"
 #include "ShellApplication.h"
@@ -203,7 +204,7 @@ int AppSetup(int argc, char** argv)
     rsrcSetStatus("");
     paintPaneWhite(window);
     pages->createBuffer(1400, 1200);
-    pages->pushDefaultStyle();
+    GRComp::pushDefaultStyle();
     pages->createPages();
     if (ended()) return 1;
 

@@ -17,6 +17,8 @@
 #include "BVShell.h"
 #include "BVStruct.h"
 #include "BVVar.h"
+#include "BVStack.h"
+#include "GRComp.h"
 #include "UIProp.h"
 
 #include <unistd.h>
@@ -79,6 +81,11 @@ std::string factsAt(const std::string& step)
                      std::to_string(bg.b);
         }
         facts += ", drawing " + std::to_string(shellDrawingEnabled);
+        facts += ", styles pushed " + std::to_string(grStyleStack().count());
+    } else if (step == "createPages") {
+        facts += " styles pushed " + std::to_string(grStyleStack().count());
+        facts += grStyleStack().count() == 1 && grStyleStack().peek() == UIProp::getNormal() ? " (NORMAL)" : "";
+        facts += ", drawing " + std::to_string(shellDrawingEnabled);
     } else {
         facts += " drawing " + std::to_string(shellDrawingEnabled);
         facts += ", modified " + std::to_string(app.isModified());
@@ -105,9 +112,8 @@ TEST(SetUp, RunsItsStepsInOrderAndStartsWithNothingToSave)
             "unit systems SI Imperial, label Open",
             "appInitMenus: label Open..., languages UK, project Unnamed, window no",
             "createBuffer 1400x1200: window No project 1000x700, menus 3, background 255,255,255, "
-            "drawing 0",
-            "pushDefaultStyle: drawing 0, modified 1, timer no",
-            "createPages: drawing 0, modified 1, timer no",
+            "drawing 0, styles pushed 0",
+            "createPages: styles pushed 1 (NORMAL), drawing 0",
             "appStart: drawing 0, modified 1, timer no",
             "redraw 1: drawing 1, modified 0, timer no",
         };

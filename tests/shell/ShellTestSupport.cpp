@@ -171,7 +171,6 @@ void FakePages::createBuffer(int width, int height)
 {
     note(trace, onStep, "createBuffer " + std::to_string(width) + "x" + std::to_string(height));
 }
-void FakePages::pushDefaultStyle() { note(trace, onStep, "pushDefaultStyle"); }
 void FakePages::createPages() { note(trace, onStep, "createPages"); }
 void FakePages::redraw(int all) { note(trace, onStep, "redraw " + std::to_string(all)); }
 void FakePages::keyPress(int key, unsigned modifiers)

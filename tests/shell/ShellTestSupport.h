@@ -66,7 +66,6 @@ public:
 class FakePages : public ShellPageServices {
 public:
     void createBuffer(int width, int height) override;
-    void pushDefaultStyle() override;
     void createPages() override;
     void redraw(int all) override;
     bool interactionIdle() override { return idle; }
