@@ -1,5 +1,7 @@
 #include "ShellApplication.h"
 
+#include "ShellServiceSlot.h"
+
 #include "MainApp.h"
 #include "ShellMenus.h"
 
@@ -72,18 +74,9 @@ void ShellApplication::clearAllLists() {}
 bool ShellApplication::isComponentSelected() { return false; }
 
 namespace {
-ShellApplication* installed = nullptr;
+ShellServiceSlot<ShellApplication> slot;
 }
 
-ShellApplication* shellApplication()
-{
-    static ShellApplication* minimal = new ShellApplication;
-    return installed ? installed : minimal;
-}
+ShellApplication* shellApplication() { return slot.get(); }
 
-ShellApplication* shellSetApplication(ShellApplication* application)
-{
-    ShellApplication* previous = shellApplication();
-    installed = application;
-    return previous;
-}
+ShellApplication* shellSetApplication(ShellApplication* application) { return slot.set(application); }

@@ -1,5 +1,7 @@
 #include "ShellFileServices.h"
 
+#include "ShellServiceSlot.h"
+
 ShellFileServices::~ShellFileServices() = default;
 
 void ShellFileServices::readPreferences() {}
@@ -14,18 +16,9 @@ int ShellFileServices::shellSave(const char* /*argument*/) { return 0; }
 int ShellFileServices::shellSaveAs(const char* /*argument*/) { return 0; }
 
 namespace {
-ShellFileServices* installed = nullptr;
+ShellServiceSlot<ShellFileServices> slot;
 }
 
-ShellFileServices* shellFileServices()
-{
-    static ShellFileServices* standIns = new ShellFileServices;
-    return installed ? installed : standIns;
-}
+ShellFileServices* shellFileServices() { return slot.get(); }
 
-ShellFileServices* shellSetFileServices(ShellFileServices* services)
-{
-    ShellFileServices* previous = shellFileServices();
-    installed = services;
-    return previous;
-}
+ShellFileServices* shellSetFileServices(ShellFileServices* services) { return slot.set(services); }

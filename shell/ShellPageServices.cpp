@@ -1,5 +1,7 @@
 #include "ShellPageServices.h"
 
+#include "ShellServiceSlot.h"
+
 ShellPageServices::~ShellPageServices() = default;
 
 void ShellPageServices::createBuffer(int /*width*/, int /*height*/) {}
@@ -13,18 +15,9 @@ bool ShellPageServices::interactionIdle() { return true; }
 void ShellPageServices::keyPress(int /*key*/, unsigned /*modifiers*/) {}
 
 namespace {
-ShellPageServices* installed = nullptr;
+ShellServiceSlot<ShellPageServices> slot;
 }
 
-ShellPageServices* shellPageServices()
-{
-    static ShellPageServices* standIns = new ShellPageServices;
-    return installed ? installed : standIns;
-}
+ShellPageServices* shellPageServices() { return slot.get(); }
 
-ShellPageServices* shellSetPageServices(ShellPageServices* services)
-{
-    ShellPageServices* previous = shellPageServices();
-    installed = services;
-    return previous;
-}
+ShellPageServices* shellSetPageServices(ShellPageServices* services) { return slot.set(services); }

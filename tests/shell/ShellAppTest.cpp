@@ -93,56 +93,48 @@ TEST(ExitSequence, TheAnswersDecideWhetherTheProgramEnds)
 
 // Writing the preferences or saving may fail and ask "Exit now?". Its Yes
 // ends the program at once: the sequence does not start a second time and
-// asks nothing more.
+// asks nothing more. Its No lets the sequence go on.
 TEST(ExitSequence, ExitNowDuringTheSequenceEndsTheProgramAtOnce)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        shell.files.trace.clear();
-        changeProject();
-        shell.files.onStep = [](const std::string& step) {
-            if (step == "writePreferences") rsrcAskExit("Illegal file name for save...");
-        };
-        shell.gui.script(GuiAnswer::yes);
-        shell.gui.command(menuEntry("File", "Quit"));
-        EXPECT_FALSE(running());
-        EXPECT_EQ(shell.files.trace, Lines{"writePreferences"});
-        EXPECT_EQ(dialogLines(shell.gui), Lines{exitNow("Illegal file name for save...", "Yes")});
-        EXPECT_EQ(shellExitStatus(0), 1);
-    });
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        shell.files.trace.clear();
-        changeProject();
-        shell.files.onStep = [](const std::string& step) {
-            if (step == "save ") rsrcAskExit("Illegal file name for save...");
-        };
-        shell.gui.script(GuiAnswer::yes);
-        shell.gui.script(GuiAnswer::yes);
-        shell.gui.command(menuEntry("File", "Quit"));
-        EXPECT_FALSE(running());
-        EXPECT_EQ(shell.files.trace, (Lines{"writePreferences", "writeUnitPreferences", "save "}));
-        EXPECT_EQ(dialogLines(shell.gui),
-                  (Lines{saveQuestion + "Yes", exitNow("Illegal file name for save...", "Yes")}));
-        EXPECT_EQ(shellExitStatus(0), 1);
-    });
-    // Answered No, the failed save keeps the program running.
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        shell.files.trace.clear();
-        changeProject();
-        shell.files.onStep = [](const std::string& step) {
-            if (step == "save ") rsrcAskExit("Illegal file name for save...");
-        };
-        shell.gui.script(GuiAnswer::yes);
-        shell.gui.script(GuiAnswer::no);
-        shell.gui.command(menuEntry("File", "Quit"));
-        EXPECT_TRUE(running());
-        EXPECT_EQ(shellExitStatus(0), 0);
-    });
+    const std::string illegal = "Illegal file name for save...";
+    struct Case {
+        const char* failing;  // the step that asks "Exit now?"
+        std::vector<GuiAnswer> answers;
+        bool ends;
+        Lines files;
+        Lines dialogs;
+    };
+    const Case cases[] = {
+        {"writePreferences", {GuiAnswer::yes}, true, {"writePreferences"}, {exitNow(illegal, "Yes")}},
+        {"save ",
+         {GuiAnswer::yes, GuiAnswer::yes},
+         true,
+         {"writePreferences", "writeUnitPreferences", "save "},
+         {saveQuestion + "Yes", exitNow(illegal, "Yes")}},
+        {"save ",
+         {GuiAnswer::yes, GuiAnswer::no},
+         false,
+         {"writePreferences", "writeUnitPreferences", "save "},
+         {saveQuestion + "Yes", exitNow(illegal, "No")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogs.back());
+        runIsolated([&] {
+            StartedShell shell;
+            ASSERT_EQ(shell.start(), 0);
+            shell.files.trace.clear();
+            changeProject();
+            shell.files.onStep = [&](const std::string& step) {
+                if (step == c.failing) rsrcAskExit(illegal.c_str());
+            };
+            for (GuiAnswer answer : c.answers) shell.gui.script(answer);
+            shell.gui.command(menuEntry("File", "Quit"));
+            EXPECT_EQ(running(), !c.ends);
+            EXPECT_EQ(shell.files.trace, c.files);
+            EXPECT_EQ(dialogLines(shell.gui), c.dialogs);
+            EXPECT_EQ(shellExitStatus(0), c.ends ? 1 : 0);
+        });
+    }
 }
 
 // "Exit now?" outside the exit sequence: No and Cancel let the caller go on,
