@@ -1,0 +1,293 @@
+#include "GRTextObject.h"
+
+#include "BVMLing.h"
+#include "BVRole.h"
+#include "BVVar.h"
+#include "GRComp.h"
+#include "GuiDC.h"
+#include "UIStyle.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+UIFont* orNormal(UIFont* font)
+{
+    return font ? font : UIFont::getNormal();
+}
+
+// The variable-bound texts, in the order they were made. Never destroyed, so
+// that a variable destroyed at exit still finds it.
+std::vector<GRTextObjectVar*>& varTexts()
+{
+    static auto* list = new std::vector<GRTextObjectVar*>;
+    return *list;
+}
+
+// A colour looked up by name and kept once found.
+UIColor* namedColor(UIColor*& kept, const char* name)
+{
+    if (!kept) kept = UIColor::lookup(name);
+    return kept;
+}
+
+}  // namespace
+
+// --- fixed texts -----------------------------------------------------------------
+
+GRTextObject::GRTextObject(const char* text, UIFont* font) : text_(text), font_(orNormal(font)) {}
+
+GRTextObject::~GRTextObject() = default;
+
+int GRTextObject::classId() const
+{
+    return GR_TEXTOBJECT;
+}
+
+GRTextObject* GRTextObject::clone() const
+{
+    return new GRTextObject(text_.getCValue(), font_);
+}
+
+void GRTextObject::refresh() {}
+
+void GRTextObject::setText(const char* text)
+{
+    if (text_ == (text ? text : "")) return;
+    text_ = text;
+    markForMeasure();
+}
+
+void GRTextObject::setFont(UIFont* font)
+{
+    font = orNormal(font);
+    if (font == font_) return;
+    font_ = font;
+    markForMeasure();
+}
+
+UIFont* GRTextObject::getFont() const
+{
+    return font_;
+}
+
+const char* GRTextObject::getText() const
+{
+    return text_.getCValue();
+}
+
+void GRTextObject::getExtent(int& width, int& height, int& descent)
+{
+    if (needsMeasure_) measure(GRComp::getMeasureDC());
+    width = width_;
+    height = height_;
+    descent = descent_;
+}
+
+int GRTextObject::getDescent()
+{
+    if (needsMeasure_) measure(GRComp::getMeasureDC());
+    return descent_;
+}
+
+int GRTextObject::getFashion() const
+{
+    return 0;
+}
+
+void GRTextObject::measure(GuiDC* dc)
+{
+    if (!needsMeasure_ || !dc) return;
+    refresh();
+    const GuiFont previous = dc->getFont();
+    if (font_) dc->setFont(font_->getGuiFont());
+    int ascent = 0;
+    descent_ = 0;
+    height_ = dc->textHeight(ascent, descent_);
+    width_ = dc->textWidth(text_.getCValue());
+    dc->setFont(previous);
+    needsMeasure_ = false;
+}
+
+UIColor* GRTextObject::getBackground() const
+{
+    return nullptr;
+}
+
+void GRTextObject::draw(GuiDC* dc, int x, int y)
+{
+    if (!dc) return;
+    const GuiFont previous = dc->getFont();
+    if (font_) dc->setFont(font_->getGuiFont());
+    // Screen and memory contexts place a text by its lower edge, the
+    // printer by its baseline.
+    const int down = GRComp::getPrinterDC() ? height_ - descent_ : height_;
+    dc->drawText(x, y + down, text_.getCValue());
+    dc->setFont(previous);
+}
+
+// --- variable-bound texts --------------------------------------------------------
+
+GRTextObjectVar::GRTextObjectVar(BVVar* variable, int kind, UIFont* font)
+    : GRTextObject("", font), variable_(variable), kind_(kind)
+{
+    GRTextObjectVar::refresh();
+    varTexts().push_back(this);
+}
+
+GRTextObjectVar::~GRTextObjectVar()
+{
+    std::vector<GRTextObjectVar*>& all = varTexts();
+    auto at = std::find(all.begin(), all.end(), this);
+    if (at != all.end()) all.erase(at);
+}
+
+int GRTextObjectVar::classId() const
+{
+    return GR_TEXTOBJECTVAR;
+}
+
+GRTextObject* GRTextObjectVar::clone() const
+{
+    return new GRTextObjectVar(variable_, kind_, getFont());
+}
+
+void GRTextObjectVar::refresh()
+{
+    if (!variable_) {
+        setText("---");
+    } else {
+        switch (kind_) {
+        case GR_VARFLD_VALUE:
+            setText(variable_->getDisplayValue());
+            break;
+        case GR_VARFLD_UNIT:
+            setText(variable_->getUnit());
+            break;
+        case GR_VARFLD_LABEL:
+            setText(variable_->getDescrText());
+            break;
+        case GR_VARFLD_DEFAULT_LABEL:
+            setText(variable_->getDescrDefault());
+            break;
+        case GR_VARFLD_ROLE:
+            setText(variable_->getRoleName());
+            break;
+        default:
+            fatal("GRTextObjectVar", "Internal error: Undefined VARFLD");
+            break;
+        }
+    }
+    markForMeasure();
+}
+
+int GRTextObjectVar::getFashion() const
+{
+    if (!variable_) return 0;
+    switch (variable_->getState()) {
+    case 0:
+        if (variable_->getFlags() == 2) return 1;
+        return variable_->getRole()->isEditable() ? 0 : 2;
+    case 1:
+    case 2:
+    case 3:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+UIColor* GRTextObjectVar::getBackground() const
+{
+    static UIColor* gray = nullptr;
+    static UIColor* white = nullptr;
+    if (!variable_) return nullptr;
+    switch (variable_->getState()) {
+    case 1:
+        return namedColor(gray, "GRAY");
+    case 2:
+    case 3:
+        return namedColor(white, "WHITE");
+    default:
+        return nullptr;
+    }
+}
+
+void GRTextObjectVar::updateAll()
+{
+    std::vector<GRTextObjectVar*>& all = varTexts();
+    for (std::size_t i = 0; i < all.size(); ++i) all[i]->refresh();
+}
+
+void GRTextObjectVar::forgetVar(BVVar* variable)
+{
+    if (!variable) return;
+    for (GRTextObjectVar* text : varTexts()) {
+        if (text->variable_ == variable) text->variable_ = nullptr;
+    }
+}
+
+int GRTextObjectVar::count()
+{
+    return static_cast<int>(varTexts().size());
+}
+
+// --- multilingual texts ----------------------------------------------------------
+
+GRTextObjectLing::GRTextObjectLing(BVMLing* text, int kind, UIFont* font)
+    : GRTextObject("", font), ling_(text), kind_(kind)
+{
+    GRTextObjectLing::refresh();
+}
+
+int GRTextObjectLing::classId() const
+{
+    return GR_TEXTOBJECTLING;
+}
+
+GRTextObject* GRTextObjectLing::clone() const
+{
+    return new GRTextObjectLing(ling_, kind_, getFont());
+}
+
+void GRTextObjectLing::refresh()
+{
+    if (!ling_) return;  // nothing to show; the text stays empty
+    switch (kind_) {
+    case GR_LNGFLD_KEY:
+        setText(ling_->getName());
+        break;
+    case GR_LNGFLD_TEXT:
+        setText(ling_->getText());
+        break;
+    case GR_LNGFLD_DEFAULT:
+        setText(ling_->getDefaultText());
+        break;
+    default:
+        fatal("GRTextObjectLing", "Internal error: Undefined LNGFLD");
+        break;
+    }
+}
+
+// --- factories ---------------------------------------------------------------------
+
+GRTextObjectVar* grNewVarUnit(BVVar* variable, UIFont* font)
+{
+    return new GRTextObjectVar(variable, GR_VARFLD_UNIT, font);
+}
+
+GRTextObjectVar* grNewVarLabel(BVVar* variable, UIFont* font)
+{
+    return new GRTextObjectVar(variable, GR_VARFLD_LABEL, font);
+}
+
+GRTextObjectLing* grNewLingText(BVMLing* text, UIFont* font)
+{
+    return new GRTextObjectLing(text, GR_LNGFLD_TEXT, font);
+}
+
+GRTextObjectLing* grNewLingDefault(BVMLing* text, UIFont* font)
+{
+    return new GRTextObjectLing(text, GR_LNGFLD_DEFAULT, font);
+}
