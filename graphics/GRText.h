@@ -119,8 +119,9 @@ private:
 };
 
 // The edit binding made by the latest grAddVarEdit (null before the first,
-// and after one that made no binding). A caller that wants an action at the
-// end of each edit sets it on this binding right after the call.
+// and after a grAddVarEdit or grAddVarRow that made none). A caller that
+// wants an action at the end of each edit sets it on this binding right
+// after the call.
 extern GRBinding* grLastEditBinding;
 
 // A fixed text in the font.

@@ -100,14 +100,19 @@ void GRTextObject::measure(GuiDC* dc)
 {
     if (!needsMeasure_ || !dc) return;
     refresh();
+    needsMeasure_ = false;
+    const GuiFont& font = font_->getGuiFont();
+    if (dc == measuredOn_ && font == measuredFont_ && text_ == measuredText_) return;
     const GuiFont previous = dc->getFont();
-    if (font_) dc->setFont(font_->getGuiFont());
+    dc->setFont(font);
     int ascent = 0;
     descent_ = 0;
     height_ = dc->textHeight(ascent, descent_);
     width_ = dc->textWidth(text_.getCValue());
     dc->setFont(previous);
-    needsMeasure_ = false;
+    measuredOn_ = dc;
+    measuredFont_ = font;
+    measuredText_ = text_;
 }
 
 UIColor* GRTextObject::getBackground() const
@@ -119,7 +124,7 @@ void GRTextObject::draw(GuiDC* dc, int x, int y)
 {
     if (!dc) return;
     const GuiFont previous = dc->getFont();
-    if (font_) dc->setFont(font_->getGuiFont());
+    dc->setFont(font_->getGuiFont());
     // Screen and memory contexts place a text by its lower edge, the
     // printer by its baseline.
     const int down = GRComp::getPrinterDC() ? height_ - descent_ : height_;

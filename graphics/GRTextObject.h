@@ -22,6 +22,7 @@
 
 #include "BVObject.h"
 #include "BVStr.h"
+#include "GuiStyle.h"
 
 class BVMLing;
 class BVVar;
@@ -56,7 +57,9 @@ public:
     // 2 selected. 0 here.
     virtual int getFashion() const;
     // While marked and dc is not null: refresh, then width, height (ascent +
-    // descent) and descent in the object's font; clears the mark.
+    // descent) and descent in the object's font; clears the mark. The same
+    // characters in the same font on the same context measure as before, so
+    // the context is asked again only when one of them changed.
     virtual void measure(GuiDC* dc);
     // The colour painted behind the text, or null (here).
     virtual UIColor* getBackground() const;
@@ -76,6 +79,10 @@ private:
     int height_ = 0;
     int descent_ = 0;
     bool needsMeasure_ = true;
+    // What the last measurement asked the context about.
+    const GuiDC* measuredOn_ = nullptr;
+    GuiFont measuredFont_;
+    BVStr measuredText_;
 };
 
 // Field kinds of a variable-bound text.

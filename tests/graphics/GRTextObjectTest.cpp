@@ -238,10 +238,26 @@ TEST_F(TextTest, MeasuresOnlyWhenMarked)
     EXPECT_FALSE(varText.needsMeasure());
     GRTextObjectVar::updateAll();
     EXPECT_TRUE(varText.needsMeasure());
-    const int before = buffer.widths;
+    int before = buffer.widths;
     varText.getExtent(w, h, d);
+    EXPECT_FALSE(varText.needsMeasure());
+    // The same characters in the same font measure as before without
+    // asking the context again; another value, or the same font at another
+    // base size, is measured anew.
+    EXPECT_EQ(buffer.widths, before);
     EXPECT_EQ(w, 40);
+    v->setCValue(BVStr("abcdef"));
+    GRTextObjectVar::updateAll();
+    varText.getExtent(w, h, d);
+    EXPECT_EQ(w, 60);
     EXPECT_EQ(buffer.widths, before + 1);
+    struct Restore {
+        ~Restore() { UIFont::setBaseSize(10); }
+    } restore;
+    UIFont::setBaseSize(12);
+    GRTextObjectVar::updateAll();
+    varText.getExtent(w, h, d);
+    EXPECT_EQ(buffer.widths, before + 2);
 }
 
 // -10 degC shown in Fahrenheit: -10 x 1.8 + 32 = 14 F, from the next refresh on.
