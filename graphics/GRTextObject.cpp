@@ -101,7 +101,8 @@ void GRTextObject::measure(GuiDC* dc)
     if (!needsMeasure_ || !dc) return;
     refresh();
     needsMeasure_ = false;
-    const GuiFont& font = font_->getGuiFont();
+    // Without any font (before the default styles exist) the context's own.
+    const GuiFont font = font_ ? font_->getGuiFont() : dc->getFont();
     if (dc == measuredOn_ && font == measuredFont_ && text_ == measuredText_) return;
     const GuiFont previous = dc->getFont();
     dc->setFont(font);
@@ -124,7 +125,7 @@ void GRTextObject::draw(GuiDC* dc, int x, int y)
 {
     if (!dc) return;
     const GuiFont previous = dc->getFont();
-    dc->setFont(font_->getGuiFont());
+    if (font_) dc->setFont(font_->getGuiFont());
     // Screen and memory contexts place a text by its lower edge, the
     // printer by its baseline.
     const int down = GRComp::getPrinterDC() ? height_ - descent_ : height_;
