@@ -8,6 +8,7 @@
 #include "UIStyle.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -23,6 +24,37 @@ std::vector<GRTextObjectVar*>& varTexts()
 {
     static auto* list = new std::vector<GRTextObjectVar*>;
     return *list;
+}
+
+// What each field kind of a source shows.
+template <class Source>
+struct Field {
+    int kind;
+    const char* (Source::*text)() const;
+};
+
+const Field<BVVar> kVarFields[] = {
+    {GR_VARFLD_VALUE, &BVVar::getDisplayValue},
+    {GR_VARFLD_UNIT, &BVVar::getUnit},
+    {GR_VARFLD_LABEL, &BVVar::getDescrText},
+    {GR_VARFLD_DEFAULT_LABEL, &BVVar::getDescrDefault},
+    {GR_VARFLD_ROLE, &BVVar::getRoleName},
+};
+
+const Field<BVMLing> kLingFields[] = {
+    {GR_LNGFLD_KEY, &BVMLing::getName},
+    {GR_LNGFLD_TEXT, &BVMLing::getText},
+    {GR_LNGFLD_DEFAULT, &BVMLing::getDefaultText},
+};
+
+// The text of the field kind; null for a kind the source does not have.
+template <class Source, std::size_t N>
+const char* fieldText(const Source* source, int kind, const Field<Source> (&fields)[N])
+{
+    for (const Field<Source>& f : fields) {
+        if (f.kind == kind) return (source->*f.text)();
+    }
+    return nullptr;
 }
 
 // A colour looked up by name and kept once found.
@@ -116,6 +148,15 @@ void GRTextObject::measure(GuiDC* dc)
     measuredText_ = text_;
 }
 
+void GRTextObject::setFieldText(const char* text, const char* method, const char* unknownKind)
+{
+    if (text) {
+        setText(text);
+    } else {
+        fatal(method, unknownKind);
+    }
+}
+
 UIColor* GRTextObject::getBackground() const
 {
     return nullptr;
@@ -164,26 +205,8 @@ void GRTextObjectVar::refresh()
     if (!variable_) {
         setText("---");
     } else {
-        switch (kind_) {
-        case GR_VARFLD_VALUE:
-            setText(variable_->getDisplayValue());
-            break;
-        case GR_VARFLD_UNIT:
-            setText(variable_->getUnit());
-            break;
-        case GR_VARFLD_LABEL:
-            setText(variable_->getDescrText());
-            break;
-        case GR_VARFLD_DEFAULT_LABEL:
-            setText(variable_->getDescrDefault());
-            break;
-        case GR_VARFLD_ROLE:
-            setText(variable_->getRoleName());
-            break;
-        default:
-            fatal("GRTextObjectVar", "Internal error: Undefined VARFLD");
-            break;
-        }
+        setFieldText(fieldText(variable_, kind_, kVarFields), "GRTextObjectVar",
+                     "Internal error: Undefined VARFLD");
     }
     markForMeasure();
 }
@@ -260,20 +283,8 @@ GRTextObject* GRTextObjectLing::clone() const
 void GRTextObjectLing::refresh()
 {
     if (!ling_) return;  // nothing to show; the text stays empty
-    switch (kind_) {
-    case GR_LNGFLD_KEY:
-        setText(ling_->getName());
-        break;
-    case GR_LNGFLD_TEXT:
-        setText(ling_->getText());
-        break;
-    case GR_LNGFLD_DEFAULT:
-        setText(ling_->getDefaultText());
-        break;
-    default:
-        fatal("GRTextObjectLing", "Internal error: Undefined LNGFLD");
-        break;
-    }
+    setFieldText(fieldText(ling_, kind_, kLingFields), "GRTextObjectLing",
+                 "Internal error: Undefined LNGFLD");
 }
 
 // --- factories ---------------------------------------------------------------------

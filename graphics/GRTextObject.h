@@ -71,6 +71,9 @@ public:
 
 protected:
     void markForMeasure() { needsMeasure_ = true; }
+    // Shows the text of a field kind; null (a kind the source does not
+    // have) is reported as FATAL with the message and keeps the text.
+    void setFieldText(const char* text, const char* method, const char* unknownKind);
 
 private:
     BVStr text_;
