@@ -24,7 +24,7 @@ if [ "${1:-}" = "--xvfb" ]; then
 fi
 [ -n "${VELOMAR_XVFB_MARKER:-}" ] && : > "$VELOMAR_XVFB_MARKER"
 
-program=$1
+program=$(realpath "$1")
 work=$(mktemp -d)
 pid=
 finish() {
