@@ -550,8 +550,11 @@ bool GuiDC::curvedShapeDirect(int x0, int y0, int x1, int y1, int corner)
         std::vector<int>& key = cache.newKey();
         key.insert(key.end(), {kCurvedOutline, corner, w, h, pw, pen_.isDashed()});
         outline = cache.find(w, h, pw + 2, [&](cairo_t* cr, int ox, int oy) {
+            // In white, as every covered pixel of the scratch image has to be.
+            GuiPen coverage = pen_;
+            coverage.setColor(GuiColor(255, 255, 255));
             curvedPath(cr, ox, oy, ox + w, oy + h, corner, pw / 2.0);
-            strokeWithPen(cr, pen_);
+            strokeWithPen(cr, coverage);
         });
     }
     if ((filled && !usable(fill)) || !usable(outline)) return false;

@@ -20,6 +20,9 @@
 //   - a polygon is filled with the brush by the even-odd rule when the fill
 //     rule is GUI_FILL_EVEN_ODD (12), else by the winding rule, and outlined;
 //   - a hollow brush fills nothing; a dashed pen is 1 pixel wide.
+//   On an RGB image these contexts write rectangles and lines straight into
+//   the pixels and copy the other shapes from what cairo rasterised for the
+//   same shape before (GuiRaster.h): the pixels are cairo's own.
 // * Text: Windows-1252 bytes, one line, never wrapped. textHeight() answers
 //   ascent + descent of the current font in whole units (both also out);
 //   textWidth() the rounded logical advance. Memory and screen contexts place

@@ -81,7 +81,8 @@ private:
 class GuiSpanCache {
 public:
     // Builds and fills or strokes a path on the scratch context, with the
-    // shape's origin at (ox, oy) there.
+    // shape's origin at (ox, oy) there, in the white that is set (the scratch
+    // image is black where nothing is drawn).
     using Painter = std::function<void(cairo_t* cr, int ox, int oy)>;
 
     static GuiSpanCache& forThisThread();
