@@ -28,9 +28,10 @@ GRComp* GRVarSelector::addComp(GRComp* comp, const char* value)
 
 void GRVarSelector::update()
 {
+    // Without a variable (or value) nothing matches.
     const char* value = var_ ? var_->getCValue() : nullptr;
-    if (!value) value = "";
     for (size_t i = 0; i < comps_.size(); ++i) {
-        comps_[i]->setFashion(std::strcmp(values_[i].getCValue(), value) == 0 ? 2 : 0);
+        const bool match = value && std::strcmp(values_[i].getCValue(), value) == 0;
+        comps_[i]->setFashion(match ? 2 : 0);
     }
 }
