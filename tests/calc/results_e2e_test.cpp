@@ -369,9 +369,9 @@ TEST_F(SeriesLines, BlendsOnEveryLineOfEveryPlant) {
 }
 
 TEST_F(SeriesLines, RefrigerantsWithoutAModelGiveNoNumbers) {
-  // R600A's model is not built yet: the input step refuses the
-  // refrigerant, so no line is computed with it.
-  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R600A");
+  // R123A has no property data: the input step refuses the refrigerant,
+  // so no line is computed with it.
+  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R123A");
   calc_sys.task = calc_task_number();
   EXPECT_EQ(calc_read_inputs(calc_system_number()), 0);
 }
@@ -526,3 +526,131 @@ TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
                 1e-6 * target);
 }
 
+TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
+  // The 20 refrigerants of the application's list, one duty each inside
+  // its range, every line of every plant. Saturation pressures at the
+  // duty's temperatures, bar, from the reference equations of state (R502
+  // and R507: the geometric mean of bubble and dew pressure, their records'
+  // single pressure; R404A and R407C: bubble, and dew on the dry suction
+  // and discharge lines).
+  // pTol: what the model reaches (the hydrocarbons' cubic equation about
+  // 2.5 %). The regulating valve stands wide open on the liquid line
+  // without gas and the wet suction line: half open it throttles the
+  // pumped liquid of the gravity plant into boiling (n-butane) and chokes
+  // the wet return of every fluid but ammonia.
+  struct Duty {
+    const char* refrig;
+    const char* tEvap;
+    const char* tCond;
+    double pEvap, pCond, pTol;
+    bool model;  // false: no coefficients yet, the refrigerant is refused
+    // the blends' dew pressures (dry suction and discharge lines)
+    double pEvapDew = 0, pCondDew = 0;
+  };
+  const Duty duties[] = {
+      {"R12", "-10", "25", 2.1878, 6.5057, 0.002, true},
+      {"R22", "-10", "25", 3.5479, 10.439, 0.002, true},
+      {"R134A", "-10", "25", 2.0060, 6.6538, 0.002, true},
+      {"R404A", "-10", "25", kBlends[0].bubbleMinus10, kBlends[0].bubble25, 0.002, true, kBlends[0].dewMinus10,
+       kBlends[0].dew25},
+      {"R407C", "-10", "25", kBlends[1].bubbleMinus10, kBlends[1].bubble25, 0.002, true, kBlends[1].dewMinus10,
+       kBlends[1].dew25},
+      {"R502", "-10", "25", 4.0104, 11.343, 0.002, true},
+      {"R507", "-10", "25", 4.4941, 12.820, 0.002, true},
+      {"R717", "-10", "25", kNh3PsatMinus10, kNh3Psat25, 0.002, true},
+      // the catalogue's valves end at -60 degC
+      {"R23", "-55", "-20", 3.8859, 13.953, 0.002, true},
+      {"R123", "0", "40", 0.32645, 1.5447, 0.002, true},
+      // no reference data: refused for good
+      {"R123A", "-10", "25", 0, 0, 0, false},
+      {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
+      {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},
+      // The MH1 records of R508B and R410A are not there yet: both rows
+      // switch to computed lines when they land (R508B: bubble 1.1784 and
+      // dew 1.1562 bar at -85 degC, 14.031 bar at -25 degC; R410A 5.7460 /
+      // 5.7268 bar at -10 degC, 16.572 / 16.521 bar at 25 degC).
+      {"R508B", "-85", "-25", 0, 0, 0, false},
+      {"R290", "-10", "25", 3.4528, 9.5207, 0.025, true},
+      {"R600", "-10", "25", 0.69553, 2.4329, 0.025, true},
+      {"R600A", "-10", "25", 1.0845, 3.5067, 0.025, true},
+      {"R1270", "-10", "25", 4.2814, 11.544, 0.025, true},
+      {"R410A", "-10", "25", 0, 0, 0, false},
+      {"R744", "-40", "-5", kCo2PsatMinus40, kCo2PsatMinus5, 0.002, true},
+  };
+  ASSERT_EQ(sizeof duties / sizeof duties[0], 20u);
+  for (const Duty& d : duties) {
+    glob("T_EVAP", d.tEvap);
+    glob("T_COND", d.tCond);
+    const bool co2 = std::string(d.refrig) == "R744";
+    for (const Plant& plant : kPlants) {
+      for (int line : plant.lines) {
+        SCOPED_TRACE(std::string(d.refrig) + " " + plant.key + " " + calc_line_key_names[line]);
+        select(plant.key, calc_line_key_names[line], d.refrig);
+        if (!d.model) {
+          // "Refrigerant ... is not valid": nothing computed, the listed
+          // structure gets no number.
+          series({comp("TUBH-50")});
+          const std::string before = value(lists_.series[0], "DP_MAXLOAD");
+          EXPECT_EQ(calc_run(1), 0);
+          EXPECT_EQ(value(lists_.series[0], "DP_MAXLOAD"), before);
+          continue;
+        }
+        buildSeries(co2 ? LineTypes{"TOQ straight", "XE", "ZOH", line <= 2 ? "MUV-L" : "PEW"}
+                        : LineTypes{"TUW straight", "XE", "CUZA", "MUV straight"});
+        if (line == 2 || line == 3) set(lists_.series[8], "OPENING", "100");
+        ASSERT_EQ(calc_run(1), 1);
+        ASSERT_EQ(calc_sys.ncomp, 11);
+        const bool dew = d.pEvapDew > 0 && (line == 4 || line == 5);
+        const double pEvap = dew ? d.pEvapDew : d.pEvap, pCond = dew ? d.pCondDew : d.pCond;
+        EXPECT_NEAR(calc_sys.p_evap, pEvap, d.pTol * pEvap);
+        EXPECT_NEAR(calc_sys.p_cond, pCond, d.pTol * pCond);
+        for (int i = 1; i < calc_sys.ncomp; ++i) {
+          const LineComponent& r = calc_comp[i];
+          SCOPED_TRACE(r.kompid);
+          EXPECT_TRUE(finiteRecord(r));
+          EXPECT_EQ(r.err, 0);
+          EXPECT_EQ(r.err_refrig, 0);
+          EXPECT_GE(r.dp, 0.0);
+          BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
+          EXPECT_EQ(value(s, "ERR"), "0");
+          EXPECT_EQ(value(s, "ERR_REFRIG"), "0");
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SeriesLines, TheEnginesHydrocarbonMixturesComputeALine) {
+  // "R600A/290" (HK3) and "RAdiver" (the user mixture, isobutane and
+  // propane half and half): the same mixture under two names. The
+  // catalogue has no column for these names, so every element carries the
+  // catalogue's refrigerant flag; the line itself is computed. Bubble
+  // pressure at -10 degC and dew pressure at 25 degC of the equimolar
+  // mixture lie between the pure fluids' (R600a 1.0845 / 3.5067 bar, R290
+  // 3.4528 / 9.5207 bar).
+  glob("T_EVAP", "-10");
+  glob("T_COND", "25");
+  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
+  std::vector<double> dps;
+  for (const char* name : {"R600A/290", "RADIVER"}) {
+    SCOPED_TRACE(name);
+    select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", name);
+    buildSeries(types);
+    ASSERT_EQ(calc_run(1), 1);
+    ASSERT_EQ(calc_sys.ncomp, 11);
+    EXPECT_GT(calc_sys.p_evap, 1.0845);
+    EXPECT_LT(calc_sys.p_evap, 3.4528);
+    EXPECT_GT(calc_sys.p_cond, 3.5067);
+    EXPECT_LT(calc_sys.p_cond, 9.5207);
+    for (int i = 1; i < calc_sys.ncomp; ++i) {
+      const LineComponent& r = calc_comp[i];
+      SCOPED_TRACE(r.kompid);
+      EXPECT_TRUE(finiteRecord(r));
+      EXPECT_EQ(r.nocalc, 0);
+      EXPECT_EQ(r.err & ~CALC_ERR_REFRIG, 0);
+      EXPECT_GT(r.dp, 0.0);
+    }
+    dps.push_back(global("DP_MAXLOAD"));
+  }
+  EXPECT_NEAR(dps[0], dps[1], 1e-12);
+}

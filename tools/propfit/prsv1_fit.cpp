@@ -918,12 +918,7 @@ void printReport(const DeviationReport& rep)
 
 std::string num(double v)
 {
-    char buf[40];
-    for (int prec = 6; prec <= 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    return buf;
+    return shortestNumber(v);
 }
 
 // Wraps a comment text at about 100 columns.

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error)
 {
@@ -23,4 +24,14 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
         return false;
     }
     return true;
+}
+
+std::string shortestNumber(double v)
+{
+    char buf[40];
+    for (int prec = 6; prec <= 17; ++prec) {
+        std::snprintf(buf, sizeof buf, "%.*g", prec, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
 }

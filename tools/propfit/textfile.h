@@ -1,4 +1,5 @@
-// Writing a generated file so that a failed write never destroys the old one.
+// Writing a generated file so that a failed write never destroys the old one,
+// and the numbers in it.
 #pragma once
 
 #include <string>
@@ -7,3 +8,6 @@
 // `path`; on failure removes the temporary file, says why in `error` and
 // returns false.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
+
+// Shortest decimal text that reads back as the same double.
+std::string shortestNumber(double v);
