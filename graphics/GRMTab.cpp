@@ -1,6 +1,7 @@
 #include "GRMTab.h"
 
 #include "BVUtil.h"
+#include "GRText.h"
 #include "GuiDC.h"
 
 #include <cstdio>
@@ -87,6 +88,21 @@ GRMTabCell* GRMTab::addCell(GRComp* comp, int span, int halign, int valign, int 
 GRMTabCell* GRMTab::addCell(GRComp* comp, int span, int halign)
 {
     return addCell(comp, span, halign, 2, 4, 0, nullptr);
+}
+
+GRMTabCell* GRMTab::addTextCell(const char* text, UIFont* font, int span, int halign, int valign,
+                                int hmargin, int vmargin, UIProp* background)
+{
+    GRText* comp = new GRText(this, 0, 0, font);
+    comp->setText(text);
+    GRMTabCell* cell = addCell(comp, span, halign, valign, hmargin, vmargin, background);
+    if (!cell) delete comp;
+    return cell;
+}
+
+GRMTabCell* GRMTab::addTextCell(const char* text, UIFont* font, int span, int halign)
+{
+    return addTextCell(text, font, span, halign, 2, 4, 0, nullptr);
 }
 
 void GRMTab::newRow()

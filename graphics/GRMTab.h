@@ -67,6 +67,11 @@ public:
                                 int vmargin, UIProp* background);
     // Vertical alignment 2, horizontal margin 4, vertical margin 0, no background.
     virtual GRMTabCell* addCell(GRComp* comp, int span, int halign);
+    // A text component (GRText) of the table at (0, 0) in the font showing
+    // the text, added as a cell; a refused cell deletes the text again.
+    virtual GRMTabCell* addTextCell(const char* text, UIFont* font, int span, int halign,
+                                    int valign, int hmargin, int vmargin, UIProp* background);
+    virtual GRMTabCell* addTextCell(const char* text, UIFont* font, int span, int halign);
     // The next cell starts a new row.
     virtual void newRow();
     // Moves column positions right until every cell fits: a cell wider than

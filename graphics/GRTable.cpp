@@ -1,5 +1,6 @@
 #include "GRTable.h"
 
+#include "GRTextObject.h"
 #include "GuiDC.h"
 #include "UIProp.h"
 
@@ -148,14 +149,24 @@ void GRTable::drawRules(GuiDC* dc, int x0, int y0)
 
 void GRTable::drawBoxes(GuiDC* dc, int x0, int y0)
 {
+    // Rows and columns that hold nothing (the reserved rows after the last
+    // child, the columns a short table never reaches) have no size and get
+    // no box: inset, their box would turn inside out.
     const int inset = margin_ / 2;
     int y = y0;
     for (int h : heights_) {
         int x = x0;
         for (int w : widths_) {
-            dc->drawRectangle(x + inset, y + inset, w - 2 * inset, h - 2 * inset);
+            if (w > 0 && h > 0) {
+                dc->drawRectangle(x + inset, y + inset, w - 2 * inset, h - 2 * inset);
+            }
             x += w;
         }
         y += h;
     }
+}
+
+GRTextObjectVar* grNewVarDescr(BVVar* var, UIFont* font)
+{
+    return new GRTextObjectVar(var, GR_VARFLD_DEFAULT_LABEL, font);
 }

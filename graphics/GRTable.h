@@ -6,8 +6,8 @@
 // in; vertically at the top (0), centred (1) or at the bottom (2) of its
 // row. Behind the children the table draws, after its first layout, its
 // grid: mode 1 the outline and a rule under every row, 2 the outline and a
-// rule right of every column, 3 both, 4 and above a box inside every cell,
-// a negative mode the outline alone, 0 nothing.
+// rule right of every column, 3 both, 4 and above a box inside every cell
+// that has a size, a negative mode the outline alone, 0 nothing.
 //
 // The page-layout files make tables with "begin_table x y columns"; the task
 // and plant selection pages, the component lists and the single-component
@@ -17,6 +17,10 @@
 #include "GRGroup.h"
 
 #include <vector>
+
+class BVVar;
+class GRTextObjectVar;
+class UIFont;
 
 class GRTable : public GRGroup {
 public:
@@ -64,3 +68,7 @@ private:
     std::vector<int> widths_;
     std::vector<int> heights_;
 };
+
+// A text object showing the default label of the variable (field kind 3) in
+// the font, as the pages fill their tables with it.
+GRTextObjectVar* grNewVarDescr(BVVar* var, UIFont* font);

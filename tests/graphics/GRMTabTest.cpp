@@ -6,6 +6,8 @@
 #include "BVErrZel.h"
 #include "GRMTab.h"
 #include "GRRectangle.h"
+#include "GRText.h"
+#include "UIStyle.h"
 
 namespace {
 
@@ -158,6 +160,33 @@ TEST_F(MTabTest, NullCellsClearingAndLeavingComponents)
     table.layout();
     table.fitColumns();
     EXPECT_EQ(placeOf(a), "84 0");
+}
+
+// Text cells: a text of the table in the font, measured where texts are
+// measured (10 units a character here); a refused cell takes its text along.
+TEST_F(MTabTest, TextCells)
+{
+    DrawRecorder measure;
+    grSetPageBufferDC(&measure);
+    BVList<int> columns;
+    GRMTab table(nullptr, 0, 0, positions({0, 100, 200}, columns));
+    GRMTabCell* cell = table.addTextCell("Valve", UIFont::lookup("H3"), 1, 2);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->comp->classId(), GR_TEXT);
+    GRText* text = static_cast<GRText*>(cell->comp);
+    EXPECT_STREQ(text->getText(), "Valve");
+    EXPECT_EQ(text->getFont(), UIFont::lookup("H3"));
+    GRMTabCell* full = table.addTextCell("kv", nullptr, 1, 0, 0, 2, 3, UIProp::lookup("SELECTED"));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->background, UIProp::lookup("SELECTED"));
+    table.layout();
+    EXPECT_EQ(placeOf(text), "46 0");  // 100 - 50 - 4, its own margin 0 below the top
+    EXPECT_EQ(placeOf(full->comp), "102 3");
+
+    const int fatals = BVErrZel::fatalCount();
+    EXPECT_EQ(table.addTextCell("lost", nullptr, 1, 0), nullptr);
+    EXPECT_EQ(BVErrZel::fatalCount(), fatals + 1);
+    EXPECT_EQ(table.count(), 2);
 }
 
 TEST_F(MTabTest, DebugDump)

@@ -4,7 +4,14 @@
 #include "LayoutTestSupport.h"
 
 #include "GRRectangle.h"
+#include "BVRole.h"
+#include "BVVar.h"
+#include "BVVarType.h"
+#include "GRServices.h"
 #include "GRTable.h"
+#include "GRText.h"
+#include "GRTextObject.h"
+#include "UIStyle.h"
 
 #include <algorithm>
 
@@ -141,7 +148,7 @@ TEST_F(TableTest, GridModes)
 }
 
 // Rules need a layout and mode 0 of the table; boxes are drawn whatever
-// the mode.
+// the mode, but not for the reserved rows that hold nothing.
 TEST_F(TableTest, RulesAfterTheFirstLayoutOnly)
 {
     GRTable table(nullptr, 0, 0, 1);
@@ -164,7 +171,7 @@ TEST_F(TableTest, RulesAfterTheFirstLayoutOnly)
     table.setGrid(4);
     dc.calls.clear();
     table.draw(&dc);
-    EXPECT_EQ(callsFrom(dc), "rect 0 0 12 6; rect 0 6 12 0; rect 0 6 12 0; rect 1 1 10 4");
+    EXPECT_EQ(callsFrom(dc), "rect 0 0 12 6; rect 1 1 10 4");
 }
 
 // A table in a named template is copied as a table.
@@ -190,6 +197,23 @@ TEST_F(TableTest, ACopyIsATable)
     t->getOrigin(x, y);
     EXPECT_EQ(x, 4);
     EXPECT_EQ(y, 6);
+}
+
+// The pages fill tables with the default labels of variables.
+TEST_F(TableTest, VariableDescriptions)
+{
+    grInstallServices();
+    BVVar::createGlobalScope();
+    BVVar var(nullptr, bvTypeString, roleSP, "GRTABLE_DESCR", "Evap.temp", "-10");
+    GRTable table(nullptr, 0, 0, 2);
+    GRTextObjectVar* descr = grNewVarDescr(&var, UIFont::lookup("SMALL"));
+    EXPECT_EQ(descr->getKind(), GR_VARFLD_DEFAULT_LABEL);
+    EXPECT_EQ(descr->getFont(), UIFont::lookup("SMALL"));
+    descr->refresh();
+    EXPECT_STREQ(descr->getText(), "Evap.temp");
+    GRText* text = new GRText(&table, 0, 0, descr);
+    table.layout();
+    EXPECT_EQ(placeOf(text), "1 1");
 }
 
 }  // namespace
