@@ -96,6 +96,9 @@ TEST_F(TextTest, MultilingualTextsShowKeyTextOrDefault)
     std::unique_ptr<GRTextObjectLing> viaDefault(grNewLingDefault(ling, nullptr));
     EXPECT_STREQ(viaText->getText(), "Sicherheitsventil");
     EXPECT_STREQ(viaDefault->getText(), "Safety valve");
+    GRTextObjectLing none(nullptr, GR_LNGFLD_TEXT, nullptr);
+    none.refresh();
+    EXPECT_STREQ(none.getText(), "");
 }
 
 // The texts of a destroyed variable keep their last text until the next

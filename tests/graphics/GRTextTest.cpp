@@ -8,7 +8,9 @@
 #include "BVErrZel.h"
 #include "GRRectangle.h"
 #include "GuiDC.h"
+#include "QVPaletteText.h"
 #include "UIProp.h"
+#include "comp_db.h"
 
 #include <cstdio>
 #include <string>
@@ -341,6 +343,29 @@ TEST_F(TextTest, ValueBindingKeys)
     EXPECT_EQ(hooks_.requests[0].comp, value);
     EXPECT_EQ(hooks_.requests[0].key, "GRTEXT.VALUE");
     EXPECT_EQ(hooks_.requests[1].key, "THESTRUCT.STATUS=OK");
+
+    // A variable described nowhere goes by its path; no variable at all
+    // shows "---" and asks for no binding.
+    BVVar* bare = makeVar("T_STRING BARE c_p x * *");
+    ASSERT_EQ(bare->getDescription(), nullptr);
+    grAddVarValue(&root, bare, nullptr);
+    GRText* none = grAddVarValue(&root, nullptr, nullptr);
+    EXPECT_STREQ(none->getText(), "---");
+    ASSERT_EQ(hooks_.requests.size(), 3u);
+    EXPECT_EQ(hooks_.requests[2].key, "GRTEXT.BARE");
+}
+
+// Without a component database a palette entry is a plain text.
+TEST_F(TextTest, PaletteTextWithoutDatabaseIsPlain)
+{
+    ASSERT_EQ(QVBase::global(), nullptr);
+    DrawRecorder dc;
+    grSetPageBufferDC(&dc);
+    GRGroup root(nullptr, 0, 0);
+    QVPaletteText* text = new QVPaletteText(&root, 10, 5, nullptr);
+    text->setPlainText("JQ");
+    root.draw(&dc);
+    EXPECT_EQ(dc.calls, std::vector<std::string>{"text 10 17"});
 }
 
 TEST_F(TextTest, OkAndCancelButtons)
