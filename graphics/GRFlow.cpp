@@ -95,8 +95,7 @@ GRComp* GRFlow::copyComp(GRGroup* newParent)
     getOrigin(x, y);
     GRFlow* copy = new GRFlow(newParent, x, y, width_);
     copy->line_.setAlignments(line_.getHAlign(), line_.getVAlign());
-    for (int i = 0; i < count(); ++i) getComp(i)->copyComp(copy);
-    return copy;
+    return copyChildrenInto(copy);
 }
 
 int GRFlow::layout()

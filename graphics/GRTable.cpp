@@ -23,8 +23,7 @@ GRComp* GRTable::copyComp(GRGroup* newParent)
     copy->margin_ = margin_;
     copy->grid_ = grid_;
     copy->vAlign_ = vAlign_;
-    for (int i = 0; i < count(); ++i) getComp(i)->copyComp(copy);
-    return copy;
+    return copyChildrenInto(copy);
 }
 
 void GRTable::setMargin(int margin)

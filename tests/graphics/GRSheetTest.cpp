@@ -159,6 +159,19 @@ TEST_F(SheetTest, ASecondComponentJoinsTheCellUnmoved)
     EXPECT_EQ(sheet.count(), 0);
 }
 
+// Draws the sheet (expecting nothing), puts a 4 x 4 component into the
+// cell, lays the sheet out and draws it again: what that drawing did.
+std::string drawnOnceTheCellHolds(GRSheet& sheet, int ilin, int icol)
+{
+    DrawRecorder dc;
+    sheet.draw(&dc);
+    EXPECT_TRUE(dc.calls.empty());
+    sheet.setCellComp(ilin, icol, new BoxLeaf(nullptr, 4, 4));
+    sheet.layout();
+    sheet.draw(&dc);
+    return callsFrom(dc);
+}
+
 // A 2 x 2 sheet with a frame over all four cells: nothing while the cells
 // are empty; a component in one cell brings its box (mode 1 a rectangle,
 // mode 2 four sides, mode 0 nothing) and the frame.
@@ -177,13 +190,7 @@ TEST_F(SheetTest, BoxesAndFrames)
         GRSheet sheet(nullptr, 2, 2);
         sheet.addFrame(0, 0, 1, 1, UIProp::lookup("SELECTED"), 1);
         sheet.setAllCellBoxes(c.mode);
-        DrawRecorder dc;
-        sheet.draw(&dc);
-        EXPECT_TRUE(dc.calls.empty());
-        sheet.setCellComp(1, 1, new BoxLeaf(nullptr, 4, 4));
-        sheet.layout();
-        sheet.draw(&dc);
-        EXPECT_EQ(callsFrom(dc), c.calls) << c.mode;
+        EXPECT_EQ(drawnOnceTheCellHolds(sheet, 1, 1), c.calls) << c.mode;
     }
 
     // A frame reaching outside is reported when added and drawn round the
@@ -194,13 +201,8 @@ TEST_F(SheetTest, BoxesAndFrames)
     EXPECT_EQ(BVErrZel::fatalCount(), fatals + 2);
     sheet.setCellComp(0, 0, new BoxLeaf(nullptr, 4, 4));
     sheet.setAllCellBoxes(0);
-    DrawRecorder dc;
-    sheet.draw(&dc);
-    EXPECT_TRUE(dc.calls.empty());
-    sheet.setCellComp(1, 1, new BoxLeaf(nullptr, 4, 4));
-    sheet.layout();
-    sheet.draw(&dc);
-    EXPECT_EQ(callsFrom(dc), "line 11 15 19 15; line 19 15 19 27; line 19 27 11 27; line 11 27 11 15");
+    EXPECT_EQ(drawnOnceTheCellHolds(sheet, 1, 1),
+              "line 11 15 19 15; line 19 15 19 27; line 19 27 11 27; line 11 27 11 15");
 }
 
 // Cell groups taken out of the sheet behind its back are forgotten by their
