@@ -98,6 +98,13 @@ TEST_F(GridTest, RowsShareTheirColumnWidths)
     rows[0]->layout();
     EXPECT_EQ(rows[0]->getColumnWidth(0), 50);
     EXPECT_EQ(placeOf(rows[0]->getComp(1)), "55 1");
+    // A cell narrower than its column's minimum stands at the margin,
+    // whatever its alignment.
+    for (int align : {1, 2}) {
+        rows[0]->setHAlign(align);
+        rows[0]->layout();
+        EXPECT_EQ(placeOf(rows[0]->getComp(0)), "5 1") << align;
+    }
 }
 
 // Column grid: cells 40, 60 and 50 wide make a column of 62; the 40 cell,
@@ -204,6 +211,16 @@ TEST_F(GridTest, FramesAndBackgrounds)
     DrawRecorder dc2(true, 200, 80);
     column->draw(&dc2);
     EXPECT_EQ(callsFrom(dc2), "rect 110 5 12 22; rect 111 16 10 10");
+
+    // Every slot's frame first, then each cell once.
+    new GRRectangle(column, 0, 0, 6, 4, nullptr);
+    new GRRectangle(column, 0, 0, 8, 2, nullptr);
+    column->layout();
+    dc2.calls.clear();
+    column->draw(&dc2);
+    EXPECT_EQ(callsFrom(dc2),
+              "rect 110 5 12 22; rect 110 27 12 6; rect 110 33 12 4; "
+              "rect 111 6 10 10; rect 111 28 6 4; rect 111 34 8 2");
 }
 
 // The per-cell entries follow the cells through insertions, removals,
