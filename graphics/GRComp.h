@@ -22,7 +22,8 @@
 //
 // Ownership: a component belongs to its parent group, which deletes it. A
 // component made with a parent joins that parent's children at the end;
-// destroying it detaches its binding and takes it out of its parent.
+// destroying it detaches its binding, takes it out of its parent and out of
+// every tag (GRTag) it is a member of.
 //
 // The virtual operations below keep one fixed order; subclasses override
 // them and add theirs after.
@@ -153,6 +154,7 @@ public:
 
 private:
     friend class GRGroup;
+    friend class GRTag;
 
     int needsLayout_ = 1;
     GRGroup* parent_ = nullptr;
@@ -161,6 +163,8 @@ private:
     int state_ = 0;
     int fashion_ = 0;
     int userWord_ = 0;
+    // How many times the component is a member of a tag.
+    int tagged_ = 0;
 };
 
 template <class T>
