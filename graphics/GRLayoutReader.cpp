@@ -482,6 +482,13 @@ GRComp* LayoutReader::useNamed()
         bvFatal(kStructureMethod, "Error: Unknown name %s in flg-file", name.c_str());
         return nullptr;
     }
+    // A template placed within itself would copy its own copy without end.
+    for (const GRGroup* g = top(); g; g = g->getParent()) {
+        if (g == named) {
+            reportHere("Template %s used within itself", name.c_str());
+            return nullptr;
+        }
+    }
     GRComp* copy = named->copyComp(top());
     if (width > 0) {
         copy->moveTo(0, 0);

@@ -34,6 +34,7 @@
 // or polygon keeps the points read before. An end keyword without its begin
 // is reported and ignored, and groups still open at the end of the file are
 // closed with one report, so the caller's group always receives the file.
+// A template is never placed within itself.
 //
 // CAD listings (file kind "FILE_ACD", ".txt") give straight lines only: each
 // LINE entity becomes a two-point polyline, its points taken as they stand.

@@ -12,12 +12,15 @@
 #include "GRRectangle.h"
 #include "GRTable.h"
 #include "GRText.h"
+#include "GoldenImage.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
+
+const std::string kGolden = kLayoutData + "/golden";
 
 class LayoutReaderTest : public ComponentTest {
 protected:
@@ -106,7 +109,7 @@ TEST_F(LayoutReaderTest, ShapesFileMakesEveryElementWhereItsLineSays)
         const char* cls;
         int x, y, children;
     } groups[] = {
-        {"GRGroup", 220, 50, 3}, {"GRFlow", 10, 160, 4}, {"GRTable", 220, 160, 6}};
+        {"GRGroup", 220, 50, 3}, {"GRFlow", 5, 90, 4}, {"GRTable", 220, 160, 6}};
     for (int i = 0; i < 3; ++i) {
         GRComp* g = root.getComp(first + i);
         EXPECT_EQ(className(g), groups[i].cls);
@@ -134,6 +137,21 @@ TEST_F(LayoutReaderTest, ShapesFileMakesEveryElementWhereItsLineSays)
               "100 35 140 61");
 }
 
+// The whole vocabulary as a page shows it: the frame and title, the shapes
+// shifted by the origin, the valve template twice (once at 40 wide), the
+// flow of four pieces, the table of three columns and the texts.
+TEST_F(LayoutReaderTest, ShapesFileAsDrawn)
+{
+    GuiMemoryDC dc(404, 284);
+    grSetPageBufferDC(&dc);
+    dc.clear();
+    UIProp::getNormal()->apply(&dc, 0, 0);
+    GRGroup root(nullptr, 2, 2);
+    ASSERT_EQ(files_->read(&root, "shapes"), &root);
+    root.draw(&dc);
+    EXPECT_TRUE(matchesGolden(dc, kGolden, "layout_shapes"));
+}
+
 TEST_F(LayoutReaderTest, NamesBecomeTagsUnderThePrefixAndOnlyForElements)
 {
     {
@@ -155,7 +173,7 @@ TEST_F(LayoutReaderTest, NamesBecomeTagsUnderThePrefixAndOnlyForElements)
                 ":inner use_ling 0 0 x\n"
                 "end_group\n"
                 ":origo begin_origo 1 1\n"
-                ":prop property enabled normal NORMAL BLACK TRANSPARENT BLACK\n",
+                ":prop property enabled normal LAYOUT_NAMED BLACK TRANSPARENT BLACK\n",
                 "comp");
     EXPECT_EQ(files_->out, "");
     GRTag* frame = GRTag::lookup("comp.frame");
@@ -370,6 +388,30 @@ TEST_F(LayoutReaderTest, FilesEdgeCases)
                                "/snippet.flg(2): \"\"\n"),
               std::string::npos)
         << files_->out;
+}
+
+// A template placed within itself, directly or from a group inside it,
+// would copy its own copy without end: it is reported and not placed.
+TEST_F(LayoutReaderTest, ATemplateIsNeverPlacedWithinItself)
+{
+    GRGroup root(nullptr, 0, 0);
+    readSnippet(&root,
+                "begin_named LAYOUT_SELF\n"
+                "rectangle NORMAL 0 0 4 4\n"
+                "use_named LAYOUT_SELF 0 0\n"
+                "begin_group 1 1\n"
+                "use_named LAYOUT_SELF 0 0\n"
+                "end_group\n"
+                "end_named\n"
+                "use_named LAYOUT_SELF 5 5\n");
+    const std::string report = "Template LAYOUT_SELF used within itself\n";
+    EXPECT_NE(files_->out.find("at line 2\n" + report), std::string::npos) << files_->out;
+    EXPECT_NE(files_->out.find("at line 4\n" + report), std::string::npos) << files_->out;
+    GRNamed* self = GRNamed::lookup("LAYOUT_SELF", 0);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->count(), 2);
+    ASSERT_EQ(root.count(), 1);
+    EXPECT_EQ(absBoxOf(root.getComp(0)), "0 0 4 4");  // placed at (5, 5), then normalised
 }
 
 TEST_F(LayoutReaderTest, UseLingShowsAKnownTextOrTheCharacters)
