@@ -171,6 +171,7 @@ TEST_F(CompPicturesTest, FiguresAndSymbolsOfTheComponentPanel)
 // put it.
 TEST_F(CompPicturesTest, CreateModelFromAFileOrAGroup)
 {
+    readSymbols();  // the component styles the symbol file draws in
     GRGroup empty(nullptr, 0, 0);
     GRGroup page(nullptr, 0, 0);
     testing::internal::CaptureStdout();
