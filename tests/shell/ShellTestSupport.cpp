@@ -4,6 +4,8 @@
 
 #include "GuiApp.h"
 
+#include "BVVar.h"
+
 #include <gtest/gtest-spi.h>
 
 #include <linux/capability.h>
@@ -237,6 +239,18 @@ void obeyFilePermissions()
     if (::syscall(SYS_capget, &header, data) != 0) return;
     data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
     ::syscall(SYS_capset, &header, data);
+}
+
+void changeProject()
+{
+    BVVar::lookupGlobal(BVStr("_BRIV.PRJ_INFO"), 1)->setCValue(BVStr("Cold store, hall 3"));
+}
+
+const std::string saveQuestion = "message [] \"Do you want to save?\" Yes+No+Cancel -> ";
+
+std::string exitNow(const std::string& message, const char* answer)
+{
+    return "question [Yes or No] \"" + message + "\nExit now?\" Yes+No+Cancel -> " + answer;
 }
 
 std::vector<std::string> dialogLines(const GuiHeadless& gui)

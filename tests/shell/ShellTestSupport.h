@@ -121,6 +121,13 @@ int startWithRealFiles(StartedShell& shell);
 // that a read-only directory refuses writes.
 void obeyFilePermissions();
 
+// A change of a project variable, as an edit makes it.
+void changeProject();
+
+// Lines of dialogLines: the save question and "Exit now?" with the answer.
+extern const std::string saveQuestion;
+std::string exitNow(const std::string& message, const char* answer);
+
 // Every dialog the headless back end showed, one line each.
 std::vector<std::string> dialogLines(const GuiHeadless& gui);
 // The text of a file; "" when it cannot be read.
