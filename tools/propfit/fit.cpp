@@ -884,6 +884,16 @@ bool fileExists(const std::string& path)
 bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0ConstRecord& rec,
                  FitData& data, std::string& error)
 {
+    if (rec.tsatmax - rec.tsatmin < 1.0 || rec.tcrit <= 0.0) {
+        error = "the record's limits and critical data must be set before fitting";
+        return false;
+    }
+    return loadFitData(refdir, cfg, rec.tsatmin, rec.tsatmax, data, error);
+}
+
+bool loadFitData(const std::string& refdir, const FluidConfig& cfg, double tmin, double tmax, FitData& data,
+                 std::string& error)
+{
     // Saturation: the low-temperature table (below -70 degC) first, where
     // there is one, then the main table; the gas: the dense superheated grid.
     const std::string low = refdir + "/saturation_low/" + (cfg.lowTable != nullptr ? cfg.lowTable : cfg.table) + ".csv";
@@ -912,10 +922,6 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
             return false;
         }
     }
-    if (rec.tsatmax - rec.tsatmin < 1.0 || rec.tcrit <= 0.0) {
-        error = "the record's limits and critical data must be set before fitting";
-        return false;
-    }
     data.tlo = 1e300;
     data.thi = -1e300;
     for (size_t r = 0; r < data.sat.rows.size(); ++r) {
@@ -923,7 +929,7 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
         bool complete = true;
         for (const char* c : {"p_liq_bar", "rho_liq_kg_m3", "rho_vap_kg_m3", "h_vap_kJ_kg"})
             complete = complete && std::isfinite(data.sat.at(r, c));
-        if (!complete || t < rec.tsatmin || t > rec.tsatmax) continue;
+        if (!complete || t < tmin || t > tmax) continue;
         data.satRows.push_back(r);
         data.tlo = std::min(data.tlo, t);
         data.thi = std::max(data.thi, t);
@@ -931,7 +937,7 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
     for (size_t r = 0; r < data.sup.rows.size(); ++r) {
         const double ts = data.sup.at(r, "Tsat_C");
         const double t = data.sup.at(r, "T_C");
-        if (ts < data.tlo || ts > data.thi || t > rec.tsatmax + 200.0) continue;
+        if (ts < data.tlo || ts > data.thi || t > tmax + 200.0) continue;
         if (!std::isfinite(data.sup.at(r, "rho_kg_m3")) || !std::isfinite(data.sup.at(r, "h_kJ_kg"))) continue;
         data.supRows.push_back(r);
     }
@@ -981,4 +987,12 @@ bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, st
     hxlibInputCheck = savedCheck;
     if (!ok) rec.supplied = false;
     return ok;
+}
+
+bool fitAffineSlots(const char* name, const std::vector<double*>& slots,
+                    const std::function<std::vector<double>()>& eval, const std::vector<double>& target,
+                    const std::vector<double>& weight, std::string& error)
+{
+    AffineGroup g = slotGroup(name, slots, eval);
+    return fitAffine(g, target, weight, error);
 }

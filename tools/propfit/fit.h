@@ -1,6 +1,7 @@
 // Fitting one MH0 record to reference tables, through the module's routines.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ struct FitData {
 // Loads the tables of `cfg` from `refdir` and picks the rows for `rec`.
 bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0ConstRecord& rec,
                  FitData& data, std::string& error);
+
+// The same for a saturation range tmin..tmax in degrees Celsius (any model).
+bool loadFitData(const std::string& refdir, const FluidConfig& cfg, double tmin, double tmax, FitData& data,
+                 std::string& error);
+
+// Fits the coefficient fields `slots`, on which the model outputs `eval`
+// depend affinely, to `target` (weighted least squares): evaluates the
+// model with one coefficient at a time and checks that the fitted record
+// reproduces the prediction. On failure says why in `error`.
+bool fitAffineSlots(const char* name, const std::vector<double*>& slots,
+                    const std::function<std::vector<double>()>& eval, const std::vector<double>& target,
+                    const std::vector<double>& weight, std::string& error);
 
 // Fits every coefficient group of `rec` (which must be current through
 // MH0UseRecord) and marks it supplied. Progress goes to standard output.

@@ -18,6 +18,7 @@
 #include "prsv1/prsv1.h"
 #include "prsv1_fluids.h"
 #include "table.h"
+#include "summary.h"
 #include "textfile.h"
 
 namespace {
@@ -918,27 +919,12 @@ void printReport(const DeviationReport& rep)
 
 std::string num(double v)
 {
-    char buf[40];
-    for (int prec = 6; prec <= 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    return buf;
+    return exactNumber(v);
 }
 
-// Wraps a comment text at about 100 columns.
 void comment(std::ostringstream& o, const std::string& text)
 {
-    std::istringstream words(text);
-    std::string w, line = "//";
-    while (words >> w) {
-        if (line.size() + 1 + w.size() > 100) {
-            o << line << "\n";
-            line = "//";
-        }
-        line += " " + w;
-    }
-    o << line << "\n";
+    o << commentBlock(text);
 }
 
 void emitFit(std::ostringstream& o, const char* name, const MHSatFit& f)
@@ -1111,46 +1097,9 @@ bool prsv1Reports(const std::string& refdir, std::vector<DeviationReport>& repor
 
 std::string prsv1Summary(const std::vector<DeviationReport>& reports)
 {
-    struct Target {
-        const char* label;
-        std::vector<const char*> rows;
-        double limit;
-    };
-    const std::vector<Target> targets = {
-        {"saturation pressure", {"bubble pressure", "dew pressure"}, 0.3},
-        {"liquid density", {"saturated-liquid density"}, 1.0},
-        {"enthalpy of vaporisation", {"enthalpy of vaporisation"}, 1.0},
-        {"superheated enthalpy", {"superheated enthalpy"}, 1.0},
-        {"transport fits", {"liquid viscosity", "vapour viscosity", "liquid conductivity", "vapour conductivity"}, 5.0},
-    };
-    std::ostringstream o;
-    o << "\n## Summary of the PRSV1 records (working range, largest deviation in %)\n\n"
-         "The cubic model of the blends R404A and R407C (`hxlib/src/prsv1/prsv1_records.cpp`), against the\n"
-         "pseudo-pure tables of each blend and, below -70 degC, the full-mixture tables. A value above\n"
-         "its target is marked **missed**.\n\n"
-         "| record | tables | working range degC |";
-    for (const Target& t : targets) o << " " << t.label << " (" << t.limit << ") |";
-    o << "\n| --- | --- | --- |";
-    for (size_t i = 0; i < targets.size(); ++i) o << " --- |";
-    o << "\n";
-    for (const DeviationReport& r : reports) {
-        char range[64];
-        std::snprintf(range, sizeof range, "%g..%g", r.wlo, r.whi);
-        o << "| " << r.record << " | " << r.table << " | " << range << " |";
-        for (const Target& t : targets) {
-            double worst = -1.0;
-            for (const char* name : t.rows)
-                for (const DevRow& row : r.rows)
-                    if (row.property == name && row.work.n > 0) worst = std::max(worst, row.work.max);
-            if (worst < 0) {
-                o << " - |";
-                continue;
-            }
-            char buf[48];
-            std::snprintf(buf, sizeof buf, "%.2f%s", worst, worst > t.limit ? " **missed**" : "");
-            o << " " << buf << " |";
-        }
-        o << "\n";
-    }
-    return o.str();
+    return targetSummary("Summary of the PRSV1 records (working range, largest deviation in %)",
+                         "The cubic model of the blends R404A and R407C (`hxlib/src/prsv1/prsv1_records.cpp`), "
+                         "against the pseudo-pure tables of each blend and, below -70 degC, the full-mixture "
+                         "tables.",
+                         reports);
 }

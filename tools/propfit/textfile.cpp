@@ -1,6 +1,8 @@
 #include "textfile.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error)
 {
@@ -23,4 +25,28 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
         return false;
     }
     return true;
+}
+
+std::string exactNumber(double v)
+{
+    char buf[40];
+    for (int prec = 6; prec <= 17; ++prec) {
+        std::snprintf(buf, sizeof buf, "%.*g", prec, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string commentBlock(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string w, line = "//", out;
+    while (words >> w) {
+        if (line.size() + 1 + w.size() > 100) {
+            out += line + "\n";
+            line = "//";
+        }
+        line += " " + w;
+    }
+    return out + line + "\n";
 }

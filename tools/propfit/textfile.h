@@ -1,4 +1,5 @@
-// Writing a generated file so that a failed write never destroys the old one.
+// Writing a generated file so that a failed write never destroys the old
+// one, and the pieces of generated source text.
 #pragma once
 
 #include <string>
@@ -7,3 +8,9 @@
 // `path`; on failure removes the temporary file, says why in `error` and
 // returns false.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
+
+// The shortest decimal text of v that reads back as the same double.
+std::string exactNumber(double v);
+
+// `text` as "//" comment lines of at most about 100 columns.
+std::string commentBlock(const std::string& text);
