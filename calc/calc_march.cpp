@@ -317,6 +317,12 @@ void calc_march(int labelText) {
 
   const FluidState ref = calc_comp[0].out;
   std::vector<FluidState> saved(static_cast<std::size_t>(n) + 1, ref);
+  // A record the line build could not fill stays without result; one that
+  // failed in a pass is judged again in the next, as its error bits are,
+  // so a record the converged pass computed is not lost to the first guess
+  // of the outer iterations.
+  std::vector<int> built(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) built[static_cast<std::size_t>(i)] = calc_comp[i].nocalc;
   int pressureDone = 1;
   int lineDone = 1;
   int passes = 0;
@@ -329,6 +335,7 @@ void calc_march(int labelText) {
       LineComponent& rec = calc_comp[i];
       rec.err = 0;
       rec.err_refrig = 0;
+      rec.nocalc = built[static_cast<std::size_t>(i)];
       rec.info.clear();
       calc_component_step(rec);
       if (rec.variant == VALVE_FAMILY_EXPANSION) {

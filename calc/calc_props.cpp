@@ -69,7 +69,11 @@ void prop_set_units() {
   R_SetDVunit("Ns/m2");
 }
 
-int prop_select_refrigerant(const char* name, int* number) {
+namespace {
+
+// The selection of both entry points: the library status of the selection,
+// *known 0 for a name the refrigerant table does not hold.
+int selectRefrigerant(const char* name, int* number, bool* known) {
   const std::string given = upperAscii(name);
 
   prop_debug_log = calc_debug_file_exists(kDebugLog);
@@ -104,7 +108,7 @@ int prop_select_refrigerant(const char* name, int* number) {
 
   int num = -1;
   int status = 0;
-  bool known = true;
+  *known = true;
   if (userMixture) {
     const int first = R_lookupRefrig("R600a");
     const int second = R_lookupRefrig("R290");
@@ -117,27 +121,45 @@ int prop_select_refrigerant(const char* name, int* number) {
     status = R_SelRefr(HX_USER_MIXTURE);
   } else {
     const int index = R_lookupRefrig(mapped.c_str());
-    known = index != 0;
+    const int lookupStatus = R_Status();
+    *known = index != 0;
     num = R_lookupRefrigNo(index);
     // An unknown name still selects the error row, so that no later call
     // computes with the refrigerant of an earlier calculation.
     status = R_SelRefr(index);
+    if (!*known) status = lookupStatus != 0 ? lookupStatus : 6;
   }
+  if (status != 0) num = -1;
 
+  prop_refrig_number = num;
+  *number = num;
+  if (prop_debug_log) appendDebugLine("Refrig: " + mapped + "\n");
+  return status;
+}
+
+}  // namespace
+
+int prop_try_select_refrigerant(const char* name, int* number) {
+  int num = -1;
+  bool known = true;
+  const int status = selectRefrigerant(name, &num, &known);
+  if (number) *number = num;
+  return status;
+}
+
+int prop_select_refrigerant(const char* name, int* number) {
+  int num = -1;
+  bool known = true;
+  const int status = selectRefrigerant(name, &num, &known);
   if (!known) {
     bvWarning("prop_select_refrigerant", "Unknown refrigerant: %s", name ? name : "");
-    num = -1;
   } else if (status != 0) {
     const std::string statusText = utilIntToText(status);
     bvWarning("prop_select_refrigerant",
               "Refrigerant %s could not be selected in the property library (status %s)",
               name ? name : "", statusText.c_str());
-    num = -1;
   }
-
-  prop_refrig_number = num;
   if (number) *number = num;
-  if (prop_debug_log) appendDebugLine("Refrig: " + mapped + "\n");
   return num;
 }
 

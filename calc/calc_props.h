@@ -23,6 +23,12 @@ void prop_set_units();
 // refrigerant whose model cannot be selected, answers -1 and writes a
 // warning record.
 int prop_select_refrigerant(const char* name, int* number);
+// The same selection without writing a record: answers the library status
+// of the selection (0 when the refrigerant's model answers, 6 for a name the
+// library does not know, 1 when its model is not available) and stores the
+// number, or -1 when the status is not 0, in *number (may be null) and in
+// prop_refrig_number.
+int prop_try_select_refrigerant(const char* name, int* number);
 // 1 when the last library call succeeded; otherwise 0, after appending
 // "<routine> err(<status>) <value>" to "dc_hx.txt" when logging.
 int prop_check_status(const char* routine, double value);

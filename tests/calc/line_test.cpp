@@ -22,6 +22,7 @@
 #include "calc_march.h"
 #include "calc_props.h"
 #include "calc_run.h"
+#include "calc_util.h"
 #include "calc_valves.h"
 #include "hxlib_core.h"
 #include "line_test_support.h"
@@ -319,6 +320,47 @@ TEST_F(EngineLine, ExpansionValveExpandsToWhatTheRestOfTheLineNeeds) {
   calculate();
   EXPECT_EQ(p_ref, calc_sys.p_evap);
   EXPECT_NEAR(calc_comp[2].out.p, calc_sys.p_evap, 1e-12);
+}
+
+TEST_F(EngineLine, ARecordThatFailsOnlyInTheFirstGuessOfTheIterationKeepsItsResult) {
+  // R123 at 0 / 40 degC: the flash gas behind the expansion valve at
+  // 0.33 bar is so light that the tube, entered at the evaporating pressure
+  // (the iteration's first guess), would need more than that pressure. The
+  // converged valve outlet lies higher, and there the tube computes.
+  glob("T_EVAP", "0");
+  glob("T_COND", "40");
+  select("SYSTEM_FLOOD", "LINE_LIQUID_WITH", "R123");
+  BVStruct* tube = comp("TUBH-25");
+  set(tube, "TUBELEN", "2");
+  series({comp("MUVS-25"), tube});
+  calculate();
+  const LineComponent& v = calc_comp[1];
+  const LineComponent& t = calc_comp[2];
+  ASSERT_EQ(v.variant, VALVE_FAMILY_EXPANSION);
+  LineComponent first = t;
+  first.in.p = calc_sys.p_evap;
+  first.in.h = v.in.h;
+  first.in.t = prop_TxHP(first.in.h, first.in.p);
+  state_complete(first.in, first.mflux);
+  first.nocalc = 0;
+  first.err = 0;
+  calc_component_step(first);
+  ASSERT_EQ(first.nocalc, 1);
+
+  EXPECT_EQ(t.nocalc, 0);
+  EXPECT_EQ(t.err, 0);
+  EXPECT_GT(t.dp, 0.0);
+  EXPECT_NEAR(t.out.p, calc_sys.p_evap, 2e-4 * p_ref);
+  // The line's totals run to its last element.
+  ASSERT_EQ(calc_run(1), 1);
+  EXPECT_NEAR(std::stod(BVVar::lookupValue(BVStr("GLOBVAR.DP_MAXLOAD"))),
+              calc_comp[1].in.p - calc_comp[2].out.p, 1e-9);
+
+  // A record the line build could not fill stays without result in every
+  // pass.
+  calc_comp[2].nocalc = 1;
+  calc_march(1);
+  EXPECT_EQ(calc_comp[2].nocalc, 1);
 }
 
 // An expansion valve that chokes once the pressure behind it has risen: from

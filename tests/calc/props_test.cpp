@@ -107,6 +107,23 @@ TEST_F(PropLayer, ARefrigerantWhoseModelCannotBeSelectedIsReported) {
   EXPECT_EQ(is_defined(prop_HgasTP(20, 4)), 0);
 }
 
+// The same selection for a caller that reports on its own (the refrigerant
+// tables): the library status, and no record.
+TEST_F(PropLayer, TheQuietSelectionAnswersTheStatusWithoutARecord) {
+  const int before = BVErrZel::warningCount() + BVErrZel::fatalCount();
+  int number = 0;
+  EXPECT_EQ(prop_try_select_refrigerant("R717", &number), 0);
+  EXPECT_EQ(number, 717);
+  EXPECT_EQ(prop_try_select_refrigerant("R999", &number), 6);
+  EXPECT_EQ(number, -1);
+  EXPECT_EQ(prop_refrig_number, -1);
+  EXPECT_EQ(hxlibCurRefrig.index, 0);
+  hxModelMH0 = HxModelMH0{};
+  EXPECT_EQ(prop_try_select_refrigerant("R717", &number), 1);
+  EXPECT_EQ(number, -1);
+  EXPECT_EQ(BVErrZel::warningCount() + BVErrZel::fatalCount(), before);
+}
+
 // The library's own units stay as the engine set them even when an earlier
 // call left an error recorded (which makes its unit setters refuse).
 TEST_F(PropLayer, SelectionSetsTheLibraryUnitsAndChecks) {

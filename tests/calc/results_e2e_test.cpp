@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "calc_inputs.h"
 #include "calc_march.h"
 #include "calc_run.h"
+#include "calc_valves.h"
 #include "comp_db.h"
 #include "hxlib.h"
 #include "line_test_support.h"
@@ -112,8 +114,10 @@ class SeriesLines : public EngineLine {
   // temperature (see checkLine).
   double firstRise_ = 0.1;
 
-  // What every well-sized line must show after calc_run.
-  void checkLine(int line, double pEvapRef, double pCondRef) {
+  // What every well-sized line must show after calc_run; a record's error
+  // bits are those the inputs explain (none by default).
+  void checkLine(int line, double pEvapRef, double pCondRef,
+                 const std::function<int(const LineComponent&)>& explained = nullptr) {
     ASSERT_EQ(calc_run(1), 1);
     const int n = calc_sys.ncomp;
     ASSERT_EQ(n, 11);
@@ -124,8 +128,9 @@ class SeriesLines : public EngineLine {
       const LineComponent& r = calc_comp[i];
       SCOPED_TRACE(r.kompid);
       ASSERT_TRUE(finiteRecord(r));
+      const int bits = explained ? explained(r) : 0;
       EXPECT_EQ(r.nocalc, 0);
-      EXPECT_EQ(r.err, 0);
+      EXPECT_EQ(r.err, bits);
       EXPECT_EQ(r.err_refrig, 0);
       // Each element starts where the one before ended (the discharge
       // line's inlet is iterated to 1e-5).
@@ -146,7 +151,7 @@ class SeriesLines : public EngineLine {
       // The results in the component's structure, to the 13 digits they
       // are written with.
       BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
-      EXPECT_EQ(value(s, "ERR"), "0");
+      EXPECT_EQ(value(s, "ERR"), std::to_string(bits));
       EXPECT_EQ(value(s, "ERR_REFRIG"), "0");
       EXPECT_NEAR(number(value(s, "IN_P_MAXLOAD")), r.in.p, 1e-12 * std::fabs(r.in.p));
       EXPECT_NEAR(number(value(s, "OUT_P_MAXLOAD")), r.out.p, 1e-12 * std::fabs(r.out.p));
@@ -213,18 +218,21 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
     const char* tEvap;
     const char* tCond;
     double pEvap, pCond;
-    std::vector<int> open = {};  // lines whose results are not yet right
   };
   const Duty duties[] = {
-      {"R12", "-10", "25", 2.1878, 6.5057},     {"R22", "-10", "25", 3.5479, 10.439},
-      {"R134A", "-10", "25", 2.0060, 6.6538},   {"R502", "-10", "25", 4.0104, 11.343, {5}},
-      {"R507", "-10", "25", 4.4941, 12.820},    {"R124", "-10", "25", 1.0993, 3.8265, {2}},
-      {"R125", "-10", "25", 4.8252, 13.779, {5}},
-      {"R123", "0", "40", 0.32645, 1.5447, {1, 5}},
-      // a low-temperature stage: evaporating at -80, condensing at -30 degC
-      // (the catalogue's valves end at -60 degC: the cold lines carry the
-      // components' low-temperature bit, which these inputs explain)
-      {"R23", "-80", "-30", 1.1370, 10.074, {2, 4}},
+      {"R12", "-10", "25", 2.1878, 6.5057},   {"R22", "-10", "25", 3.5479, 10.439},
+      {"R134A", "-10", "25", 2.0060, 6.6538}, {"R502", "-10", "25", 4.0104, 11.343},
+      {"R507", "-10", "25", 4.4941, 12.820},  {"R124", "-10", "25", 1.0993, 3.8265},
+      {"R125", "-10", "25", 4.8252, 13.779},
+      // a low-pressure fluid on a chiller duty
+      {"R123", "0", "40", 0.32645, 1.5447},
+      // the low-temperature stage of a cascade
+      {"R23", "-80", "-30", 1.1370, 10.074},
+  };
+  // Every valve of these lines is rated down to -60 degC in the catalogue
+  // (MINT): below that its low-temperature bit is what the inputs explain.
+  const auto explained = [](const LineComponent& r) {
+    return r.typ == COMP_VALVE && r.in.t < -60.0 ? CALC_ERR_T_LOW : 0;
   };
   const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
   for (const Duty& d : duties) {
@@ -232,19 +240,22 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
     glob("T_COND", d.tCond);
     for (const Plant& plant : kPlants) {
       for (int line : plant.lines) {
-        // The wet suction line's regulating valve, and the lines listed
-        // with a duty, still end with error bits for halocarbons.
-        if (line == 3 || std::find(d.open.begin(), d.open.end(), line) != d.open.end()) continue;
         SCOPED_TRACE(std::string(d.refrig) + " " + plant.key + " " + calc_line_key_names[line]);
         select(plant.key, calc_line_key_names[line], d.refrig);
         buildSeries(types);
-        checkLine(line, d.pEvap, d.pCond);
+        // The hand regulating valve set fully open: half open it cannot
+        // pass a halocarbon's wet return (see the next test), and on the
+        // gravity plant's liquid line it would throttle R124's liquid below
+        // the 5 m column's subcooling.
+        set(lists_.series[8], "OPENING", "100");
+        checkLine(line, d.pEvap, d.pCond, explained);
         // every state inside the refrigerant's range
         const double tmin = R_Tsatmin(), tgasmax = R_Tgasmax();
         const double pmin = R_Psatmin() / 1e5, pmax = R_Psatmax() / 1e5;
         for (int i = 1; i < calc_sys.ncomp; ++i) {
+          EXPECT_EQ(calc_comp[i].err_refrig, 0);
           for (const FluidState* st : {&calc_comp[i].in, &calc_comp[i].out}) {
-            EXPECT_GE(st->t, tmin - 1.0);
+            EXPECT_GE(st->t, tmin);
             EXPECT_LE(st->t, tgasmax);
             EXPECT_GE(st->p, pmin);
             EXPECT_LE(st->p, pmax);
@@ -253,6 +264,83 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
       }
     }
   }
+}
+
+TEST_F(SeriesLines, HalfOpenRegulatingValveCannotPassAHalocarbonsWetReturn) {
+  // R22 at -10 degC, 100 kW, circulation ratio 3: m = 3 x 3600 x 100 /
+  // (401.1976 - 188.4044) = 5075.4 kg/h, rho'' = 15.322 kg/m3, p = 3.5479
+  // bar (reference equation of state). MUVS-65 (catalogue: kv = 1.34 +
+  // 0.006566 op^2) at 50 %: kv = 17.755 m3/h. Its wet relation
+  // m = sqrt(1000 rho'' dp) kv n / (sqrt((2n - 1)^0.631) (1 + 1.23 (dp/p)^2))
+  // is largest at (dp/p)^2 = 1/3.69, where it passes
+  // 0.5411 sqrt(1000 rho'' p) kv n / sqrt(5^0.631) = 4043 kg/h: no drop
+  // short of the inlet pressure carries the flow. Fully open (kv 67) it
+  // passes 15260 kg/h.
+  constexpr double kFlow = 3 * 3600 * 100 / (401.1976 - 188.4044);
+  constexpr double kRhoVap = 15.322, kP = 3.5479, kN = 3;
+  const double capacity = [&](double kv) {
+    return 0.5411 * std::sqrt(1000 * kRhoVap * kP) * kv * kN / std::sqrt(std::pow(5.0, 0.631));
+  }(17.755);
+  ASSERT_LT(capacity, kFlow);
+  select("SYSTEM_FLOOD", "LINE_SUCTION_WET", "R22");
+  BVStruct* valve = comp("MUVS-65");
+  lists_.series = {valve, comp("TUBH-65")};
+  ASSERT_EQ(calc_run(1), 1);
+  EXPECT_NEAR(calc_sys.m_line, kFlow, 0.002 * kFlow);
+  EXPECT_NEAR(calc_comp[1].kv, 17.755, 1e-9);
+  // The drop runs past the inlet pressure: no outlet, no result.
+  EXPECT_EQ(calc_comp[1].err,
+            CALC_ERR_P_LOW | CALC_ERR_NO_CALC | CALC_ERR_M_CHOKE | CALC_ERR_NO_CALC_MARK);
+  EXPECT_EQ(calc_comp[1].err_refrig, CALC_ERR_P_LOW);
+  EXPECT_EQ(calc_comp[1].nocalc, 1);
+  EXPECT_TRUE(flag_test(calc_comp[2].err, CALC_ERR_NO_CALC));
+  EXPECT_EQ(value(valve, "ERR"), std::to_string(calc_comp[1].err));
+
+  set(valve, "OPENING", "100");
+  ASSERT_EQ(calc_run(1), 1);
+  EXPECT_EQ(calc_comp[1].err, 0);
+  EXPECT_EQ(calc_comp[2].err, 0);
+  EXPECT_LT(calc_comp[1].dp, 0.5 * kP);
+}
+
+TEST_F(SeriesLines, HotGasStopValveOfR23FollowsTheKvRelation) {
+  // The stop valve alone on the discharge line of an R23 stage condensing
+  // at -30 degC, 2000 kg/h of gas at 20 degC: the hot-gas relation
+  // dp p2 = T (m / (514 kv))^2 / rhoN, each number from its own source:
+  //   p2 = 10.0739 bar, the saturation pressure at -30 degC (the line ends
+  //        there); T = 20 + 273 K; m = 2000 kg/h and the gas temperature are
+  //        inputs; kv = 15 m3/h, the catalogue's TUWS-25;
+  //   rhoN, the gas at 0 degC and 1.0132 bar: Z = p M / (rho R T) of the
+  //        reference equation's gas at 0 degC on three isobars (4.7893,
+  //        7.0653, 10.0739 bar: 15.5593, 23.5959, 35.0095 kg/m3) gives
+  //        (Z - 1) / p = -0.010667, -0.010886, -0.011209 per bar, linear in
+  //        p; at 1.0132 bar Z = 0.98959, rhoN = 101320 x 70.01385 /
+  //        (0.98959 x 8314.46 x 273.15) = 3.1564 kg/m3.
+  // dp = 293 x (2000 / 7710)^2 / (3.1564 x 10.0739) = 0.6201 bar. Built on
+  // the ideal gas (3.1236) it would be 0.6266 bar, on a failure value of
+  // 1e6 kg/m3 some 2e-6 bar.
+  constexpr double kP2 = 10.0739, kT = 293.0, kFlow = 2000.0, kKv = 15.0, kRhoN = 3.1564;
+  const double dp = kT * std::pow(kFlow / (514.0 * kKv), 2) / (kRhoN * kP2);
+  glob("T_EVAP", "-80");
+  glob("T_COND", "-30");
+  glob("FLAG_MQ", "MASSFLOW");
+  glob("M_COMPR", "2000");
+  select("SYSTEM_FLOOD", "LINE_DISCHARGE", "R23");
+  lists_.series = {comp("TUWS-25")};
+  // A new refrigerant or new temperatures work the hot gas out anew; a gas
+  // temperature given after that stands.
+  ASSERT_EQ(calc_run(1), 1);
+  glob("T_HOTGAS", "20");
+  ASSERT_EQ(calc_run(1), 1);
+  const LineComponent& valve = calc_comp[1];
+  ASSERT_EQ(valve.variant, VALVE_FAMILY_HOT_GAS);
+  EXPECT_EQ(calc_sys.m_line, kFlow);
+  EXPECT_EQ(valve.in.t, 20.0);
+  EXPECT_NEAR(valve.out.p, kP2, 2e-4 * kP2);
+  EXPECT_EQ(valve.kv, kKv);
+  EXPECT_EQ(valve.err, 0);
+  // The drop iteration ends within 0.001 bar.
+  EXPECT_NEAR(valve.dp, dp, 0.002);
 }
 
 TEST_F(SeriesLines, BlendsOnEveryLineOfEveryPlant) {
@@ -281,9 +369,9 @@ TEST_F(SeriesLines, BlendsOnEveryLineOfEveryPlant) {
 }
 
 TEST_F(SeriesLines, RefrigerantsWithoutAModelGiveNoNumbers) {
-  // R600A's model is not built yet: the input step refuses the
-  // refrigerant, so no line is computed with it.
-  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R600A");
+  // R123A has no property data: the input step refuses the refrigerant,
+  // so no line is computed with it.
+  select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", "R123A");
   calc_sys.task = calc_task_number();
   EXPECT_EQ(calc_read_inputs(calc_system_number()), 0);
 }
@@ -436,4 +524,133 @@ TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
                 vel[static_cast<std::size_t>(
                     std::find(all.begin(), all.end(), lists_.array[k]) - all.begin())],
                 1e-6 * target);
+}
+
+TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
+  // The 20 refrigerants of the application's list, one duty each inside
+  // its range, every line of every plant. Saturation pressures at the
+  // duty's temperatures, bar, from the reference equations of state (R502
+  // and R507: the geometric mean of bubble and dew pressure, their records'
+  // single pressure; R404A and R407C: bubble, and dew on the dry suction
+  // and discharge lines).
+  // pTol: what the model reaches (the hydrocarbons' cubic equation about
+  // 2.5 %). The regulating valve stands wide open on the liquid line
+  // without gas and the wet suction line: half open it throttles the
+  // pumped liquid of the gravity plant into boiling (n-butane) and chokes
+  // the wet return of every fluid but ammonia.
+  struct Duty {
+    const char* refrig;
+    const char* tEvap;
+    const char* tCond;
+    double pEvap, pCond, pTol;
+    bool model;  // false: no coefficients yet, the refrigerant is refused
+    // the blends' dew pressures (dry suction and discharge lines)
+    double pEvapDew = 0, pCondDew = 0;
+  };
+  const Duty duties[] = {
+      {"R12", "-10", "25", 2.1878, 6.5057, 0.002, true},
+      {"R22", "-10", "25", 3.5479, 10.439, 0.002, true},
+      {"R134A", "-10", "25", 2.0060, 6.6538, 0.002, true},
+      {"R404A", "-10", "25", kBlends[0].bubbleMinus10, kBlends[0].bubble25, 0.002, true, kBlends[0].dewMinus10,
+       kBlends[0].dew25},
+      {"R407C", "-10", "25", kBlends[1].bubbleMinus10, kBlends[1].bubble25, 0.002, true, kBlends[1].dewMinus10,
+       kBlends[1].dew25},
+      {"R502", "-10", "25", 4.0104, 11.343, 0.002, true},
+      {"R507", "-10", "25", 4.4941, 12.820, 0.002, true},
+      {"R717", "-10", "25", kNh3PsatMinus10, kNh3Psat25, 0.002, true},
+      // the catalogue's valves end at -60 degC
+      {"R23", "-55", "-20", 3.8859, 13.953, 0.002, true},
+      {"R123", "0", "40", 0.32645, 1.5447, 0.002, true},
+      // no reference data: refused for good
+      {"R123A", "-10", "25", 0, 0, 0, false},
+      {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
+      {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},
+      // The MH1 records of R508B and R410A are not there yet: both rows
+      // switch to computed lines when they land (R508B: bubble 1.1784 and
+      // dew 1.1562 bar at -85 degC, 14.031 bar at -25 degC; R410A 5.7460 /
+      // 5.7268 bar at -10 degC, 16.572 / 16.521 bar at 25 degC).
+      {"R508B", "-85", "-25", 0, 0, 0, false},
+      {"R290", "-10", "25", 3.4528, 9.5207, 0.025, true},
+      {"R600", "-10", "25", 0.69553, 2.4329, 0.025, true},
+      {"R600A", "-10", "25", 1.0845, 3.5067, 0.025, true},
+      {"R1270", "-10", "25", 4.2814, 11.544, 0.025, true},
+      {"R410A", "-10", "25", 0, 0, 0, false},
+      {"R744", "-40", "-5", kCo2PsatMinus40, kCo2PsatMinus5, 0.002, true},
+  };
+  ASSERT_EQ(sizeof duties / sizeof duties[0], 20u);
+  for (const Duty& d : duties) {
+    glob("T_EVAP", d.tEvap);
+    glob("T_COND", d.tCond);
+    const bool co2 = std::string(d.refrig) == "R744";
+    for (const Plant& plant : kPlants) {
+      for (int line : plant.lines) {
+        SCOPED_TRACE(std::string(d.refrig) + " " + plant.key + " " + calc_line_key_names[line]);
+        select(plant.key, calc_line_key_names[line], d.refrig);
+        if (!d.model) {
+          // "Refrigerant ... is not valid": nothing computed, the listed
+          // structure gets no number.
+          series({comp("TUBH-50")});
+          const std::string before = value(lists_.series[0], "DP_MAXLOAD");
+          EXPECT_EQ(calc_run(1), 0);
+          EXPECT_EQ(value(lists_.series[0], "DP_MAXLOAD"), before);
+          continue;
+        }
+        buildSeries(co2 ? LineTypes{"TOQ straight", "XE", "ZOH", line <= 2 ? "MUV-L" : "PEW"}
+                        : LineTypes{"TUW straight", "XE", "CUZA", "MUV straight"});
+        if (line == 2 || line == 3) set(lists_.series[8], "OPENING", "100");
+        ASSERT_EQ(calc_run(1), 1);
+        ASSERT_EQ(calc_sys.ncomp, 11);
+        const bool dew = d.pEvapDew > 0 && (line == 4 || line == 5);
+        const double pEvap = dew ? d.pEvapDew : d.pEvap, pCond = dew ? d.pCondDew : d.pCond;
+        EXPECT_NEAR(calc_sys.p_evap, pEvap, d.pTol * pEvap);
+        EXPECT_NEAR(calc_sys.p_cond, pCond, d.pTol * pCond);
+        for (int i = 1; i < calc_sys.ncomp; ++i) {
+          const LineComponent& r = calc_comp[i];
+          SCOPED_TRACE(r.kompid);
+          EXPECT_TRUE(finiteRecord(r));
+          EXPECT_EQ(r.err, 0);
+          EXPECT_EQ(r.err_refrig, 0);
+          EXPECT_GE(r.dp, 0.0);
+          BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
+          EXPECT_EQ(value(s, "ERR"), "0");
+          EXPECT_EQ(value(s, "ERR_REFRIG"), "0");
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SeriesLines, TheEnginesHydrocarbonMixturesComputeALine) {
+  // "R600A/290" (HK3) and "RAdiver" (the user mixture, isobutane and
+  // propane half and half): the same mixture under two names. The
+  // catalogue has no column for these names, so every element carries the
+  // catalogue's refrigerant flag; the line itself is computed. Bubble
+  // pressure at -10 degC and dew pressure at 25 degC of the equimolar
+  // mixture lie between the pure fluids' (R600a 1.0845 / 3.5067 bar, R290
+  // 3.4528 / 9.5207 bar).
+  glob("T_EVAP", "-10");
+  glob("T_COND", "25");
+  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
+  std::vector<double> dps;
+  for (const char* name : {"R600A/290", "RADIVER"}) {
+    SCOPED_TRACE(name);
+    select("SYSTEM_FLOOD", "LINE_SUCTION_DRY", name);
+    buildSeries(types);
+    ASSERT_EQ(calc_run(1), 1);
+    ASSERT_EQ(calc_sys.ncomp, 11);
+    EXPECT_GT(calc_sys.p_evap, 1.0845);
+    EXPECT_LT(calc_sys.p_evap, 3.4528);
+    EXPECT_GT(calc_sys.p_cond, 3.5067);
+    EXPECT_LT(calc_sys.p_cond, 9.5207);
+    for (int i = 1; i < calc_sys.ncomp; ++i) {
+      const LineComponent& r = calc_comp[i];
+      SCOPED_TRACE(r.kompid);
+      EXPECT_TRUE(finiteRecord(r));
+      EXPECT_EQ(r.nocalc, 0);
+      EXPECT_EQ(r.err & ~CALC_ERR_REFRIG, 0);
+      EXPECT_GT(r.dp, 0.0);
+    }
+    dps.push_back(global("DP_MAXLOAD"));
+  }
+  EXPECT_NEAR(dps[0], dps[1], 1e-12);
 }

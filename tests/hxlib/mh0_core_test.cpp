@@ -166,15 +166,25 @@ TEST_F(Mh0Core, SolveWithoutARootReportsFailure)
 
 TEST_F(Mh0Core, SolveStateAtItsCapReportsFailure)
 {
+    // With a negative tolerance only a residual of exactly 0 ends the steps
+    // early; whether the steps hit one depends on the coefficients, so of a
+    // few saturation temperatures at least one must run to the cap.
     select(kMh0R22);
-    const double s = Ssatgas_MH0(25.0);
-    double x = 0.0;
-    testing::internal::CaptureStdout();
-    SolveState_MH0(2, &x, -1.0, -70.0, 80.0, 1, s, 0.0);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("Ingen konvergens i solve etter 201 iterasjoner\n", 0), 0u);
-    EXPECT_EQ(hxlibStatus, 1);
-    EXPECT_NEAR(x, 25.0, 0.05);  // the last interpolated point
+    int capped = 0;
+    for (double t : {0.0, 10.0, 20.0, 25.0, 30.0}) {
+        const double s = Ssatgas_MH0(t);
+        double x = 0.0;
+        hxlibStatus = 0;
+        testing::internal::CaptureStdout();
+        SolveState_MH0(2, &x, -1.0, -70.0, 80.0, 1, s, 0.0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NEAR(x, t, 0.05) << t;  // the root, or the last interpolated point
+        if (out.empty()) continue;
+        ++capped;
+        EXPECT_EQ(out.rfind("Ingen konvergens i solve etter 201 iterasjoner\n", 0), 0u) << t;
+        EXPECT_EQ(hxlibStatus, 1) << t;
+    }
+    EXPECT_GT(capped, 0);
 }
 
 TEST_F(Mh0Core, SolveStateReportsABracketWithoutSignChange)

@@ -11,15 +11,9 @@
 
 namespace {
 
-// Shortest decimal text that reads back as the same double.
 std::string num(double v)
 {
-    char buf[40];
-    for (int prec = 6; prec <= 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    return buf;
+    return shortestNumber(v);
 }
 
 std::string quoted(const char* s)

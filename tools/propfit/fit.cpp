@@ -45,7 +45,7 @@ struct AffineGroup {
 };
 
 bool fitAffine(AffineGroup& g, const std::vector<double>& target, const std::vector<double>& weight,
-               std::string& error)
+               std::string& error, std::vector<double>* solution = nullptr)
 {
     g.zero();
     const std::vector<double> y0 = g.eval();
@@ -102,6 +102,7 @@ bool fitAffine(AffineGroup& g, const std::vector<double>& target, const std::vec
     }
     g.zero();
     g.apply(theta);
+    if (solution != nullptr) *solution = theta;
     // The model must really be affine in the group: check the prediction.
     const std::vector<double> y = g.eval();
     double worst = 0.0;
@@ -399,6 +400,134 @@ constexpr double kRiseScale = 0.005;
 // saturation states rest on it.
 constexpr double kSaturatedWeight = 3.0;
 
+// Passes of the refinement of the gas fit, each a few damped Gauss-Newton
+// steps followed by a reweighting.
+constexpr int kRefinePasses = 6;
+
+// The gas figures as the report and the program use them: the saturated
+// vapour at the model's own saturation pressure (its density and enthalpy,
+// first, `nsat` of them), then each superheated row's density at the
+// tabulated (t, p), its enthalpy there and its enthalpy rise at one pressure;
+// each relative to its scale.
+std::vector<double> gasResiduals(const FluidConfig& cfg, const FitData& d, double hscale, size_t* nsat)
+{
+    std::vector<double> r;
+    auto add = [&r](double value, double scale) { r.push_back(std::isfinite(value) ? value / scale : 1e3); };
+    for (size_t row : d.satRows) {
+        const double t = satT(d, row);
+        if (t > cfg.gasTmax || t < -60.0) continue;
+        const double rho = d.sat.at(row, "rho_vap_kg_m3");
+        add((1.0 / Vsatgas_MH0(t) - rho) / rho, kRhoScale / kSaturatedWeight);
+        add(Hsatgas_MH0(t) - 1000.0 * d.sat.at(row, "h_vap_kJ_kg"), kHScale * hscale / kSaturatedWeight);
+    }
+    *nsat = r.size();
+    double baseTs = 1e300, baseH = 0.0, baseRef = 0.0;
+    for (size_t row : d.supRows) {
+        const double t = d.sup.at(row, "T_C"), p = d.sup.at(row, "p_bar") * 1e5;
+        const double ts = d.sup.at(row, "Tsat_C"), dt = d.sup.at(row, "superheat_K");
+        if (dt > cfg.superheatMax + 1e-9) continue;
+        const double rho = d.sup.at(row, "rho_kg_m3"), href = 1000.0 * d.sup.at(row, "h_kJ_kg");
+        add((1.0 / Vgas_MH0(t, p) - rho) / rho, kRhoScale);
+        const double h = Hgas_MH0(t, p);
+        add(h - href, kHScale * hscale);
+        if (ts != baseTs) {
+            baseTs = ts;
+            baseH = h;
+            baseRef = href;
+            continue;
+        }
+        add(((h - baseH) - (href - baseRef)) / (href - baseRef), kRiseScale);
+    }
+    return r;
+}
+
+// The linear gas fit matches the model at the tables' densities; the figures
+// that count are taken at the tables' pressures, where the model is not
+// linear in its coefficients. Damped Gauss-Newton steps (Levenberg-Marquardt)
+// on gasResiduals from the linear fit's coefficients `theta`, the superheated
+// figures reweighted after each pass towards the largest errors (Lawson's
+// scheme, which leads towards the least largest error).
+bool refineGasAtPressure(const FluidConfig& cfg, const FitData& d, AffineGroup& g, std::vector<double> theta,
+                         double hscale, std::string& err)
+{
+    size_t nsat = 0;
+    auto residuals = [&](const std::vector<double>& th) {
+        g.zero();
+        g.apply(th);
+        return gasResiduals(cfg, d, hscale, &nsat);
+    };
+    const size_t n = theta.size();
+    std::vector<double> r = residuals(theta);
+    const size_t m = r.size();
+    std::vector<double> w(m, 1.0);
+    for (size_t i = 0; i < nsat; ++i) w[i] = cfg.refineSaturatedWeight;
+    for (int o = 0; o < kRefinePasses; ++o) {
+        double lambda = 1e-3;
+        for (int it = 0; it < 8; ++it) {
+            std::vector<std::vector<double>> J(m, std::vector<double>(n));
+            for (size_t j = 0; j < n; ++j) {
+                std::vector<double> th = theta;
+                const double h = 1e-6 * std::max(std::fabs(th[j]), 1e-8);
+                th[j] += h;
+                const std::vector<double> rj = residuals(th);
+                for (size_t i = 0; i < m; ++i) J[i][j] = (rj[i] - r[i]) / h;
+            }
+            auto cost = [&w](const std::vector<double>& rr) {
+                double c = 0.0;
+                for (size_t i = 0; i < rr.size(); ++i) c += w[i] * w[i] * rr[i] * rr[i];
+                return c;
+            };
+            const double c0 = cost(r);
+            bool improved = false;
+            for (int tries = 0; tries < 10 && !improved; ++tries) {
+                // (J^T W J + lambda diag) dx = -J^T W r, as an augmented
+                // least-squares problem
+                std::vector<std::vector<double>> A;
+                std::vector<double> b, ww;
+                for (size_t i = 0; i < m; ++i) {
+                    A.push_back(J[i]);
+                    b.push_back(-r[i]);
+                    ww.push_back(w[i]);
+                }
+                for (size_t j = 0; j < n; ++j) {
+                    double col = 0.0;
+                    for (size_t i = 0; i < m; ++i) col += w[i] * w[i] * J[i][j] * J[i][j];
+                    std::vector<double> row(n, 0.0);
+                    row[j] = 1.0;
+                    A.push_back(row);
+                    b.push_back(0.0);
+                    ww.push_back(std::sqrt(lambda * col));
+                }
+                std::vector<double> dx;
+                if (!solveLeastSquares(A, b, ww, dx)) {
+                    err = "gas refinement: singular";
+                    return false;
+                }
+                std::vector<double> th = theta;
+                for (size_t j = 0; j < n; ++j) th[j] += dx[j];
+                const std::vector<double> rn = residuals(th);
+                if (cost(rn) < c0) {
+                    theta = th;
+                    r = rn;
+                    lambda *= 0.3;
+                    improved = true;
+                } else {
+                    lambda *= 10.0;
+                }
+            }
+            if (!improved) break;
+        }
+        // Lawson-type reweighting: the larger an error, the more it weighs.
+        for (size_t i = nsat; i < m; ++i) w[i] *= std::sqrt(std::max(std::fabs(r[i]), 1e-3));
+        double wmax = 0.0;
+        for (size_t i = nsat; i < m; ++i) wmax = std::max(wmax, w[i]);
+        for (size_t i = nsat; i < m; ++i) w[i] /= wmax;
+    }
+    g.zero();
+    g.apply(theta);
+    return true;
+}
+
 // The equation of state and the ideal-gas heat capacity fitted together, to
 // the gas densities, the enthalpies and the enthalpy rises at one pressure:
 // the residual enthalpy and cp come from the same coefficients as the
@@ -454,11 +583,13 @@ bool fitGas(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::
     }
     for (size_t i = 0; i < pts.size(); ++i)
         if (pts[i].saturated) weight[pts.size() + i] *= kSaturatedWeight;
+    std::vector<double> theta;
     for (int pass = 0; pass < 4; ++pass) {
-        if (!fitAffine(g, target, weight, err)) return false;
+        if (!fitAffine(g, target, weight, err, &theta)) return false;
         for (size_t i = 0; i < pts.size(); ++i)
             weight[i] = densityWeight(pts[i].t, pts[i].rho, pts[i].p) / kRhoScale * (pts[i].saturated ? kSaturatedWeight : 1.0);
     }
+    if (cfg.refineAtPressure) return refineGasAtPressure(cfg, d, g, theta, hscale, err);
     return true;
 }
 

@@ -23,6 +23,22 @@ constexpr const char* kSigmaBlend =
     "the surface tensions of the reference tables (correlations fitted to measurements on the blend, Okada et "
     "al., Int. J. Thermophys. 20 (1999))";
 
+constexpr const char* kR717Note =
+    "The ammonia form cannot hold the enthalpy rise of the superheated gas within 1 % and its density within "
+    "0.5 % over the whole range. Its second virial coefficient can only follow b0 + b1 T/Tc + b2 Tc/T, whose "
+    "curvature T^2 B'' falls as 1/T; ammonia's, from the tables' low-pressure isotherms extrapolated to zero "
+    "density, falls eightfold from 263 to 523 K, so the best such B(T) misses T^2 B'' by a factor 2.1 at 263 K and "
+    "0.32 at 523 K, and with it the residual cp of the gas (about -p T B''/R, a third of cp at 10 bar and 30 degC). "
+    "The fit gives the ideal-gas heat capacity an effective shape that balances this (2.00 kJ/(kg K) at -50 degC, "
+    "2.13 from 50 degC on, where the reference equation's ideal gas has 1.99, 2.13 at 50 degC and 2.56 at "
+    "280 degC). Tried as well: that ideal gas (Gao, Wu, Bell, Harvey, Lemmon, reference equation of state for "
+    "ammonia, J. Phys. Chem. Ref. Data) with the residual part fitted alone (worst enthalpy rise 9.6 %, mean "
+    "2.2 %); five and six ideal-gas terms and other weights of densities, enthalpies and rises (no gain); the "
+    "refinement at the tables' pressures towards the least largest error that R22 and R23 use (worst rise 2.4 % "
+    "instead of 6.1 %, but 1.7 % instead of 0.9 % in the discharge range, 10 to 16 bar and 60 to 100 K of "
+    "superheat). The fit kept is the one that is closest where discharge lines work; its largest deviations lie "
+    "within 10 K of the critical temperature.";
+
 // A record fitted to the tabulated surface tensions: only the source is named.
 SurfaceTensionRef tabulated(const char* source)
 {
@@ -60,7 +76,7 @@ const std::vector<FluidConfig>& fluidConfigs()
          // Mulero, Cachadina and Parra, J. Phys. Chem. Ref. Data 41 (2012)
          // 043105, ammonia.
          {405.4, 2, {0.1028, -0.09453, 0.0}, {1.211, 5.585, 0.0}, kMulero},
-         1.471, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments", true, nullptr, nullptr,
+         1.471, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments", true, kR717Note, nullptr,
          // discharge gas reaches 160 K above saturation
          160.0,
          // The form's four vapour-pressure terms cannot follow the two rows
@@ -73,7 +89,8 @@ const std::vector<FluidConfig>& fluidConfigs()
          // Mulero, Cachadina and Parra, J. Phys. Chem. Ref. Data 41 (2012)
          // 043105, chlorodifluoromethane.
          {369.295, 2, {3.0587, -2.99856, 0.0}, {1.41809, 1.42291, 0.0}, kMulero},
-         1.458, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments"},
+         1.458, "CRC Handbook of Chemistry and Physics, gas-phase dipole moments", true, nullptr, nullptr, 100.0,
+         0.3, nullptr, nullptr, true, 3.0},
         {"R12", "R12", {0, 1, 2, 3, 4, 7}, englishVpFixed(693.216), 4, 105.0, false, false,
          tabulated(kSigmaPure), 0.510, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R12"},
         {"R134a", "R134a", {0, 1, 2, 3, 4, 7}, englishVpFixed(673.582), 4, 95.0, false, false,
@@ -105,7 +122,8 @@ const std::vector<FluidConfig>& fluidConfigs()
          "at -70 degC within 0.02 % in pressure).",
          "R507A_mix", 100.0, 0.3, nullptr, "R507A"},
         {"R23", "R23", {0, 1, 2, 3, 4, 7}, {{5, std::round(10.0 * 1.0325 * 299.293) / 10.0}, {9, 1.0}}, 4, 20.0,
-         false, false, tabulated(kSigmaPure), 1.649, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R23"},
+         false, false, tabulated(kSigmaPure), 1.649, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R23",
+         true, 10.0},
         {"R123", "R123", {0, 1, 2, 3, 4}, englishVpFixed(822.294), 4, 175.0, false, false,
          tabulated(kSigmaPure), 1.356, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R123"},
         {"R124", "R124", {0, 1, 2, 3, 4, 7}, englishVpFixed(711.77), 4, 115.0, false, false,

@@ -45,6 +45,12 @@ struct FluidConfig {
     // those values instead of the correlation `st` (which then only names
     // the source).
     const char* stTable = nullptr;
+    // After the linear gas fit, refine the equation of state and the
+    // ideal-gas heat capacity on the gas figures at the tables' pressures
+    // (see refineGasAtPressure), the saturated vapour's figures weighted by
+    // refineSaturatedWeight against the largest superheated ones.
+    bool refineAtPressure = false;
+    double refineSaturatedWeight = 1.0;
 };
 
 // Surface tension estimated by the corresponding-states method of Brock and

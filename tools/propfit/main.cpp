@@ -12,6 +12,7 @@
 #include "fit.h"
 #include "fluids.h"
 #include "marhou0/marhou0.h"
+#include "mbwr_fit.h"
 #include "mh1_fit.h"
 #include "mh1_fluids.h"
 #include "prsv1_fit.h"
@@ -29,6 +30,7 @@ void usage()
         "       propfit --refdata DIR --report FILE\n"
         "       propfit --list\n"
         "       propfit --model prsv1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
+        "       propfit --model mbwr --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "       propfit --model mh1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
         "  --fit-all  fits every record the tool knows, one after the other\n"
@@ -36,8 +38,9 @@ void usage()
         "  --check    prints the deviation report of the built-in record\n"
         "  --report   writes the accuracy report of every built-in fitted record (Markdown)\n"
         "  --list     lists the records the tool knows how to fit\n"
-        "  --model    prsv1: the commands act on the PRSV1 records (hxlib/src/prsv1/prsv1_records.cpp),\n"
-        "             mh1 on the MH1 records (hxlib/src/marhou1/mh1_records.cpp); --report covers every model\n");
+        "  --model    prsv1, mbwr or mh1: the commands act on the PRSV1 records\n"
+        "             (hxlib/src/prsv1/prsv1_records.cpp), the MBWR adapter's (hxlib/src/mbwr/mbwr_records.cpp)\n"
+        "             or the MH1 records (hxlib/src/marhou1/mh1_records.cpp); --report covers every model\n");
 }
 
 int findRecord(const std::vector<MH0ConstRecord>& table, const char* name)
@@ -115,6 +118,12 @@ int writeReport(const std::string& refdir, const std::string& out)
     std::string appendix = prsv1Summary(cubic) + "\n";
     for (const std::string& n : cubicNotes) appendix += n + "\n";
     for (const DeviationReport& r : cubic) appendix += recordSection(r);
+    std::string mbwrPart;
+    if (!mbwrReportSection(refdir, mbwrPart, error)) {
+        std::fprintf(stderr, "propfit: %s\n", error.c_str());
+        return 1;
+    }
+    appendix += mbwrPart;
     std::vector<DeviationReport> mh1;
     std::vector<std::string> mh1Notes;
     if (!mh1Reports(refdir, mh1, mh1Notes, error)) {
@@ -165,7 +174,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (model != "mh0" && model != "prsv1" && model != "mh1") {
+    if (model != "mh0" && model != "prsv1" && model != "mbwr" && model != "mh1") {
         usage();
         return 2;
     }
@@ -173,6 +182,7 @@ int main(int argc, char** argv)
         for (const FluidConfig& f : fluidConfigs()) std::printf("%s (tables %s)\n", f.record, f.table);
         for (const Prsv1FitConfig& f : prsv1FitConfigs())
             std::printf("%s (PRSV1, tables %s, %s)\n", f.record, f.table, f.lowTable);
+        std::printf("%s", mbwrRecordList().c_str());
         for (const Mh1FitConfig& f : mh1FitConfigs()) std::printf("%s (MH1, tables %s, %s)\n", f.record, f.table, f.lowTable);
         return 0;
     }
@@ -183,6 +193,7 @@ int main(int argc, char** argv)
     }
     if (!report.empty()) return writeReport(refdir, report);
     if (model == "prsv1") return prsv1Command(refdir, record, fitAll, fit || fitAll, out);
+    if (model == "mbwr") return mbwrCommand(refdir, record, fitAll, fit || fitAll, out);
     if (model == "mh1") return mh1Command(refdir, record, fitAll, fit || fitAll, out);
 
     std::vector<MH0ConstRecord> table(mh0Records, mh0Records + kMH0RecordCount);

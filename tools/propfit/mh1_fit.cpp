@@ -390,7 +390,7 @@ bool checkRecord(const MH1ConstRecord& rec, std::string& error)
         const double v = VsatgasT_MH1(T), h = DHlqgsT_MH1(T), s = SsatliqT_MH1(T);
         const bool vapour = v > rec.vcrit && EosdPdvTV_MH1(T, v) < 0.0;
         if (hxlibStatus != 0 || !vapour || !(h > 0.0) || !std::isfinite(s)) {
-            bad = "no saturated vapour at " + exactNumber(T) + " K";
+            bad = "no saturated vapour at " + shortestNumber(T) + " K";
             break;
         }
     }
@@ -398,7 +398,7 @@ bool checkRecord(const MH1ConstRecord& rec, std::string& error)
         hxlibStatus = 0;
         TsatliqP_MH1(p);
         TsatgasP_MH1(p);
-        if (bad.empty() && hxlibStatus != 0) bad = "no saturation temperature at " + exactNumber(p) + " kPa";
+        if (bad.empty() && hxlibStatus != 0) bad = "no saturation temperature at " + shortestNumber(p) + " kPa";
     }
     hxlibStatus = 0;
     hxlibInputCheck = savedCheck;
@@ -683,12 +683,12 @@ std::string fittedNote(const Mh1FitConfig& cfg, const MH1ConstRecord& r)
 void emitFit(std::ostringstream& o, const char* name, const MH1SatFit& f)
 {
     std::string line = std::string("    r.") + name + " = MH1SatFit{" + std::to_string(f.form) + ", " +
-                       exactNumber(f.tmin) + ", " + exactNumber(f.tmax) + ", " + std::to_string(f.n) + ", {";
+                       shortestNumber(f.tmin) + ", " + shortestNumber(f.tmax) + ", " + std::to_string(f.n) + ", {";
     int last = 0;
     for (int k = 0; k < 10; ++k)
         if (f.c[k] != 0.0) last = k + 1;
     for (int k = 0; k < last; ++k) {
-        const std::string item = exactNumber(f.c[k]) + (k + 1 < last ? "," : "");
+        const std::string item = shortestNumber(f.c[k]) + (k + 1 < last ? "," : "");
         if (line.size() + 1 + item.size() + (k + 1 < last ? 0 : 3) > 100) {
             o << line << "\n";
             line = "        " + item;
@@ -706,10 +706,10 @@ void emitRecord(std::ostringstream& o, const MH1ConstRecord& r)
     o << "constexpr MH1ConstRecord rec_" << r.name << "()\n{\n    MH1ConstRecord r{};\n";
     o << "    r.id = " << r.id << ";\n    r.name = \"" << r.name << "\";\n    r.number = " << r.number
       << ";\n    r.composition = \"" << r.composition << "\";\n";
-    const auto d = [&o](const char* name, double v) { o << "    r." << name << " = " << exactNumber(v) << ";\n"; };
+    const auto d = [&o](const char* name, double v) { o << "    r." << name << " = " << shortestNumber(v) << ";\n"; };
     const auto arr = [&o](const char* name, const double* v, int n) {
         for (int i = 0; i < n; ++i)
-            if (v[i] != 0.0) o << "    r." << name << "[" << i << "] = " << exactNumber(v[i]) << ";\n";
+            if (v[i] != 0.0) o << "    r." << name << "[" << i << "] = " << shortestNumber(v[i]) << ";\n";
     };
     d("molw", r.molw);
     d("tcrit", r.tcrit);

@@ -919,7 +919,7 @@ void printReport(const DeviationReport& rep)
 
 std::string num(double v)
 {
-    return exactNumber(v);
+    return shortestNumber(v);
 }
 
 void comment(std::ostringstream& o, const std::string& text)

@@ -27,7 +27,7 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
     return true;
 }
 
-std::string exactNumber(double v)
+std::string shortestNumber(double v)
 {
     char buf[40];
     for (int prec = 6; prec <= 17; ++prec) {

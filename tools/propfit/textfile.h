@@ -1,5 +1,5 @@
-// Writing a generated file so that a failed write never destroys the old
-// one, and the pieces of generated source text.
+// Writing a generated file so that a failed write never destroys the old one,
+// and the numbers and comments in it.
 #pragma once
 
 #include <string>
@@ -9,8 +9,8 @@
 // returns false.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
 
-// The shortest decimal text of v that reads back as the same double.
-std::string exactNumber(double v);
+// Shortest decimal text that reads back as the same double.
+std::string shortestNumber(double v);
 
 // `text` as "//" comment lines of at most about 100 columns.
 std::string commentBlock(const std::string& text);

@@ -207,18 +207,18 @@ constexpr MH0ConstRecord rec_R22()
     r.designation = "R22";
     r.dvliqForm = 2;
     r.tcliqForm = 3;
-    r.eosA[1] = -3.5380471847632946;
-    r.eosA[2] = -0.17949730947849968;
-    r.eosA[3] = -0.008231088782589704;
-    r.eosA[4] = 0.003643366415365799;
-    r.eosB[1] = 0.0013368008026599944;
-    r.eosB[2] = 0.000330590441117536;
-    r.eosB[3] = 1.3604964959167108e-06;
-    r.eosB[4] = -4.155289190480495e-06;
-    r.eosC[1] = -48.31376789712684;
-    r.eosC[2] = 0.4417982314922635;
-    r.eosC[3] = 0.5189045787911685;
-    r.eosC[4] = -0.059749487515465015;
+    r.eosA[1] = -3.405710629700521;
+    r.eosA[2] = -0.16713349360673976;
+    r.eosA[3] = -0.00816931089583251;
+    r.eosA[4] = 0.0036487952286053606;
+    r.eosB[1] = 0.001183874561761948;
+    r.eosB[2] = 0.00031320585635118847;
+    r.eosB[3] = 1.218470409340593e-06;
+    r.eosB[4] = -4.1453155222983954e-06;
+    r.eosC[1] = -49.311887981951095;
+    r.eosC[2] = 0.1249542665331392;
+    r.eosC[3] = 0.5420286003091267;
+    r.eosC[4] = -0.06105848677618242;
     r.vp[0] = 52.764232186773675;
     r.vp[1] = -4466.544107104175;
     r.vp[2] = -17.248782371936763;
@@ -227,10 +227,10 @@ constexpr MH0ConstRecord rec_R22()
     r.vp[5] = 686.1;
     r.vp[7] = -2.2542924529854977e-06;
     r.vp[9] = 1;
-    r.cv0[0] = 0.0022591243781958717;
-    r.cv0[1] = 0.0003873003815872647;
-    r.cv0[2] = -3.5619702019394393e-07;
-    r.cv0[3] = 1.591832437912821e-10;
+    r.cv0[0] = 0.0021093292929540985;
+    r.cv0[1] = 0.00037384875816280725;
+    r.cv0[2] = -2.9806450240528116e-07;
+    r.cv0[3] = 1.0014984437462768e-10;
     r.rholiq[0] = 48.53953075605246;
     r.rholiq[1] = -439.7394703500449;
     r.rholiq[2] = -1911.8045014953295;
@@ -250,8 +250,8 @@ constexpr MH0ConstRecord rec_R22()
     r.tcrit = 369.35;
     r.hoff = 200;
     r.soff = 1;
-    r.h0const = -44.98600319433371;
-    r.s0const = -0.02181410553599811;
+    r.h0const = -45.26528767951671;
+    r.s0const = -0.02471328186802119;
     r.dvliqTsw = 310;
     r.dvliqC[0] = -4.703996928485583;
     r.dvliqC[1] = 797.6495507270383;
@@ -300,8 +300,8 @@ constexpr MH0ConstRecord rec_R22()
     r.tcgasFit = MHSatFit{0, -80, 50, 4, {0.010166578466229955, 7.304279311672853e-05, 3.6884037502353227e-07, 2.0230250272776557e-09, 0}};
     r.dvliqFit = MHSatFit{0, 253, 313, 3, {-0.9402, 2626.3, -248220, 0, 0}};
     r.dvgasFit = MHSatFit{0, -80, 50, 4, {12.64331787014776, 0.05058753440129218, 8.512953499326587e-05, 6.49248787965001e-07, 0}};
-    r.tcdil = MHSatFit{0, 193.15, 413.15, 3, {-195.49349362220747, 495650.76502297487, 4512347.057135176, 0, 0}};
-    r.dvdil = MHSatFit{0, 193.15, 413.15, 3, {0.7478253963630805, 150.66541773614756, 1759.7318163445004, 0, 0}};
+    r.tcdil = MHSatFit{0, 193.15, 413.15, 3, {-195.24863730939106, 495495.6989216788, 4535430.460835677, 0, 0}};
+    r.dvdil = MHSatFit{0, 193.15, 413.15, 3, {0.7479577063649705, 150.58319330509, 1771.6843082872513, 0, 0}};
     r.supplied = true;
     return r;
 }
@@ -320,18 +320,18 @@ constexpr MH0ConstRecord rec_R23()
     r.designation = "R23";
     r.dvliqForm = 7;
     r.tcliqForm = 3;
-    r.eosA[1] = -0.778476604055387;
-    r.eosA[2] = -0.03786763917574535;
-    r.eosA[3] = 0.04080921691772746;
-    r.eosA[4] = 0.006788229644104;
-    r.eosB[1] = 0.0011412290350758312;
-    r.eosB[2] = 0.00025536349017150943;
-    r.eosB[3] = -0.00015317511520204096;
-    r.eosB[4] = -1.4923963872215083e-05;
-    r.eosC[1] = -40.71818703521754;
-    r.eosC[2] = -3.6588997914317782;
-    r.eosC[3] = 5.698755805259169;
-    r.eosC[4] = -2.6428921609798537;
+    r.eosA[1] = -0.8008329613712201;
+    r.eosA[2] = -0.035013144126401725;
+    r.eosA[3] = 0.040545169380110165;
+    r.eosA[4] = 0.006881083571650125;
+    r.eosB[1] = 0.0012253244645463457;
+    r.eosB[2] = 0.00023581145374629504;
+    r.eosB[3] = -0.00015129572254981964;
+    r.eosB[4] = -1.5075396897440995e-05;
+    r.eosC[1] = -39.84523392368891;
+    r.eosC[2] = -4.098506089649112;
+    r.eosC[3] = 6.452642385774127;
+    r.eosC[4] = -2.7950687244227295;
     r.vp[0] = 48.602045867186476;
     r.vp[1] = -2111.917184507809;
     r.vp[2] = -18.961316429092136;
@@ -340,14 +340,14 @@ constexpr MH0ConstRecord rec_R23()
     r.vp[5] = 309;
     r.vp[7] = -1.2529678353401977e-05;
     r.vp[9] = 1;
-    r.cv0[0] = 28.424166534181076;
-    r.cv0[1] = -0.01076939702334998;
-    r.cv0[2] = 0.0001836019508962284;
-    r.cv0[3] = 2.1605756097596413e-08;
-    r.cv0x[0] = 0.6855862405040732;
-    r.cv0x[1] = 0.001323996202889045;
-    r.cv0x[2] = 3.103872918134592e-06;
-    r.cv0x[3] = -3.5956868217741125e-10;
+    r.cv0[0] = 27.51543421872376;
+    r.cv0[1] = -0.009119097839525454;
+    r.cv0[2] = 0.00022902896677494145;
+    r.cv0[3] = -1.100330811127374e-07;
+    r.cv0x[0] = 0.6891191507495634;
+    r.cv0x[1] = 0.0012815983116881008;
+    r.cv0x[2] = 2.206334981404563e-06;
+    r.cv0x[3] = -2.218372831510372e-09;
     r.rholiq[0] = 7.00657951880826;
     r.rholiq[1] = 28.0151234060604;
     r.rholiq[2] = 53.341557823461514;
@@ -367,8 +367,8 @@ constexpr MH0ConstRecord rec_R23()
     r.tcrit = 299.293;
     r.hoff = 200;
     r.soff = 1;
-    r.hrconst = 24.446300345415338;
-    r.srconst = -1.6988870680474475;
+    r.hrconst = 25.490369534851634;
+    r.srconst = -1.6432753565424636;
     r.dvliqC[0] = -15.13625528696825;
     r.dvliqC[1] = 11343.190205519812;
     r.dvliqC[2] = -2162059.0320825395;
@@ -414,8 +414,8 @@ constexpr MH0ConstRecord rec_R23()
     r.tcgasFit = MHSatFit{0, -100, 20, 5, {0.017436582397845832, 0.0002608941514123751, 4.004716873165901e-06, 4.038730034590288e-08, 1.5872288262068368e-10}};
     r.dvliqFit = MHSatFit{0, 173, 294, 5, {-60.921832159488076, 52691.99085729432, -16015638.376446854, 2185364978.9288783, -111589427948.08577}};
     r.dvgasFit = MHSatFit{0, -100, 20, 5, {15.019511389332328, 0.13985557721512623, 0.0025092632995146903, 3.073624624757629e-05, 1.3156115441261164e-07}};
-    r.tcdil = MHSatFit{0, 173.15, 413.15, 3, {522.6375214188279, 149045.12278878695, 17367395.463272892, 0, 0}};
-    r.dvdil = MHSatFit{0, 173.15, 413.15, 3, {0.6033235992766188, 193.2205280250836, -5536.353586183161, 0, 0}};
+    r.tcdil = MHSatFit{0, 173.15, 413.15, 3, {521.1903262120609, 149703.1403731886, 17294131.209535584, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 413.15, 3, {0.6023860362857916, 193.64977651478682, -5584.334334661688, 0, 0}};
     r.supplied = true;
     return r;
 }
@@ -1506,6 +1506,21 @@ constexpr MH0ConstRecord rec_R507()
 // R717_MH: fitted by tools/propfit to the reference tables "R717".
 // Surface tension fitted to: Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105.
 // Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
+// The ammonia form cannot hold the enthalpy rise of the superheated gas within 1 % and its density
+// within 0.5 % over the whole range. Its second virial coefficient can only follow b0 + b1 T/Tc +
+// b2 Tc/T, whose curvature T^2 B'' falls as 1/T; ammonia's, from the tables' low-pressure isotherms
+// extrapolated to zero density, falls eightfold from 263 to 523 K, so the best such B(T) misses T^2
+// B'' by a factor 2.1 at 263 K and 0.32 at 523 K, and with it the residual cp of the gas (about -p
+// T B''/R, a third of cp at 10 bar and 30 degC). The fit gives the ideal-gas heat capacity an
+// effective shape that balances this (2.00 kJ/(kg K) at -50 degC, 2.13 from 50 degC on, where the
+// reference equation's ideal gas has 1.99, 2.13 at 50 degC and 2.56 at 280 degC). Tried as well:
+// that ideal gas (Gao, Wu, Bell, Harvey, Lemmon, reference equation of state for ammonia, J. Phys.
+// Chem. Ref. Data) with the residual part fitted alone (worst enthalpy rise 9.6 %, mean 2.2 %);
+// five and six ideal-gas terms and other weights of densities, enthalpies and rises (no gain); the
+// refinement at the tables' pressures towards the least largest error that R22 and R23 use (worst
+// rise 2.4 % instead of 6.1 %, but 1.7 % instead of 0.9 % in the discharge range, 10 to 16 bar and
+// 60 to 100 K of superheat). The fit kept is the one that is closest where discharge lines work;
+// its largest deviations lie within 10 K of the critical temperature.
 constexpr MH0ConstRecord rec_R717_MH()
 {
     MH0ConstRecord r{};

@@ -1,0 +1,240 @@
+#include "GRGroup.h"
+
+#include "GRBindingHooks.h"
+
+namespace {
+
+int scaled(int value, int mult, int div)
+{
+    return static_cast<int>(static_cast<long long>(value) * mult / div);
+}
+
+}  // namespace
+
+GRGroup::GRGroup(GRGroup* parent, int x, int y) : GRComp(parent), originX_(x), originY_(y) {}
+
+GRGroup::~GRGroup()
+{
+    deleteAll();
+}
+
+int GRGroup::classId() const
+{
+    return GR_GROUP;
+}
+
+GRComp* GRGroup::copyComp(GRGroup* newParent)
+{
+    GRGroup* copy = new GRGroup(newParent, originX_, originY_);
+    for (int i = 0; i < count(); ++i) getComp(i)->copyComp(copy);
+    return copy;
+}
+
+GRComp* GRGroup::setState(int state)
+{
+    GRComp::setState(state);
+    for (int i = 0; i < count(); ++i) getComp(i)->setState(state);
+    return this;
+}
+
+GRComp* GRGroup::setFashion(int fashion)
+{
+    GRComp::setFashion(fashion);
+    for (int i = 0; i < count(); ++i) getComp(i)->setFashion(fashion);
+    return this;
+}
+
+GRComp* GRGroup::replaceStyle(UIProp* oldProp, UIProp* newProp)
+{
+    GRComp::replaceStyle(oldProp, newProp);
+    for (int i = 0; i < count(); ++i) getComp(i)->replaceStyle(oldProp, newProp);
+    return this;
+}
+
+GRComp* GRGroup::moveBy(int dx, int dy)
+{
+    originX_ += dx;
+    originY_ += dy;
+    return this;
+}
+
+GRComp* GRGroup::moveTo(int x, int y)
+{
+    originX_ = x;
+    originY_ = y;
+    return this;
+}
+
+GRComp* GRGroup::scale(int mult, int div)
+{
+    if (div == 0) return this;
+    originX_ = scaled(originX_, mult, div);
+    originY_ = scaled(originY_, mult, div);
+    for (int i = 0; i < count(); ++i) getComp(i)->scale(mult, div);
+    return this;
+}
+
+int GRGroup::normalise()
+{
+    int x1, y1, x2, y2;
+    if (getLocalBBox(x1, y1, x2, y2)) {
+        for (int i = 0; i < count(); ++i) getComp(i)->moveBy(-x1, -y1);
+    }
+    return 0;
+}
+
+int GRGroup::getInnerBBox(int& x1, int& y1, int& x2, int& y2)
+{
+    if (count() == 0) return 0;
+    Box box;
+    const bool first = getComp(0)->getInnerBBox(box.x1, box.y1, box.x2, box.y2) != 0;
+    const bool others = widenByChildren(box, 1);
+    // Without any box among the children there is nothing to answer.
+    if (!first && !others) return 0;
+    box.writeTo(x1, y1, x2, y2);
+    return 1;
+}
+
+int GRGroup::getOrigin(int& x, int& y) const
+{
+    x = originX_;
+    y = originY_;
+    return 1;
+}
+
+int GRGroup::layout()
+{
+    int moved = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (getComp(i)->layout()) moved = 1;
+    }
+    markLaidOut();
+    return moved;
+}
+
+void GRGroup::draw(GuiDC* dc)
+{
+    layoutIfNeeded();
+    if (!dc) return;
+    for (int i = 0; i < count(); ++i) getComp(i)->draw(dc);
+}
+
+int GRGroup::getLocalBBox(int& x1, int& y1, int& x2, int& y2)
+{
+    Box box;
+    if (!widenByChildren(box, 0)) return 0;
+    box.writeTo(x1, y1, x2, y2);
+    return 1;
+}
+
+bool GRGroup::widenByChildren(Box& box, int from)
+{
+    bool found = false;
+    for (int i = from; i < count(); ++i) {
+        int cx1, cy1, cx2, cy2;
+        if (!getComp(i)->getBBox(cx1, cy1, cx2, cy2)) continue;
+        if (cx1 < box.x1) box.x1 = cx1;
+        if (cy1 < box.y1) box.y1 = cy1;
+        if (cx2 > box.x2) box.x2 = cx2;
+        if (cy2 > box.y2) box.y2 = cy2;
+        found = true;
+    }
+    return found;
+}
+
+int GRGroup::getBBox(int& x1, int& y1, int& x2, int& y2)
+{
+    int a, b, c, d;
+    if (!getLocalBBox(a, b, c, d)) return 0;
+    x1 = a + originX_;
+    y1 = b + originY_;
+    x2 = c + originX_;
+    y2 = d + originY_;
+    return 1;
+}
+
+bool GRGroup::hasCoordinates() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (getComp(i)->hasCoordinates()) return true;
+    }
+    return false;
+}
+
+void GRGroup::debugPrint(std::FILE* file, int indent)
+{
+    if (!file) return;
+    GRComp::debugPrint(file, indent);
+    std::fprintf(file, ", size=%d, x=%d, y=%d\n", count(), originX_, originY_);
+    for (int i = 0; i < count(); ++i) {
+        getComp(i)->debugPrint(file, indent + 1);
+        std::fprintf(file, "...(%d)\n", i);
+    }
+}
+
+// --- children -------------------------------------------------------------------
+
+int GRGroup::count() const
+{
+    return children_.count();
+}
+
+GRComp* GRGroup::insertComp(GRComp* comp, int index)
+{
+    if (!comp) return nullptr;
+    if (GRGroup* old = comp->getParent()) old->removeComp(comp);
+    comp->parent_ = this;
+    if (index < 0) index = 0;
+    if (index > count()) index = count();
+    children_.insertAt(comp, index);
+    grBindingHooks()->attachToCanvas(comp);
+    return comp;
+}
+
+GRComp* GRGroup::addComp(GRComp* comp)
+{
+    return insertComp(comp, count());
+}
+
+GRComp* GRGroup::removeAt(int index)
+{
+    GRComp* comp = children_.removeAt(index);
+    grBindingHooks()->detachFromCanvas(comp);
+    comp->parent_ = nullptr;
+    return comp;
+}
+
+void GRGroup::removeComp(GRComp* comp)
+{
+    const int index = children_.indexOf(comp);
+    if (index >= 0) removeAt(index);
+}
+
+void GRGroup::replaceComp(GRComp* oldComp, GRComp* newComp)
+{
+    if (!oldComp || !newComp) return;
+    const int index = children_.indexOf(oldComp);
+    if (index < 0) return;
+    removeAt(index);
+    insertComp(newComp, index);
+}
+
+void GRGroup::removeAll()
+{
+    for (int i = count() - 1; i >= 0; --i) removeAt(i);
+}
+
+void GRGroup::deleteAll()
+{
+    for (int i = count() - 1; i >= 0; --i) delete removeAt(i);
+}
+
+GRComp* GRGroup::getComp(int index) const
+{
+    return children_.getAt(index);
+}
+
+GRComp* GRGroup::getFirst() const
+{
+    return children_.first();
+}
