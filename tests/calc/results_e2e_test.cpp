@@ -66,6 +66,12 @@ struct LineTypes {
 
 double number(const std::string& text) { return std::stod(text); }
 
+// Every valve of the series lines is rated down to -60 degC in the catalogue
+// (MINT): below that its low-temperature bit is what the inputs explain.
+int belowValveRating(const LineComponent& r) {
+  return r.typ == COMP_VALVE && r.in.t < -60.0 ? CALC_ERR_T_LOW : 0;
+}
+
 double global(const char* name) {
   return std::stod(BVVar::lookupValue(BVStr((std::string("GLOBVAR.") + name).c_str())));
 }
@@ -229,11 +235,6 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
       // the low-temperature stage of a cascade
       {"R23", "-80", "-30", 1.1370, 10.074},
   };
-  // Every valve of these lines is rated down to -60 degC in the catalogue
-  // (MINT): below that its low-temperature bit is what the inputs explain.
-  const auto explained = [](const LineComponent& r) {
-    return r.typ == COMP_VALVE && r.in.t < -60.0 ? CALC_ERR_T_LOW : 0;
-  };
   const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
   for (const Duty& d : duties) {
     glob("T_EVAP", d.tEvap);
@@ -248,7 +249,7 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
         // gravity plant's liquid line it would throttle R124's liquid below
         // the 5 m column's subcooling.
         set(lists_.series[8], "OPENING", "100");
-        checkLine(line, d.pEvap, d.pCond, explained);
+        checkLine(line, d.pEvap, d.pCond, belowValveRating);
         // every state inside the refrigerant's range
         const double tmin = R_Tsatmin(), tgasmax = R_Tgasmax();
         const double pmin = R_Psatmin() / 1e5, pmax = R_Psatmax() / 1e5;
@@ -363,6 +364,54 @@ TEST_F(SeriesLines, BlendsOnEveryLineOfEveryPlant) {
         set(lists_.series[8], "OPENING", "100");
         const bool dew = line == 4 || line == 5;
         checkLine(line, dew ? b.dewMinus10 : b.bubbleMinus10, dew ? b.dew25 : b.bubble25);
+      }
+    }
+  }
+}
+
+TEST_F(SeriesLines, MH1BlendsOnEveryLineOfEveryPlant) {
+  // R410A at the default -10/25 degC; R508B as the low stage of a cascade,
+  // evaporating at -85 and condensing at -25 degC. Bubble and dew pressures,
+  // bar, of the reference equations of state (R410A: Lemmon's pseudo-pure
+  // equation, Int. J. Thermophys. 24 (2003); R508B: the R23/R116 mixture,
+  // 62.7/37.3 mol%). The dry suction and discharge lines take the dew
+  // pressure, the others the bubble pressure.
+  struct Duty {
+    const char* refrig;
+    const char* tEvap;
+    const char* tCond;
+    double bubbleEvap, dewEvap, bubbleCond, dewCond;
+  };
+  const Duty duties[] = {
+      {"R410A", "-10", "25", 5.7460, 5.7268, 16.572, 16.521},
+      {"R508B", "-85", "-25", 1.1784, 1.1562, 14.031, 14.031},
+  };
+  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
+  // The wet return enters at the bubble temperature, the model's wet mix
+  // lies a little up the glide.
+  firstRise_ = 1.0;
+  for (const Duty& d : duties) {
+    glob("T_EVAP", d.tEvap);
+    glob("T_COND", d.tCond);
+    for (const Plant& plant : kPlants) {
+      for (int line : plant.lines) {
+        SCOPED_TRACE(std::string(d.refrig) + " " + plant.key + " " + calc_line_key_names[line]);
+        select(plant.key, calc_line_key_names[line], d.refrig);
+        buildSeries(types);
+        // fully open: half open it cannot pass a halocarbon's wet return
+        set(lists_.series[8], "OPENING", "100");
+        const bool dew = line == 4 || line == 5;
+        checkLine(line, dew ? d.dewEvap : d.bubbleEvap, dew ? d.dewCond : d.bubbleCond, belowValveRating);
+        const double tmin = R_Tsatmin(), tgasmax = R_Tgasmax();
+        const double pmin = R_Psatmin() / 1e5, pmax = R_Psatmax() / 1e5;
+        for (int i = 1; i < calc_sys.ncomp; ++i) {
+          for (const FluidState* st : {&calc_comp[i].in, &calc_comp[i].out}) {
+            EXPECT_GE(st->t, tmin);
+            EXPECT_LE(st->t, tgasmax);
+            EXPECT_GE(st->p, pmin);
+            EXPECT_LE(st->p, pmax);
+          }
+        }
       }
     }
   }
@@ -531,8 +580,8 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
   // its range, every line of every plant. Saturation pressures at the
   // duty's temperatures, bar, from the reference equations of state (R502
   // and R507: the geometric mean of bubble and dew pressure, their records'
-  // single pressure; R404A and R407C: bubble, and dew on the dry suction
-  // and discharge lines).
+  // single pressure; R404A, R407C, R508B and R410A: bubble, and dew on the
+  // dry suction and discharge lines).
   // pTol: what the model reaches (the hydrocarbons' cubic equation about
   // 2.5 %). The regulating valve stands wide open on the liquid line
   // without gas and the wet suction line: half open it throttles the
@@ -565,16 +614,14 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
       {"R123A", "-10", "25", 0, 0, 0, false},
       {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
       {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},
-      // The MH1 records of R508B and R410A are not there yet: both rows
-      // switch to computed lines when they land (R508B: bubble 1.1784 and
-      // dew 1.1562 bar at -85 degC, 14.031 bar at -25 degC; R410A 5.7460 /
-      // 5.7268 bar at -10 degC, 16.572 / 16.521 bar at 25 degC).
-      {"R508B", "-85", "-25", 0, 0, 0, false},
+      // above the catalogue's -60 degC (its cascade duty at -85 degC: see
+      // MH1BlendsOnEveryLineOfEveryPlant)
+      {"R508B", "-55", "-30", 4.8838, 11.986, 0.002, true, 4.8745, 11.986},
       {"R290", "-10", "25", 3.4528, 9.5207, 0.025, true},
       {"R600", "-10", "25", 0.69553, 2.4329, 0.025, true},
       {"R600A", "-10", "25", 1.0845, 3.5067, 0.025, true},
       {"R1270", "-10", "25", 4.2814, 11.544, 0.025, true},
-      {"R410A", "-10", "25", 0, 0, 0, false},
+      {"R410A", "-10", "25", 5.7460, 16.572, 0.002, true, 5.7268, 16.521},
       {"R744", "-40", "-5", kCo2PsatMinus40, kCo2PsatMinus5, 0.002, true},
   };
   ASSERT_EQ(sizeof duties / sizeof duties[0], 20u);
