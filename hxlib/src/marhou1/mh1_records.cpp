@@ -10,19 +10,21 @@
 namespace {
 
 // R410A: fitted by tools/propfit (--model mh1) to the reference tables "R410A" and "R410A_mix".
-// Names, critical data, gas constant, dipole moment, acentric factor, the equation's b and k, the
-// offsets of the saturation equations and the forms and ranges of the transport fits are the
-// record's given values. R410A is an R32/R125 blend (69.8/30.2 mol%), tabulated by a pseudo-pure
-// fluid model: the bubble line feeds the bubble pressure and the saturated liquid, the dew line the
-// dew pressure and the vapour. Below -70 degC, where the pseudo-pure equation ends, the saturation
-// states come from the full mixture model of the blend. Fitted: the bubble and dew pressures, the
-// saturated liquid's density and enthalpy, the equation of state together with the enthalpy
-// constant href (the given ideal-gas heat capacity kept) to the saturated vapour and the
-// superheated gas; href and sref put the tables' reference state (the bubble liquid at 0 degC: 200
-// kJ/kg, 1 kJ/(kg K)); the transport fits in their forms and ranges; the surface tension to the
-// blend's own surface tension correlation, fitted to measurements on the blend (Okada et al., Int.
-// J. Thermophys. 20 (1999)). The limits follow from the model, where the saturation solves reach
-// them (2 K inside tsatmin and tsatmax).
+// Names, critical data, gas constant, dipole moment, acentric factor, the limits tsatmin, tsatmax
+// and tgasmax, the equation's b and k, the offsets of the saturation equations, the forms and
+// ranges of the transport fits and the ideal-gas heat capacity are the record's given values (with
+// the ideal gas as given the record meets its targets; its enthalpy and entropy constants are
+// fitted). R410A is an R32/R125 blend (69.8/30.2 mol%), tabulated by a pseudo-pure fluid model: the
+// bubble line feeds the bubble pressure and the saturated liquid, the dew line the dew pressure and
+// the vapour. Below -70 degC, where the pseudo-pure equation ends, the saturation states come from
+// the full mixture model of the blend. Fitted: the bubble and dew pressures, the saturated liquid's
+// density and enthalpy, the equation of state together with the enthalpy constant href (the given
+// ideal-gas heat capacity kept) to the saturated vapour and the superheated gas; href and sref put
+// the tables' reference state (the bubble liquid at 0 degC: 200 kJ/kg, 1 kJ/(kg K)); the transport
+// fits in their forms and ranges; the surface tension to the blend's own surface tension
+// correlation, fitted to measurements on the blend (Okada et al., Int. J. Thermophys. 20 (1999)).
+// The limits follow from the model, where the saturation solves reach them (2 K inside tsatmin and
+// tsatmax).
 constexpr MH1ConstRecord rec_R410A()
 {
     MH1ConstRecord r{};
@@ -116,26 +118,30 @@ constexpr MH1ConstRecord rec_R410A()
 }
 
 // R508B: fitted by tools/propfit (--model mh1) to the reference tables "R508B_mix". Names, molar
-// mass, critical temperature and pressure and the limits are the record's given values; the
-// critical density is the tables' (574.43 kg/m3), the gas constant 8.3143/M, the dipole moment the
-// mole-fraction average of R23 (1.649 D, McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43)
-// and R116 (0, a symmetric molecule), the acentric factor from the tables' vapour pressure at 0.7
-// Tc; eosk and eosb (0.21 of the critical volume) as R410A's given pair; the saturation equations'
-// offsets put their variable's zero at 0 degC. R508B is an R23/R116 blend (62.7/37.3 mol%); its
-// tables come from a full mixture model: the bubble line feeds the bubble pressure and the
-// saturated liquid, the dew line the dew pressure and the vapour. Its transport properties rest on
-// estimates: the saturated liquid and vapour viscosity and conductivity of its components combined
-// by mixing rules, uncertain by about 5 to 20 % (liquid viscosity), 8 % (liquid conductivity), 9 %
-// (vapour viscosity) and 18 % (vapour conductivity), more within 30 K of a component's critical
-// temperature (from -10 degC; those rows weigh less); its vapour viscosity is the Brule-Starling
-// dense-gas value at the dew point. Fitted: the bubble and dew pressures, the saturated liquid's
-// density and enthalpy, the equation of state together with the ideal-gas heat capacity cp0 and the
-// enthalpy constant href to the saturated vapour and the superheated gas; href and sref put the
-// tables' reference state (the bubble liquid at 0 degC: 200 kJ/kg, 1 kJ/(kg K)); the transport fits
-// in their forms and ranges; the surface tension to the mole-fraction average of the surface
-// tensions of R23 and R116 (an estimate: for blends of this kind it runs 8 to 20 % high, more near
-// the critical point). The limits follow from the model, where the saturation solves reach them (2
-// K inside tsatmin and tsatmax).
+// mass, critical temperature and pressure, tsatmax and tgasmax are the record's given values,
+// tsatmin the given 170.15 K raised to -100 degC, where the tables end; the critical density is the
+// tables' (574.43 kg/m3), the gas constant 8.3143/M, the dipole moment the mole-fraction average of
+// R23 (1.649 D, McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43) and R116 (0, a symmetric
+// molecule), the acentric factor from the tables' vapour pressure at 0.7 Tc; eosb is 0.2124 of the
+// critical volume as in R410A's given pair, eosk 7 (R410A's 5.75 follows the superheated gas less
+// closely: cp within 1.2 % instead of 0.7 %; 8 and above leave no saturated vapour near tsatmax);
+// the saturation equations' offsets put their variable's zero at 0 degC. R508B is an R23/R116 blend
+// (62.7/37.3 mol%); its tables come from a full mixture model: the bubble line feeds the bubble
+// pressure and the saturated liquid, the dew line the dew pressure and the vapour. Its transport
+// properties rest on estimates: the saturated liquid and vapour viscosity and conductivity of its
+// components combined by mixing rules, uncertain by about 5 to 20 % (liquid viscosity), 8 % (liquid
+// conductivity), 9 % (vapour viscosity) and 18 % (vapour conductivity), more within 30 K of a
+// component's critical temperature (from -10 degC; those rows weigh less). Its vapour viscosity is
+// no fit but the given form: the Brule-Starling dense-gas correlation at the dew point, 5 to 7 %
+// above the estimate from -100 to -60 degC and up to 32 % near 0 degC, where the estimate (each
+// component on its own saturation curve) leaves out the denser vapour of the blend. Fitted: the
+// bubble and dew pressures, the saturated liquid's density and enthalpy, the equation of state
+// together with the ideal-gas heat capacity cp0 and the enthalpy constant href to the saturated
+// vapour and the superheated gas; href and sref put the tables' reference state (the bubble liquid
+// at 0 degC: 200 kJ/kg, 1 kJ/(kg K)); the transport fits in their forms and ranges; the surface
+// tension to the mole-fraction average of the surface tensions of R23 and R116 (an estimate: for
+// blends of this kind it runs 8 to 20 % high, more near the critical point). The limits follow from
+// the model, where the saturation solves reach them (2 K inside tsatmin and tsatmax).
 constexpr MH1ConstRecord rec_R508B()
 {
     MH1ConstRecord r{};
@@ -158,35 +164,35 @@ constexpr MH1ConstRecord rec_R508B()
     r.psatmax = 3412.5646007910177;
     r.hmin = 77.08537842252258;
     r.hliqmax = 214.98889972492208;
-    r.hgasmin = 248.55727241759232;
-    r.hmax = 452.0626735257875;
-    r.smin = 0.46465615618980627;
-    r.sliqmax = 1.0519342512152292;
-    r.sgasmin = 1.2258686939878292;
-    r.sgasmax = 1.4436564073749034;
-    r.smax = 2.1217107431389186;
+    r.hgasmin = 248.56181333735256;
+    r.hmax = 451.32775738588623;
+    r.smin = 0.4646554396592889;
+    r.sliqmax = 1.0519369160008136;
+    r.sgasmin = 1.2250142640711894;
+    r.sgasmax = 1.4436816167351096;
+    r.smax = 2.12023608429332;
     r.vmin = 0.0006285439514608273;
-    r.vgasmin = 0.00301405921853722;
-    r.vsatgasmax = 0.2885834794466326;
-    r.vmax = 0.7126313311594943;
-    r.eosA[0] = -0.08655348327581232;
-    r.eosA[1] = -6.860664877598916e-05;
-    r.eosA[2] = 1.0561688519178145e-06;
-    r.eosA[3] = -8.300219277032591e-11;
-    r.eosB[0] = 9.805496469527025e-05;
-    r.eosB[1] = 4.992111004078835e-07;
-    r.eosB[2] = -3.895414344102104e-09;
-    r.eosB[3] = 1.3945899094313112e-12;
-    r.eosC[0] = -2.0802504950718705;
-    r.eosC[1] = 0.003937219789579036;
-    r.eosC[2] = -5.032069397616371e-07;
-    r.eosC[3] = -8.876338002003942e-08;
+    r.vgasmin = 0.002952394759445688;
+    r.vsatgasmax = 0.28852912210081433;
+    r.vmax = 0.712751577402572;
+    r.eosA[0] = -0.10485571400406121;
+    r.eosA[1] = 0.00016316037609604548;
+    r.eosA[2] = -2.3645442719681345e-07;
+    r.eosA[3] = 9.092825136839427e-10;
+    r.eosB[0] = 0.0001500206366561443;
+    r.eosB[1] = -2.2872426955571643e-07;
+    r.eosB[2] = 3.403238276555064e-10;
+    r.eosB[3] = -2.4055604507813007e-12;
+    r.eosC[0] = -3.82222482683836;
+    r.eosC[1] = -0.009196297180324258;
+    r.eosC[2] = 8.391787549180891e-05;
+    r.eosC[3] = -2.1949896019709693e-07;
     r.eosb = 0.00036984;
-    r.eosk = 5.75;
-    r.cp0[0] = 0.10030652751378213;
-    r.cp0[1] = 0.004005289842601267;
-    r.cp0[2] = -1.0139825962936261e-05;
-    r.cp0[3] = 1.3220701340876866e-08;
+    r.eosk = 7;
+    r.cp0[0] = 0.4277860460882807;
+    r.cp0[1] = 8.469347052014814e-05;
+    r.cp0[2] = 4.849073317056495e-06;
+    r.cp0[3] = -5.061696267312879e-09;
     r.hliq[0] = 200;
     r.hliq[1] = -213.34392690924477;
     r.hliq[2] = -241.18701708842937;
@@ -194,8 +200,8 @@ constexpr MH1ConstRecord rec_R508B()
     r.hliq[4] = 1290.4409326610107;
     r.hliq[5] = -1382.2051116164007;
     r.hliqofs = 0.36531968263215425;
-    r.href = 186.31207443360674;
-    r.sref = 0.7105008846595658;
+    r.href = 166.6256457416672;
+    r.sref = -0.49508844649912276;
     r.pliq[0] = -0.3051976159854754;
     r.pliq[1] = -6.844307554348367;
     r.pliq[2] = 2.4133137178722888;
