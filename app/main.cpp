@@ -1,11 +1,6 @@
-// Program entry. The main window and the pages are not built yet; until
-// then the entry says so plainly instead of pretending to start.
-#include <cstdio>
+// The program's entry: the window layer's entry starts the kit and calls the
+// shell's AppMain; the program then ends with the shell's status.
+#include "GuiGtk.h"
+#include "ShellStart.h"
 
-int main(int argc, char** argv)
-{
-    (void)argc;
-    (void)argv;
-    std::printf("Velomar: the calculation core is built; the main window is not built yet.\n");
-    return 0;
-}
+int main(int argc, char** argv) { return shellExitStatus(guiMain(argc, argv)); }

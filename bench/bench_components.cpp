@@ -5,20 +5,11 @@
 #include "GRRectangle.h"
 #include "GuiDC.h"
 #include "UIProp.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureStyles()
-{
-    static bool made = false;
-    if (!made) {
-        uiCreateDefaultStyles();
-        GRComp::pushDefaultStyle();
-        made = true;
-    }
-}
 
 // Ten rows of five groups; each group holds 40 shapes of every kind, 30 x 16
 // apiece, in a 5 x 8 block.
@@ -61,7 +52,7 @@ void buildPage(GRGroup* page)
 
 void BM_LayOutAndDrawFiftyGroupsOfFortyShapes(benchmark::State& state)
 {
-    ensureStyles();
+    benchStyles();
     GuiMemoryDC dc(1600, 1200);
     GRGroup page(nullptr, 0, 0);
     buildPage(&page);
@@ -86,7 +77,7 @@ public:
 
 void BM_LayOutAndWalkFiftyGroupsOfFortyShapes(benchmark::State& state)
 {
-    ensureStyles();
+    benchStyles();
     SilentDC dc;
     GRGroup page(nullptr, 0, 0);
     buildPage(&page);

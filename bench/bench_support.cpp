@@ -5,6 +5,8 @@
 #include "BVStruct.h"
 #include "BVUnitSeries.h"
 #include "BVVar.h"
+#include "GRComp.h"
+#include "UIProp.h"
 #include "app_actions.h"
 #include "app_structs.h"
 #include "calc_app.h"
@@ -36,6 +38,14 @@ QVBase* benchCatalogue() {
     return made;
   }();
   return base;
+}
+
+void benchStyles() {
+  static bool made = false;
+  if (made) return;
+  uiCreateDefaultStyles();
+  GRComp::pushDefaultStyle();
+  made = true;
 }
 
 BenchDumpDirectory::BenchDumpDirectory() {

@@ -12,6 +12,10 @@ class QVBase;
 // type SYSTEM_FLOOD and the refrigerant R717 are selected then.
 QVBase* benchCatalogue();
 
+// The default styles made and "NORMAL" pushed on the components' style
+// stack, the first time.
+void benchStyles();
+
 // For one benchmark's life the calculation's logs go to a directory of their
 // own, removed with what they wrote: the minimum-load log is written at every
 // main, servo and check valve computed, and must not pile up where the

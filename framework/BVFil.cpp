@@ -34,6 +34,12 @@ BVStr& projectName()
     return *name;
 }
 
+BVStr& shippedDirectoryText()
+{
+    static BVStr* text = new BVStr;
+    return *text;
+}
+
 BVProcessDirectoryService processDirectories;
 BVDirectoryService* directoryService = nullptr;
 
@@ -152,6 +158,16 @@ void BVFil::resetDirectories()
     state.setUp = false;
     for (BVStr& text : state.texts) text.clear();
 }
+
+void BVFil::setShippedDirectory(const BVStr& path)
+{
+    std::string text = path.getCValue();
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    shippedDirectoryText() = withSeparator(text).c_str();
+}
+
+BVStr BVFil::shippedDirectory() { return shippedDirectoryText(); }
 
 void BVFil::setupDirectories()
 {
@@ -285,12 +301,28 @@ int BVFil::classId() const { return BV_FIL; }
 
 std::string BVFil::resolvedPath() const { return findIgnoringCase(getFullPath().getCValue()); }
 
+std::string BVFil::readablePath() const
+{
+    const std::string own = resolvedPath();
+    const BVStr& shipped = shippedDirectoryText();
+    if (mode_ != 1 || shipped.isEmpty() || isRegularFile(own)) return own;
+    std::string name = shipped.getCValue();
+    name += getBaseName().getCValue();
+    name += getExtension().getCValue();
+    const std::string found = findIgnoringCase(name);
+    return isRegularFile(found) ? found : own;
+}
+
 std::FILE* BVFil::open(const char* mode)
 {
     if (stream_) return stream_;
     countChars();
     if (!mode || mode[0] == '\0') mode = "r";
     const std::string path = resolvedPath();
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) {
+        stream_ = std::fopen(readablePath().c_str(), mode);
+        return stream_;
+    }
     if (mode[0] != 'w') {
         stream_ = std::fopen(path.c_str(), mode);
         return stream_;
@@ -335,7 +367,7 @@ void BVFil::discardWrite()
 int BVFil::countChars()
 {
     if (stream_) return size_;
-    std::FILE* file = std::fopen(resolvedPath().c_str(), "rb");
+    std::FILE* file = std::fopen(readablePath().c_str(), "rb");
     if (!file) return -1;
     std::string bytes;
     const bool read = readStream(file, bytes);

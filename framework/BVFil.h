@@ -18,6 +18,11 @@
 // process's working directory. The set-up goes through a replaceable
 // directory service so that tests never move the process.
 //
+// The program's own files (mode 1) may also come with the installation: a
+// mode-1 file that its directory lacks is read from the shipped data
+// directory, when one is set. Writing always goes to the kind's own
+// directory, so the shipped data is never changed.
+//
 // Base names and the project name never hold a path separator: a name from
 // outside data cannot lead a file out of its directory.
 #pragma once
@@ -120,6 +125,10 @@ public:
     // Forgets the directory texts so that the next request runs the set-up
     // again (for tests and for a fresh start of the shell).
     static void resetDirectories();
+    // The directory of the shipped data, read from for mode-1 files that
+    // their own directory lacks; "" (the default) for none.
+    static void setShippedDirectory(const BVStr& path);
+    static BVStr shippedDirectory();
 
     // A file name that stays within its directory: every "/" and "\" becomes
     // "_", and a name of dots only becomes as many "_". 1 when the name was
@@ -128,6 +137,9 @@ public:
 
 private:
     std::string resolvedPath() const;
+    // The file to read: the resolved path, or for a mode-1 file missing
+    // there, its namesake in the shipped data directory when that exists.
+    std::string readablePath() const;
     void discardWrite();
 
     std::FILE* stream_ = nullptr;

@@ -43,11 +43,16 @@ char fullIdArea[FULL_ID_AREA];
 char* fullIdPosition = fullIdArea;
 char* const fullIdEndMark = fullIdArea + FULL_ID_AREA - 1;
 
-// Debug stream of the program: created (or emptied) in the working
-// directory at start-up; nothing writes to it.
-std::ofstream debugStream("kladd.oss");
-
 } // namespace
+
+// The debug stream: nothing writes to it. It is opened by the program once it
+// stands in its own directory, never in whatever directory it was started
+// from, where a file of that name would be emptied.
+void bvOpenDebugStream()
+{
+    static std::ofstream* stream = nullptr;
+    if (!stream) stream = new std::ofstream("kladd.oss");
+}
 
 BVObject::BVObject()
 {

@@ -134,3 +134,7 @@ protected:
 // "<class name object name pointer>" for debugging; "<null>" for null. The
 // next call overwrites the text.
 const char* bvObjectDebugText(const BVObject* object);
+
+// Creates (or empties) the program's debug stream "kladd.oss" in the working
+// directory; later calls do nothing. Nothing writes to it.
+void bvOpenDebugStream();

@@ -56,7 +56,7 @@ void BVHeadlessShell::askExit(const char* message)
     writeToStderr("Question", "Yes or No", message);
     const char* answer = exitAnswer_ == BV_ANSWER_NO ? "No" : exitAnswer_ == BV_ANSWER_YES ? "Yes" : "Cancel";
     writeToStderr("Answer", nullptr, answer);
-    if (exitAnswer_ != BV_ANSWER_NO) {
+    if (exitAnswer_ == BV_ANSWER_YES) {
         std::fflush(stdout);
         std::exit(EXIT_FAILURE);
     }

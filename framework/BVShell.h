@@ -31,9 +31,9 @@ public:
     // for a modified project, asks whether to save (Cancel keeps running).
     virtual void exitApplication() = 0;
 
-    // Shows the message (already ending in "\nExit now?") in the yes/no
-    // dialog titled "Yes or No"; Yes and Cancel run exitApplication(), No
-    // returns and the caller goes on.
+    // Shows the message (already ending in "\nExit now?") in the question
+    // dialog titled "Yes or No"; Yes ends the program through the exit
+    // sequence, No, Cancel and a closed dialog return and the caller goes on.
     virtual void askExit(const char* message) = 0;
 
     // A box captioned "Notice" with OK and Cancel; the answer is not used.
@@ -81,8 +81,8 @@ public:
     int isModified() const override;
     // Ends the process: with a failure status when the fatal flag is set.
     void exitApplication() override;
-    // Answers with exitAnswer(); on Yes or Cancel the process ends with a
-    // failure status, since the question follows an operation that failed.
+    // Answers with exitAnswer(); on Yes the process ends with a failure
+    // status, since the question follows an operation that failed.
     void askExit(const char* message) override;
     void notice(const char* text) override;
     int noticeAction(const char* text) override;

@@ -24,6 +24,21 @@ void GRBindingHooks::detachFromCanvas(GRComp*) {}
 
 void GRBindingHooks::detachComp(GRComp*) {}
 
+GRBinding* GRBindingHooks::makeTextBinding(GRComp*, const char*)
+{
+    return nullptr;
+}
+
+GRBinding* GRBindingHooks::makeEditBinding(GRComp*, BVVar*, const char*)
+{
+    return nullptr;
+}
+
+GRBinding* GRBindingHooks::makeButtonBinding(GRComp*, BVAction*, const char*)
+{
+    return nullptr;
+}
+
 GRBindingHooks* grBindingHooks()
 {
     GRBindingHooks* hooks = installed();

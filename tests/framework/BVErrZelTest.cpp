@@ -162,6 +162,12 @@ TEST(HeadlessShell, AnswersTheExitQuestionFromItsSetting)
     const std::string shown = testing::internal::GetCapturedStderr();
     EXPECT_NE(shown.find("addVar: Duplicate variable name T_EVAP\nExit now?"), std::string::npos);
 
+    // Cancel, like No, lets the caller go on.
+    headless.setExitAnswer(BV_ANSWER_CANCEL);
+    testing::internal::CaptureStderr();
+    rsrcAskExit("Could not read %s", "units.dba");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Answer: Cancel"), std::string::npos);
+
     headless.setExitAnswer(BV_ANSWER_YES);
     EXPECT_EXIT(rsrcAskExit("Sorry, unknown component %s", "X"), ::testing::ExitedWithCode(1),
                 "Exit now\\?");
@@ -194,7 +200,7 @@ TEST(ShellServices, AskExitAndNoticeFormatTheirMessages)
     ASSERT_EQ(shell.questions.size(), 1u);
     EXPECT_EQ(shell.questions[0], "Could not open language file: /data/uk.lng\nExit now?");
     EXPECT_EQ(shell.exitCalls, 0);
-    shell.answer = BV_ANSWER_CANCEL;
+    shell.answer = BV_ANSWER_YES;
     rsrcAskExit("again");
     EXPECT_EQ(shell.exitCalls, 1);
 

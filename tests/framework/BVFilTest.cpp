@@ -277,6 +277,50 @@ TEST_F(FileKindTest, DataFilesAreFoundWhateverTheCaseOfTheirName)
     EXPECT_STREQ(kind->readAll(), "exact\n");
 }
 
+// The program's own files come with the installation: what the program's
+// directory lacks is read from the shipped data, which is never written.
+TEST_F(FileKindTest, ProgramFilesMissingInTheirDirectoryAreReadFromTheShippedData)
+{
+    const std::string shipped = root.path() + "/shipped";
+    fs::create_directory(shipped);
+    writeFileBytes(shipped + "/Units.dba", "shipped\n");
+    writeFileBytes(shipped + "/line.zel", "project\n");
+    struct ShippedScope {
+        explicit ShippedScope(const std::string& dir) { BVFil::setShippedDirectory(dir.c_str()); }
+        ~ShippedScope() { BVFil::setShippedDirectory(""); }
+    } scope(shipped);
+    EXPECT_EQ(BVFil::shippedDirectory(), (shipped + "/").c_str());
+
+    std::unique_ptr<BVFil> units(new BVFil("FK_SHIPPED", 1, "units", ".dba", "x"));
+    EXPECT_EQ(units->getSize(), 8);
+    EXPECT_STREQ(units->readAll(), "shipped\n");
+
+    // Writing goes to the program's directory; from then on its own file wins.
+    std::FILE* out = units->open("w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("own\n", out);
+    EXPECT_EQ(units->close(), 0);
+    EXPECT_EQ(fileBytes(start() + "/units.dba"), "own\n");
+    EXPECT_EQ(fileBytes(shipped + "/Units.dba"), "shipped\n");
+    EXPECT_STREQ(units->readAll(), "own\n");
+
+    // Appending and updating are writes too: never into the shipped data.
+    std::unique_ptr<BVFil> other(new BVFil("FK_SHIPPED_APPEND", 1, "Units", ".dba", "x"));
+    fs::remove(start() + "/units.dba");
+    out = other->open("r+");
+    EXPECT_EQ(out, nullptr);
+    other->close();
+    EXPECT_EQ(fileBytes(shipped + "/Units.dba"), "shipped\n");
+
+    // Project files never come from the installation.
+    const BVStr projectName = BVFil::getProjectName();
+    BVFil::setProjectName("line");
+    std::unique_ptr<BVFil> project(new BVFil("FK_SHIPPED_PROJECT", 3, "", ".zel", "x"));
+    EXPECT_EQ(project->countChars(), -1);
+    EXPECT_EQ(project->readAll(), nullptr);
+    BVFil::setProjectName(projectName);
+}
+
 TEST_F(FileKindTest, WritingReplacesTheFileOnlyWhenClosed)
 {
     const std::string path = start() + "/briv.pru";

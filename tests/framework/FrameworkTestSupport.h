@@ -29,7 +29,7 @@ public:
     void askExit(const char* message) override
     {
         questions.emplace_back(message);
-        if (answer != BV_ANSWER_NO) exitApplication();
+        if (answer == BV_ANSWER_YES) exitApplication();
     }
     void notice(const char* text) override { notices.emplace_back(text); }
     int noticeAction(const char* text) override

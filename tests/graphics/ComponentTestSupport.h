@@ -18,16 +18,23 @@
 #include <string>
 #include <vector>
 
+// The default styles made and "NORMAL" pushed on the style stack, once per
+// process.
+inline void ensureComponentStyles()
+{
+    ensureDefaultStyles();
+    static bool pushed = false;
+    if (!pushed) {
+        GRComp::pushDefaultStyle();
+        pushed = true;
+    }
+}
+
 class ComponentTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ensureDefaultStyles();
-        static bool pushed = false;
-        if (!pushed) {
-            GRComp::pushDefaultStyle();
-            pushed = true;
-        }
+        ensureComponentStyles();
         previousLog_ = BVErrZel::logDirectory();
         tempDir_ = testTempDir();
         BVErrZel::setLogDirectory(tempDir_.c_str());

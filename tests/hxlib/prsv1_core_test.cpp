@@ -68,22 +68,41 @@ TEST_F(Prsv1Fixture, RangeCheckStatuses)
     }
 }
 
-TEST_F(Prsv1Fixture, AlphaIsContinuousAtTr07AndItsDerivativesJump)
+TEST_F(Prsv1Fixture, AlphaFollowsStryjekVeraBelowTr07AndKappa0AboveTr1)
 {
+    // The two ends of the alpha function by hand: kappa = kappa0 + kappa1 (1 +
+    // sqrt Tr)(0.7 - Tr) up to Tr 0.7, kappa = kappa0 from Tr 1 on.
+    for (int id : {kPrsvR404A, kPrsvR407C}) {
+        select(id);
+        for (int i = 0; i < 3; ++i) {
+            const double k0 = prsv1Cur->ckappa0[i], k1 = prsv1Cur->ckappa1[i], Tc = prsv1Cur->ctc[i];
+            for (double Tr : {0.5, 0.6, 0.7, 1.0, 1.2, 1.5}) {
+                const double s = std::sqrt(Tr);
+                const double kappa = Tr <= 0.7 ? k0 + k1 * (1.0 + s) * (0.7 - Tr) : k0;
+                const double g = 1.0 + kappa * (1.0 - s);
+                EXPECT_NEAR(Alpha_PRSV1(Tr * Tc, i), g * g, 1e-12) << prsv1Cur->name << " " << i << " " << Tr;
+            }
+        }
+    }
+}
+
+TEST_F(Prsv1Fixture, AlphaAndItsTwoDerivativesAreContinuous)
+{
+    // Where the kappa1 term ends (Tr 0.7) and where its fade ends (Tr 1): no
+    // step in alpha, alpha' or alpha'', so that no residual enthalpy, entropy
+    // or heat capacity steps along an isobar or the saturation line.
     for (int id : {kPrsvR404A, kPrsvR407C}) {
         select(id);
         for (int i = 0; i < 3; ++i) {
             ASSERT_NE(prsv1Cur->ckappa1[i], 0.0);
-            const double T7 = 0.7 * prsv1Cur->ctc[i];
-            const double above = T7 * (1 + 1e-12);
-            EXPECT_NEAR(Alpha_PRSV1(T7, i), Alpha_PRSV1(above, i), 1e-10);
-            // At Tr 0.7 the kappa1 term still acts in the derivatives: its
-            // share of alpha' is 2 g (1 - s) kappa' with kappa' = -kappa1 (1 + s) / Tc.
-            const double s = std::sqrt(0.7), Tc = prsv1Cur->ctc[i];
-            const double g = std::sqrt(Alpha_PRSV1(T7, i));
-            const double jump = 2.0 * g * (1.0 - s) * (-prsv1Cur->ckappa1[i] * (1.0 + s) / Tc);
-            EXPECT_NEAR(dAlphadT_PRSV1(T7, i) - dAlphadT_PRSV1(above, i), jump, 1e-9 * std::fabs(jump) + 1e-15);
-            EXPECT_NE(d2AlphadT2_PRSV1(T7, i), d2AlphadT2_PRSV1(above, i));
+            for (double Tr : {0.7, 1.0}) {
+                SCOPED_TRACE(testing::Message() << prsv1Cur->name << " component " << i << " Tr " << Tr);
+                const double T = Tr * prsv1Cur->ctc[i];
+                const double below = T * (1 - 1e-9), above = T * (1 + 1e-9);
+                EXPECT_LT(rel(Alpha_PRSV1(above, i), Alpha_PRSV1(below, i)), 1e-8);
+                EXPECT_LT(rel(dAlphadT_PRSV1(above, i), dAlphadT_PRSV1(below, i)), 1e-6);
+                EXPECT_LT(rel(d2AlphadT2_PRSV1(above, i), d2AlphadT2_PRSV1(below, i)), 1e-6);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "prsv1_support.h"
 
@@ -130,6 +131,48 @@ TEST_F(Prsv1Fixture, EntropyFromTemperatureAndEnthalpy)
     // A liquid enthalpy above tsatmax has no gas volume: the search fails.
     EXPECT_EQ(SxTH_PRSV1(T2, prsv1Cur->hmin + 1.0), -1.0);
     EXPECT_EQ(hxlibStatus, 1);
+}
+
+TEST_F(Prsv1Fixture, SaturatedPropertiesAreSmoothAndMonotone)
+{
+    // -60..60 degC in 1 K steps. A second difference is the change of the
+    // slope per kelvin: for the enthalpies the change of the heat capacity,
+    // well below 0.2 kJ/(kg K) per K this far from the critical point; the
+    // steps that each component's 0.7 Tc once put into the liquid (about
+    // 2 kJ/kg) show as second differences of that size. Monotone: liquid
+    // enthalpy and entropy rise, vapour entropy and liquid density fall,
+    // vapour density rises (the vapour enthalpy passes a maximum near the
+    // critical point and is not checked for a direction).
+    struct Prop {
+        const char* name;
+        double (*f)(double);
+        double maxSecond;
+        int direction;  // +1 rising, -1 falling, 0 either
+    };
+    const Prop props[] = {
+        {"HsatliqT", HsatliqT_PRSV1, 0.2, +1},
+        {"HsatgasT", HsatgasT_PRSV1, 0.2, 0},
+        {"SsatliqT", SsatliqT_PRSV1, 0.0006, +1},
+        {"SsatgasT", SsatgasT_PRSV1, 0.0006, -1},
+        {"rho liquid", [](double T) { return 1.0 / VsatliqT_PRSV1(T); }, 1.0, -1},
+        {"rho vapour", [](double T) { return 1.0 / VsatgasT_PRSV1(T); }, 1.0, +1},
+    };
+    for (int id : {kPrsvR404A, kPrsvR407C}) {
+        select(id);
+        for (const Prop& p : props) {
+            SCOPED_TRACE(testing::Message() << prsv1Cur->name << " " << p.name);
+            std::vector<double> y;
+            for (int t = -60; t <= 60; ++t) y.push_back(p.f(t + 273.15));
+            ASSERT_EQ(hxlibStatus, 0);
+            for (size_t k = 1; k < y.size(); ++k) {
+                const double step = y[k] - y[k - 1];
+                if (p.direction != 0) EXPECT_GT(p.direction * step, 0.0) << "at " << -60 + static_cast<int>(k);
+                if (k + 1 < y.size())
+                    EXPECT_LT(std::fabs(y[k + 1] - 2.0 * y[k] + y[k - 1]), p.maxSecond)
+                        << "at " << -60 + static_cast<int>(k);
+            }
+        }
+    }
 }
 
 TEST_F(Prsv1Fixture, LiquidVolumeFromTheDensityFit)

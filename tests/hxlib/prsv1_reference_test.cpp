@@ -5,7 +5,9 @@
 // reference state (bubble liquid at 0 degC: 200 kJ/kg). Tolerances say what
 // the cubic model does: pressures and the liquid density are fitted (0.3 %),
 // the enthalpy of vaporisation comes from the Peng-Robinson departures
-// (3 % at 40 degC), the transport from fits (2 %, the given R404A liquid
+// (3 % at 40 degC), the saturated enthalpies within 6 kJ/kg of the tables
+// (the cubic equation's liquid heat capacity is up to some 15 % off between
+// -40 and 0 degC), the transport from fits (2 %, the given R404A liquid
 // conductivity 5 %, the given R407C vapour viscosity 7 %).
 #include <gtest/gtest.h>
 
@@ -24,16 +26,18 @@ struct BlendPoint {
     double t;                // degC
     double pBubble, pDew;    // bar
     double rhoLiq;           // kg/m3
-    double dh;               // kJ/kg, dew vapour less bubble liquid at t
+    double hLiq, hVap;       // kJ/kg, bubble liquid and dew vapour at t
 };
 
 const BlendPoint kPoints[] = {
-    {"R404A", -40.0, 1.35289, 1.30980, 1286.96, 196.351},
-    {"R404A", 0.0, 6.10181, 6.00273, 1149.98, 165.818},
-    {"R404A", 40.0, 18.2954, 18.1495, 964.602, 120.301},
-    {"R407C", -40.0, 1.20252, 0.85674, 1369.46, 242.205},
-    {"R407C", 0.0, 5.67890, 4.60724, 1236.18, 209.380},
-    {"R407C", 40.0, 17.4886, 15.4119, 1067.75, 164.060},
+    {"R404A", -40.0, 1.35289, 1.30980, 1286.96, 147.130, 343.481},
+    {"R404A", -25.0, 2.53734, 2.47512, 1238.58, 166.403, 352.297},
+    {"R404A", 0.0, 6.10181, 6.00273, 1149.98, 200.000, 365.818},
+    {"R404A", 40.0, 18.2954, 18.1495, 964.602, 260.154, 380.455},
+    {"R407C", -40.0, 1.20252, 0.85674, 1369.46, 145.465, 387.669},
+    {"R407C", -25.0, 2.29927, 1.73470, 1321.87, 165.472, 396.260},
+    {"R407C", 0.0, 5.67890, 4.60724, 1236.18, 200.000, 409.380},
+    {"R407C", 40.0, 17.4886, 15.4119, 1067.75, 260.374, 424.434},
 };
 
 }  // namespace
@@ -46,7 +50,9 @@ TEST_F(Prsv1Reference, SaturationAgainstReferenceValues)
         EXPECT_LT(rel(R_PsatliqT(c.t), c.pBubble), 0.003);
         EXPECT_LT(rel(R_PsatgasT(c.t), c.pDew), 0.003);
         EXPECT_LT(rel(1.0 / R_VsatliqT(c.t), c.rhoLiq), 0.003);
-        EXPECT_LT(rel(R_DHlqgsT(c.t), c.dh), 0.03);
+        EXPECT_LT(rel(R_DHlqgsT(c.t), c.hVap - c.hLiq), 0.03);
+        EXPECT_NEAR(R_HsatliqT(c.t), c.hLiq, 6.0);
+        EXPECT_NEAR(R_HsatgasT(c.t), c.hVap, 6.0);
         EXPECT_EQ(R_Status(), 0);
     }
 }

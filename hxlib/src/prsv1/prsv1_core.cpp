@@ -165,13 +165,52 @@ double Solve_PRSV1(const char* routine, int funcno, double tol, double x1, doubl
 
 // --- alpha function and mixing rules -----------------------------------------------
 
+namespace {
+
+// The factor that multiplies kappa1 in kappa, with its first two derivatives
+// in Tr. Up to Tr 0.7 it is Stryjek and Vera's (1 + sqrt Tr)(0.7 - Tr).
+// Switched off at 0.7, its slope would jump there, and with it da/dT and
+// every residual enthalpy and entropy: the saturated liquid would step by a
+// few kJ/kg at each component's 0.7 Tc. Above 0.7 it therefore fades out by
+// the component's critical temperature, along the quintic that takes over
+// its value, slope and curvature at 0.7 and ends at Tr 1 with value, slope
+// and curvature zero: alpha stays twice continuously differentiable, and
+// above Tr 1 kappa is kappa0 alone.
+struct KappaTerm {
+    double f, df, d2f;
+};
+
+constexpr double kSwitchTr = 0.7;
+constexpr double kFadeWidth = 1.0 - kSwitchTr;
+
+KappaTerm kappa1Term(double Tr)
+{
+    if (Tr <= kSwitchTr) {
+        const double s = std::sqrt(Tr);
+        return {(1.0 + s) * (kSwitchTr - Tr), 0.5 * (kSwitchTr - Tr) / s - (1.0 + s),
+                -0.25 * (kSwitchTr - Tr) / (s * s * s) - 1.0 / s};
+    }
+    const double u = Tr - kSwitchTr;
+    if (u >= kFadeWidth) return {0.0, 0.0, 0.0};
+    // (m u + beta u^2)(1 - u/w)^3: slope m and curvature c at u = 0.
+    const double w = kFadeWidth;
+    const double m = -(1.0 + std::sqrt(kSwitchTr));
+    const double c = -1.0 / std::sqrt(kSwitchTr);
+    const double beta = 0.5 * c + 3.0 * m / w;
+    const double P = u * (m + beta * u), dP = m + 2.0 * beta * u, d2P = 2.0 * beta;
+    const double e = 1.0 - u / w;
+    const double E = e * e * e, dE = -3.0 * e * e / w, d2E = 6.0 * e / (w * w);
+    return {P * E, dP * E + P * dE, d2P * E + 2.0 * dP * dE + P * d2E};
+}
+
+}  // namespace
+
 double Alpha_PRSV1(double T, int i)
 {
     const PRSV1ConstRecord& r = *prsv1Cur;
     const double Tr = T / r.ctc[i];
     const double s = std::sqrt(Tr);
-    double kappa = r.ckappa0[i];
-    if (Tr <= 0.7) kappa += r.ckappa1[i] * (1.0 + s) * (0.7 - Tr);
+    const double kappa = r.ckappa0[i] + r.ckappa1[i] * kappa1Term(Tr).f;
     const double g = 1.0 + kappa * (1.0 - s);
     return g * g;
 }
@@ -189,13 +228,11 @@ AlphaParts alphaParts(double T, int i)
     const double Tc = r.ctc[i];
     const double Tr = T / Tc;
     const double s = std::sqrt(Tr);
-    double kappa = r.ckappa0[i], dk = 0.0, d2k = 0.0;
-    if (Tr <= 0.7) {
-        const double k1 = r.ckappa1[i];
-        kappa += k1 * (1.0 + s) * (0.7 - Tr);
-        dk = k1 * (0.5 * (0.7 - Tr) / (Tc * s) - (1.0 + s) / Tc);
-        d2k = k1 * (-0.25 * (0.7 - Tr) / (Tc * Tc * s * s * s) - 1.0 / (Tc * Tc * s));
-    }
+    const KappaTerm t = kappa1Term(Tr);
+    const double k1 = r.ckappa1[i];
+    const double kappa = r.ckappa0[i] + k1 * t.f;
+    const double dk = k1 * t.df / Tc;
+    const double d2k = k1 * t.d2f / (Tc * Tc);
     AlphaParts a{};
     a.g = 1.0 + kappa * (1.0 - s);
     a.dg = dk * (1.0 - s) - 0.5 * kappa / (Tc * s);

@@ -1,0 +1,10 @@
+// The graphics layer's services to the framework, installed once by the
+// program's set-up (right after the default styles) and once by every test
+// process that uses them; later calls change nothing.
+//
+// Installed: the registry of variable-bound texts, so that a variable being
+// destroyed lets go of the texts that show it. It is never destroyed, so a
+// variable destroyed at exit never reaches a destroyed registry.
+#pragma once
+
+void grInstallServices();

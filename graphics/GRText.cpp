@@ -1,0 +1,263 @@
+#include "GRText.h"
+
+#include "BVMLing.h"
+#include "GRGroup.h"
+#include "GRTextObject.h"
+#include "GuiDC.h"
+#include "UIProp.h"
+
+// --- GRText ------------------------------------------------------------------------
+
+GRText::GRText(GRGroup* parent, int x, int y, GRTextObject* textObject)
+    : GRComp(parent), x_(x), y_(y), textObject_(textObject ? textObject : new GRTextObject("", nullptr))
+{
+    if (parent) setStyle(parent->getStyle());
+}
+
+GRText::GRText(GRGroup* parent, int x, int y, UIFont* font)
+    : GRText(parent, x, y, new GRTextObject("", font))
+{
+}
+
+GRText::GRText(GRGroup* parent, int x, int y, std::nullptr_t)
+    : GRText(parent, x, y, static_cast<UIFont*>(nullptr))
+{
+}
+
+GRText::~GRText()
+{
+    delete textObject_;
+}
+
+int GRText::classId() const
+{
+    return GR_TEXT;
+}
+
+GRComp* GRText::copyComp(GRGroup* newParent)
+{
+    return new GRText(newParent, x_, y_, textObject_->clone());
+}
+
+UIFont* GRText::getFont() const
+{
+    return textObject_->getFont();
+}
+
+int GRText::getDescent() const
+{
+    return textObject_->getDescent();
+}
+
+GRComp* GRText::moveBy(int dx, int dy)
+{
+    x_ += dx;
+    y_ += dy;
+    return this;
+}
+
+GRComp* GRText::scale(int mult, int div)
+{
+    if (div == 0) return this;
+    x_ = x_ * mult / div;
+    y_ = y_ * mult / div;
+    return this;
+}
+
+int GRText::getInnerBBox(int& x1, int& y1, int& x2, int& y2)
+{
+    int w, h, d;
+    getExtent(w, h, d);
+    x1 = 0;
+    y1 = 0;
+    x2 = w;
+    y2 = h;
+    return 1;
+}
+
+int GRText::getExtent(int& width, int& height, int& descent)
+{
+    textObject_->getExtent(width, height, descent);
+    return 1;
+}
+
+int GRText::layout()
+{
+    textObject_->refresh();
+    textObject_->measure(getMeasureDC());
+    markLaidOut();
+    return 1;
+}
+
+void GRText::draw(GuiDC* dc)
+{
+    if (!dc || getMode() != 0) return;
+    setFashion(textObject_->getFashion());
+    int x1, y1, x2, y2;
+    if (!getAbsBBox(x1, y1, x2, y2)) return;
+    drawTextAt(dc, x1, y1);
+}
+
+void GRText::drawTextAt(GuiDC* dc, int x, int y)
+{
+    UIFont* font = textObject_->getFont();
+    beginText(dc, font);
+    if (UIColor* background = textObject_->getBackground()) {
+        const GuiBrush previous = dc->getBrush();
+        dc->setBrush(GuiBrush(background->getGuiColor(), GUI_BRUSH_SOLID));
+        grDrawText(dc, textObject_->getText(), x, y);
+        dc->setBrush(previous);
+    } else {
+        grDrawText(dc, textObject_->getText(), x, y);
+    }
+    endText(dc, font);
+}
+
+int GRText::getLocalBBox(int& x1, int& y1, int& x2, int& y2)
+{
+    int w, h, d;
+    textObject_->getExtent(w, h, d);
+    x1 = x_;
+    y1 = y_;
+    x2 = x_ + w;
+    y2 = y_ + h;
+    return 1;
+}
+
+GRTextObject* GRText::getTextObject() const
+{
+    return textObject_;
+}
+
+void GRText::debugPrint(std::FILE* file, int indent)
+{
+    if (!file) return;
+    GRComp::debugPrint(file, indent);
+    std::fprintf(file, ", x=%d, y=%d, text=%s\n", x_, y_, getText());
+}
+
+void GRText::replaceTextObject(GRTextObject* textObject)
+{
+    if (!textObject || textObject == textObject_) return;
+    delete textObject_;
+    textObject_ = textObject;
+}
+
+void GRText::lingify()
+{
+    if (BVMLing* ling = BVMLing::lookup(getText())) setLing(ling);
+}
+
+void GRText::setLing(BVMLing* text)
+{
+    replaceTextObject(new GRTextObjectLing(text, GR_LNGFLD_TEXT, textObject_->getFont()));
+    textObject_->refresh();
+}
+
+void GRText::setText(const char* text)
+{
+    if (BVMLing* ling = BVMLing::lookup(text)) {
+        setLing(ling);
+    } else {
+        textObject_->setText(text);
+    }
+}
+
+void GRText::setVarLabel(BVVar* variable)
+{
+    replaceTextObject(new GRTextObjectVar(variable, GR_VARFLD_LABEL, textObject_->getFont()));
+}
+
+void GRText::setVarValue(BVVar* variable)
+{
+    replaceTextObject(new GRTextObjectVar(variable, GR_VARFLD_VALUE, textObject_->getFont()));
+}
+
+void GRText::setVarUnit(BVVar* variable)
+{
+    replaceTextObject(new GRTextObjectVar(variable, GR_VARFLD_UNIT, textObject_->getFont()));
+}
+
+void GRText::setPlainText(const char* text)
+{
+    textObject_->setText(text);
+}
+
+void GRText::setFont(UIFont* font)
+{
+    textObject_->setFont(font);
+}
+
+const char* GRText::getText() const
+{
+    return textObject_->getText();
+}
+
+// --- GRTextOrnamented ----------------------------------------------------------------
+
+GRTextOrnamented::GRTextOrnamented(GRGroup* parent, int x, int y, UIProp* style,
+                                   GRTextObject* textObject)
+    : GRText(parent, x, y, textObject)
+{
+    setStyle(style ? style : UIProp::getNormal());
+}
+
+int GRTextOrnamented::classId() const
+{
+    return GR_TEXTORNAMENTED;
+}
+
+GRComp* GRTextOrnamented::copyComp(GRGroup* newParent)
+{
+    auto* copy = new GRTextOrnamented(newParent, x_, y_, getStyle(), getTextObject()->clone());
+    copy->setMargins(marginH_, marginV_);
+    return copy;
+}
+
+int GRTextOrnamented::getExtent(int& width, int& height, int& descent)
+{
+    GRText::getExtent(width, height, descent);
+    width += 2 * marginH_;
+    height += 2 * marginV_;
+    descent += marginV_;
+    return 1;
+}
+
+void GRTextOrnamented::getMargins(int& h, int& v) const
+{
+    h = marginH_;
+    v = marginV_;
+}
+
+int GRTextOrnamented::getLocalBBox(int& x1, int& y1, int& x2, int& y2)
+{
+    GRText::getLocalBBox(x1, y1, x2, y2);
+    x1 -= marginH_;
+    y1 -= marginV_;
+    x2 += marginH_;
+    y2 += marginV_;
+    return 1;
+}
+
+void GRTextOrnamented::draw(GuiDC* dc)
+{
+    if (!dc || getMode() != 0) return;
+    GRTextObject* text = getTextObject();
+    setFashion(text->getFashion());
+    int x1, y1, x2, y2;
+    if (!getAbsBBox(x1, y1, x2, y2)) return;
+    if (text->getBackground()) {
+        drawTextAt(dc, x1 + marginH_, y1 + marginV_);
+        return;
+    }
+    applyStyle(dc);
+    dc->drawRectangle(x1, y1, x2 - x1, y2 - y1);
+    drawTextAt(dc, x1 + marginH_, y1 + marginV_);
+    restoreStyle(dc);
+}
+
+void GRTextOrnamented::setMargins(int h, int v)
+{
+    marginH_ = h;
+    marginV_ = v;
+}

@@ -1,0 +1,39 @@
+// What the shell calls of the application: the language sheets, the
+// toolbar and menus, the application start, the recalculation driver, the
+// restore of a loaded project into the pages, the component lists and the
+// question whether the current task has something to report.
+//
+// The shell reaches the application only through shellApplication(). The
+// base class is the minimal application that stands until the application
+// pages install theirs: it names the three language sheets, registers the
+// eleven tools and the three menus, gives the program its title at start,
+// and otherwise does nothing and answers no. Tests install fakes the same way.
+#pragma once
+
+class ShellApplication {
+public:
+    virtual ~ShellApplication();
+
+    // Names the database sheets that carry the texts: "mling" gives the
+    // default texts, "types" and "label" further texts by language.
+    virtual void appInitLanguageSheets();
+    // Registers the toolbar controls and the menus.
+    virtual void appInitMenus();
+    // Builds the application's pages and objects; the program's result so
+    // far (0: run the event loop). The command-line words are not read.
+    virtual int appStart(int argc, char** argv);
+    // The recalculation driver, called at every idle timer tick.
+    virtual int NON_ACTION_UPDATESIM(const char* argument);
+    // Brings an opened or newly created project into the pages.
+    virtual void restoreTaskAfterLoad();
+    // Empties every component list of the list store.
+    virtual void clearAllLists();
+    // True when the current task has something to report.
+    virtual bool isComponentSelected();
+};
+
+// The application in use; never null (the minimal one until another is set).
+ShellApplication* shellApplication();
+// Installs the application (null restores the minimal one); returns the
+// previous one. The caller keeps ownership.
+ShellApplication* shellSetApplication(ShellApplication* application);

@@ -1,0 +1,232 @@
+#include "ShellTestSupport.h"
+
+#include "ShellStart.h"
+
+#include "GuiApp.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+// ---------------------------------------------------------------------------
+// Child processes
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void writeAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// Length-prefixed fields, so that messages may hold any byte.
+void putField(std::string& packet, const std::string& field)
+{
+    packet += std::to_string(field.size());
+    packet += ':';
+    packet += field;
+}
+
+bool takeField(const std::string& packet, std::size_t& at, std::string& field)
+{
+    const std::size_t colon = packet.find(':', at);
+    if (colon == std::string::npos) return false;
+    const std::size_t length = std::stoul(packet.substr(at, colon - at));
+    if (colon + 1 + length > packet.size()) return false;
+    field = packet.substr(colon + 1, length);
+    at = colon + 1 + length;
+    return true;
+}
+
+} // namespace
+
+std::string runIsolated(const std::function<void(std::string& output)>& body)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "cannot make a pipe";
+        return "";
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot fork";
+        return "";
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        testing::TestPartResultArray results;
+        std::string output;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+            body(output);
+        }
+        std::string packet;
+        putField(packet, output);
+        for (int i = 0; i < results.size(); ++i) {
+            const testing::TestPartResult& result = results.GetTestPartResult(i);
+            if (!result.failed()) continue;
+            putField(packet, result.file_name() ? result.file_name() : "");
+            putField(packet, std::to_string(result.line_number()));
+            putField(packet, result.message());
+        }
+        writeAll(fds[1], packet);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string packet;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) packet.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+
+    std::size_t at = 0;
+    std::string output;
+    takeField(packet, at, output);
+    std::string file, line, message;
+    while (takeField(packet, at, file) && takeField(packet, at, line) && takeField(packet, at, message))
+        ADD_FAILURE_AT(file.c_str(), std::atoi(line.c_str())) << message;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || packet.empty())
+        ADD_FAILURE() << "the test's process ended on the way ("
+                      << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                              : "status " + std::to_string(WEXITSTATUS(status)))
+                      << ")";
+    return output;
+}
+
+TempDir::TempDir() : owner_(static_cast<int>(::getpid()))
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "velomar-shell-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const char* made = ::mkdtemp(name.data());
+    path_ = made ? made : "";
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    if (!path_.empty() && owner_ == static_cast<int>(::getpid()))
+        std::filesystem::remove_all(path_, ignored);
+}
+
+// ---------------------------------------------------------------------------
+// Fakes
+// ---------------------------------------------------------------------------
+
+namespace {
+void note(std::vector<std::string>& trace, const std::function<void(const std::string&)>& onStep,
+          const std::string& step)
+{
+    trace.push_back(step);
+    if (onStep) onStep(step);
+}
+} // namespace
+
+void FakeApplication::appInitLanguageSheets()
+{
+    note(trace, onStep, "appInitLanguageSheets");
+    ShellApplication::appInitLanguageSheets();
+}
+
+void FakeApplication::appInitMenus()
+{
+    note(trace, onStep, "appInitMenus");
+    ShellApplication::appInitMenus();
+}
+
+int FakeApplication::appStart(int argc, char** argv)
+{
+    note(trace, onStep, "appStart");
+    for (int i = 0; i < argc; ++i) startArguments.emplace_back(argv[i]);
+    ShellApplication::appStart(argc, argv);
+    return startResult;
+}
+
+int FakeApplication::NON_ACTION_UPDATESIM(const char* argument)
+{
+    updates.emplace_back(argument ? argument : "(null)");
+    return 0;
+}
+
+void FakePages::createBuffer(int width, int height)
+{
+    note(trace, onStep, "createBuffer " + std::to_string(width) + "x" + std::to_string(height));
+}
+void FakePages::createPages() { note(trace, onStep, "createPages"); }
+void FakePages::redraw(int all) { note(trace, onStep, "redraw " + std::to_string(all)); }
+void FakePages::keyPress(int key, unsigned modifiers)
+{
+    note(trace, onStep, "key " + std::to_string(key) + " " + std::to_string(modifiers));
+}
+
+void FakeFiles::readPreferences() { note(trace, onStep, "readPreferences"); }
+void FakeFiles::writePreferences() { note(trace, onStep, "writePreferences"); }
+void FakeFiles::writeUnitPreferences() { note(trace, onStep, "writeUnitPreferences"); }
+int FakeFiles::shellSave(const char* argument)
+{
+    note(trace, onStep, std::string("save ") + (argument ? argument : "(null)"));
+    return saveResult;
+}
+
+// ---------------------------------------------------------------------------
+// The started shell
+// ---------------------------------------------------------------------------
+
+StartedShell::StartedShell() : gui(*new GuiHeadless)
+{
+    ::setenv("XDG_DATA_HOME", dataHome().c_str(), 1);
+    gui.onUnscripted([](const std::string& what) { ADD_FAILURE() << what; });
+    shellSetApplication(&application);
+    shellSetPageServices(&pages);
+    shellSetFileServices(&files);
+}
+
+int StartedShell::start(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return guiRunApplication(static_cast<int>(words.size()), argv.data(), AppMain);
+}
+
+std::vector<std::string> dialogLines(const GuiHeadless& gui)
+{
+    std::vector<std::string> lines;
+    for (const GuiModalLogEntry& entry : gui.modalLog())
+        lines.push_back(GuiHeadless::describe(entry.request) + " -> " + guiAnswerName(entry.answer));
+    return lines;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}

@@ -1,0 +1,115 @@
+// Shared by the shell tests. The shell is set up once per process, as the
+// program is: every test therefore runs its body in a child process of its
+// own (runIsolated), started before anything was set up, and the child's
+// failures are reported by the test in the parent.
+//
+// Inside the child, StartedShell gives a temporary home for the program's
+// directories, the headless window back end (dialogs answered from a script,
+// an unscripted dialog fails the test) and the start through the kit's entry
+// discipline. Fakes of the application, the pages and the files record what
+// the shell asks of them.
+#pragma once
+
+#include "ShellApplication.h"
+#include "ShellFileServices.h"
+#include "ShellPageServices.h"
+
+#include "GuiHeadless.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs the body in a child process and reports its failures (and a crash or
+// an exit on the way) here. Whatever the body writes into `output` comes back.
+std::string runIsolated(const std::function<void(std::string& output)>& body);
+inline void runIsolated(const std::function<void()>& body)
+{
+    runIsolated([&](std::string&) { body(); });
+}
+
+// A temporary directory, removed by the process that made it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int owner_;
+};
+
+// Records what the shell calls of the application; the minimal application
+// does the work.
+class FakeApplication : public ShellApplication {
+public:
+    void appInitLanguageSheets() override;
+    void appInitMenus() override;
+    int appStart(int argc, char** argv) override;
+    int NON_ACTION_UPDATESIM(const char* argument) override;
+    bool isComponentSelected() override { return componentSelected; }
+
+    std::vector<std::string> trace;
+    // Runs at each call with its name, to look at the state then.
+    std::function<void(const std::string& step)> onStep;
+    int startResult = 0;
+    std::vector<std::string> startArguments;
+    std::vector<std::string> updates;
+    bool componentSelected = false;
+};
+
+class FakePages : public ShellPageServices {
+public:
+    void createBuffer(int width, int height) override;
+    void createPages() override;
+    void redraw(int all) override;
+    bool interactionIdle() override { return idle; }
+    void keyPress(int key, unsigned modifiers) override;
+
+    std::vector<std::string> trace;
+    std::function<void(const std::string& step)> onStep;
+    bool idle = true;
+};
+
+class FakeFiles : public ShellFileServices {
+public:
+    void readPreferences() override;
+    void writePreferences() override;
+    void writeUnitPreferences() override;
+    int shellSave(const char* argument) override;
+
+    std::vector<std::string> trace;
+    std::function<void(const std::string& step)> onStep;
+    int saveResult = 0;
+};
+
+// The program's start inside a child process: a home of its own
+// (XDG_DATA_HOME), the headless back end, and fakes installed.
+class StartedShell {
+public:
+    StartedShell();
+    // Runs the entry as the kit does; the entry's result.
+    int start(const std::vector<std::string>& arguments = {"velomar"});
+
+    std::string dataHome() const { return home_.path() + "/data"; }
+    std::string programDirectory() const { return dataHome() + "/velomar/program/"; }
+
+    GuiHeadless& gui;
+    FakeApplication application;
+    FakePages pages;
+    FakeFiles files;
+
+private:
+    TempDir home_;
+};
+
+// Every dialog the headless back end showed, one line each.
+std::vector<std::string> dialogLines(const GuiHeadless& gui);
+// The text of a file; "" when it cannot be read.
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
