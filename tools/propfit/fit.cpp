@@ -566,28 +566,21 @@ bool fitGas(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::
             y.push_back(HgasV_MH0(riseA[i].t, riseA[i].v) - HgasV_MH0(riseB[i].t, riseB[i].v));
         return y;
     };
-    double hscale = 0.0;
-    for (const GasPoint& q : pts) hscale = std::max(hscale, std::fabs(q.h));
-    std::vector<double> target, weight;
+    std::vector<double> p, h, target, weight;
+    std::vector<bool> saturated;
     for (const GasPoint& q : pts) {
-        target.push_back(q.p);
-        weight.push_back(1.0 / (kRhoScale * q.p));
+        p.push_back(q.p);
+        h.push_back(q.h);
+        saturated.push_back(q.saturated);
     }
-    for (const GasPoint& q : pts) {
-        target.push_back(q.h);
-        weight.push_back(1.0 / (kHScale * hscale));
-    }
-    for (double r : riseRef) {
-        target.push_back(r);
-        weight.push_back(1.0 / (kRiseScale * std::fabs(r)));
-    }
-    for (size_t i = 0; i < pts.size(); ++i)
-        if (pts[i].saturated) weight[pts.size() + i] *= kSaturatedWeight;
+    const double hscale = jointGasTargets(p, h, saturated, riseRef, target, weight);
     std::vector<double> theta;
     for (int pass = 0; pass < 4; ++pass) {
         if (!fitAffine(g, target, weight, err, &theta)) return false;
-        for (size_t i = 0; i < pts.size(); ++i)
-            weight[i] = densityWeight(pts[i].t, pts[i].rho, pts[i].p) / kRhoScale * (pts[i].saturated ? kSaturatedWeight : 1.0);
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const double v = 1.0 / pts[i].rho;
+            weight[i] = jointGasPressureWeight(v, pts[i].p, dpdvgas_MH0(pts[i].t, v), pts[i].saturated);
+        }
     }
     if (cfg.refineAtPressure) return refineGasAtPressure(cfg, d, g, theta, hscale, err);
     return true;
@@ -1126,4 +1119,33 @@ bool fitAffineSlots(const char* name, const std::vector<double*>& slots,
 {
     AffineGroup g = slotGroup(name, slots, eval);
     return fitAffine(g, target, weight, error);
+}
+
+double jointGasTargets(const std::vector<double>& p, const std::vector<double>& h,
+                       const std::vector<bool>& saturated, const std::vector<double>& rises,
+                       std::vector<double>& target, std::vector<double>& weight)
+{
+    double hscale = 0.0;
+    for (double x : h) hscale = std::max(hscale, std::fabs(x));
+    target.clear();
+    weight.clear();
+    for (double x : p) {
+        target.push_back(x);
+        weight.push_back(1.0 / (kRhoScale * x));
+    }
+    for (size_t i = 0; i < h.size(); ++i) {
+        target.push_back(h[i]);
+        weight.push_back(1.0 / (kHScale * hscale) * (saturated[i] ? kSaturatedWeight : 1.0));
+    }
+    for (double r : rises) {
+        target.push_back(r);
+        weight.push_back(1.0 / (kRiseScale * std::fabs(r)));
+    }
+    return hscale;
+}
+
+double jointGasPressureWeight(double v, double p, double dpdv, bool saturated)
+{
+    const double slope = std::fabs(v * dpdv);
+    return 1.0 / std::max(slope, 0.05 * p) / kRhoScale * (saturated ? kSaturatedWeight : 1.0);
 }

@@ -37,6 +37,19 @@ bool fitAffineSlots(const char* name, const std::vector<double*>& slots,
                     const std::function<std::vector<double>()>& eval, const std::vector<double>& target,
                     const std::vector<double>& weight, std::string& error);
 
+// The joint fit of a gas equation and its ideal gas to gas states: pressures
+// `p` at the tabulated densities (weighed as relative density errors of
+// 0.2 %, at first through the pressure itself), enthalpies `h` (0.1 % of the
+// largest, the saturated states three times) and enthalpy rises at one
+// pressure (0.5 % of each). Fills the targets and first weights in that
+// order and answers the enthalpy scale.
+double jointGasTargets(const std::vector<double>& p, const std::vector<double>& h,
+                       const std::vector<bool>& saturated, const std::vector<double>& rises,
+                       std::vector<double>& target, std::vector<double>& weight);
+// The weight of a pressure row once the equation's slope dp/dv at the
+// state's volume v is known: dv/v = dp / (v |dp/dv|).
+double jointGasPressureWeight(double v, double p, double dpdv, bool saturated);
+
 // Fits every coefficient group of `rec` (which must be current through
 // MH0UseRecord) and marks it supplied. Progress goes to standard output.
 bool fitRecord(const FluidConfig& cfg, const FitData& data, MH0ConstRecord& rec, std::string& error);

@@ -19,7 +19,7 @@
 #include "fit.h"
 #include "marhou1/marhou1.h"
 #include "mh1_fluids.h"
-#include "summary.h"
+#include "recordtool.h"
 #include "textfile.h"
 
 namespace {
@@ -201,35 +201,18 @@ bool fitSaturation(const FitData& d, MH1ConstRecord& rec, std::string& err)
 
 // ---- equation of state with the ideal gas ------------------------------------------------
 
-// Relative scales of the joint gas fit: a density error of kRhoScale weighs
-// as much as an enthalpy error of kHScale of the enthalpy scale and an error
-// of kRiseScale in the enthalpy rise at one pressure; the saturated vapour
-// weighs kSaturatedWeight times more.
-constexpr double kRhoScale = 0.002;
-constexpr double kHScale = 0.001;
-constexpr double kRiseScale = 0.005;
-constexpr double kSaturatedWeight = 3.0;
-
 struct GasPoint {
     double T, v, p, h;  // K, m3/kg, kPa, kJ/kg
     bool saturated;
 };
 
-// The weight of a pressure residual as a relative density error, with the
-// slope of the current coefficients: dv/v = dp / (v |dp/dv|).
-double densityWeight(const GasPoint& q)
-{
-    const double slope = std::fabs(q.v * EosdPdvTV_MH1(q.T, q.v));
-    return 1.0 / std::max(slope, 0.05 * q.p) / kRhoScale * (q.saturated ? kSaturatedWeight : 1.0);
-}
-
 // The equation of state, the ideal-gas heat capacity (unless given) and the
 // enthalpy constant fitted together to the saturated vapour up to tsatmax and
 // the dense superheated grid: the pressure at the tabulated (T, v), the
 // enthalpy there and the enthalpy rise at one pressure from the least
-// superheated row of each saturation temperature. The model is affine in
-// all of them at the tables' volumes; the density weights follow the slope
-// of the previous pass.
+// superheated row of each saturation temperature (weighed as the MH0 gas
+// fit). The model is affine in all of them at the tables' volumes; the
+// density weights follow the slope of the previous pass.
 bool fitGas(const Mh1FitConfig& cfg, const FitData& d, MH1ConstRecord& rec, std::string& err)
 {
     std::vector<GasPoint> pts;
@@ -267,24 +250,19 @@ bool fitGas(const Mh1FitConfig& cfg, const FitData& d, MH1ConstRecord& rec, std:
             y.push_back(HgasTV_MH1(pts[r.row].T, pts[r.row].v) - HgasTV_MH1(pts[r.base].T, pts[r.base].v));
         return y;
     };
-    double hscale = 0.0;
-    for (const GasPoint& q : pts) hscale = std::max(hscale, std::fabs(q.h));
-    std::vector<double> target, weight;
+    std::vector<double> p, h, rise, target, weight;
+    std::vector<bool> saturated;
     for (const GasPoint& q : pts) {
-        target.push_back(q.p);
-        weight.push_back(1.0 / (kRhoScale * q.p) * (q.saturated ? kSaturatedWeight : 1.0));
+        p.push_back(q.p);
+        h.push_back(q.h);
+        saturated.push_back(q.saturated);
     }
-    for (const GasPoint& q : pts) {
-        target.push_back(q.h);
-        weight.push_back(1.0 / (kHScale * hscale) * (q.saturated ? kSaturatedWeight : 1.0));
-    }
-    for (const Rise& r : rises) {
-        target.push_back(pts[r.row].h - pts[r.base].h);
-        weight.push_back(1.0 / (kRiseScale * std::fabs(target.back())));
-    }
+    for (const Rise& r : rises) rise.push_back(pts[r.row].h - pts[r.base].h);
+    jointGasTargets(p, h, saturated, rise, target, weight);
     for (int pass = 0; pass < 4; ++pass) {
         if (!fitAffineSlots("equation of state with the ideal gas", slots, eval, target, weight, err)) return false;
-        for (size_t i = 0; i < pts.size(); ++i) weight[i] = densityWeight(pts[i]);
+        for (size_t i = 0; i < pts.size(); ++i)
+            weight[i] = jointGasPressureWeight(pts[i].v, pts[i].p, EosdPdvTV_MH1(pts[i].T, pts[i].v), pts[i].saturated);
     }
     return true;
 }
@@ -482,6 +460,9 @@ DeviationReport deviations(const Mh1FitConfig& cfg, const Data& data, const MH1C
     rep.wlo = std::max(-60.0, rep.tlo);
     rep.whi = std::round(10.0 * (data.tcTable - kT0 - 10.0)) / 10.0;
     rep.superheatMax = 100.0;
+    for (size_t r : d.satRows)
+        if (satT(d, r) >= rep.tlo - 1e-9 && satT(d, r) <= rep.thi + 1e-9) ++rep.satRows;
+    rep.supRows = d.supRows.size();
     const int32_t savedCheck = hxlibInputCheck;
     const int32_t savedExt = hxlibExtOption;
     hxlibInputCheck = 1;
@@ -493,171 +474,63 @@ DeviationReport deviations(const Mh1FitConfig& cfg, const Data& data, const MH1C
             if (std::fabs(q.first - d.sat.at(r, "T_C")) < 1e-6) return q.second;
         return std::nan("");
     };
-    struct SatProp {
-        const char* name;
-        std::function<double(double)> model;  // at t in degC, in table units
-        std::function<double(size_t)> ref;
-        bool relative, transport;
-        double lo, hi;  // degC
-    };
-    const double tlo = rep.tlo, thi = rep.thi;
+    // The module takes kelvin and kPa.
     const auto K = [](double (*f)(double)) { return [f](double t) { return f(t + kT0); }; };
-    const std::vector<SatProp> props = {
-        {"bubble pressure", [](double t) { return PsatliqT_MH1(t + kT0) / 100.0; }, col("p_liq_bar"), true, false, tlo,
-         thi},
-        {"dew pressure", [](double t) { return PsatgasT_MH1(t + kT0) / 100.0; }, col("p_vap_bar"), true, false, tlo, thi},
-        {"saturated-liquid density", [](double t) { return 1.0 / VsatliqT_MH1(t + kT0); }, col("rho_liq_kg_m3"), true,
-         false, tlo, thi},
-        {"saturated-vapour density", [](double t) { return 1.0 / VsatgasT_MH1(t + kT0); }, col("rho_vap_kg_m3"), true,
-         false, tlo, thi},
-        {"enthalpy of vaporisation", K(DHlqgsT_MH1),
-         [&d](size_t r) { return d.sat.at(r, "h_vap_kJ_kg") - d.sat.at(r, "h_liq_kJ_kg"); }, true, false, tlo, thi},
-        {"saturated-vapour enthalpy", K(HsatgasT_MH1), col("h_vap_kJ_kg"), true, false, tlo, thi},
-        {"saturated-liquid enthalpy (kJ/kg)", K(HsatliqT_MH1), col("h_liq_kJ_kg"), false, false, tlo, thi},
-        {"saturated-liquid entropy (kJ/kgK)", K(SsatliqT_MH1), col("s_liq_kJ_kgK"), false, false, tlo, thi},
-        {"saturated-vapour entropy (kJ/kgK)", K(SsatgasT_MH1), col("s_vap_kJ_kgK"), false, false, tlo, thi},
-        {"saturated-liquid cp", K(CPsatliqT_MH1), col("cp_liq_kJ_kgK"), true, false, tlo, thi},
-        {"saturated-vapour cp", K(CPsatgasT_MH1), col("cp_vap_kJ_kgK"), true, false, tlo, thi},
-        {"liquid viscosity", DVsatliqT_MH1, col("visc_liq_Pa_s"), true, true, rec.dvliq.tmin, rec.dvliq.tmax},
-        {"vapour viscosity", DVsatgasT_MH1, col("visc_vap_Pa_s"), true, true, rec.dvgas.tmin, rec.dvgas.tmax},
-        {"liquid conductivity", TCsatliqT_MH1, col("cond_liq_W_mK"), true, true, rec.tcliq.tmin, rec.tcliq.tmax},
-        {"vapour conductivity", TCsatgasT_MH1, col("cond_vap_W_mK"), true, true, rec.tcgas.tmin, rec.tcgas.tmax},
-        {"surface tension (vs its source)", STsatliqT_MH1, sigma, true, false, rec.stliq.tmin, rec.stliq.tmax},
-    };
-    for (const SatProp& p : props) {
-        DevRow row;
-        row.property = p.name;
-        row.relative = p.relative;
-        row.transport = p.transport;
-        row.lo = std::max(p.lo, tlo);
-        row.hi = std::min(p.hi, thi);
-        for (size_t r : d.satRows) {
-            const double t = satT(d, r);
-            const double ref = p.ref(r);
-            if (t < row.lo - 1e-9 || t > row.hi + 1e-9 || !std::isfinite(ref)) continue;
-            double m = 0.0;
-            if (!countedCall([&p, t] { return p.model(t); }, t, rep, m)) {
-                ++row.failed;
-                continue;
-            }
-            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
-            row.full.add(dev, t);
-            if (t >= rep.wlo - 1e-9 && t <= rep.whi + 1e-9) row.work.add(dev, t);
-        }
-        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
-        rep.satRows = std::max(rep.satRows, static_cast<size_t>(row.full.n));
-    }
-    struct SupProp {
-        std::string name;
-        const char* column;
-        std::function<double(double, double)> model;  // T in K, p in kPa
-        bool relative, transport;
-        double tsatMax;
-    };
-    std::vector<SupProp> sup = {
-        {"superheated density", "rho_kg_m3", [](double T, double p) { return 1.0 / VgasTP_MH1(T, p); }, true, false,
-         1e300},
-        {"superheated enthalpy", "h_kJ_kg", HgasTP_MH1, true, false, 1e300},
-        {"superheated entropy (kJ/kgK)", "s_kJ_kgK", SgasTP_MH1, false, false, 1e300},
-        {"superheated cp", "cp_kJ_kgK", CPgasTP_MH1, true, false, 1e300},
-    };
+    const auto KkPa = [](double (*f)(double, double)) { return [f](double t, double p) { return f(t + kT0, 100.0 * p); }; };
+    const double tlo = rep.tlo, thi = rep.thi;
+    compareSaturation(
+        d,
+        {{"bubble pressure", [](double t) { return PsatliqT_MH1(t + kT0) / 100.0; }, col("p_liq_bar"), true, false,
+          tlo, thi},
+         {"dew pressure", [](double t) { return PsatgasT_MH1(t + kT0) / 100.0; }, col("p_vap_bar"), true, false, tlo,
+          thi},
+         {"saturated-liquid density", [](double t) { return 1.0 / VsatliqT_MH1(t + kT0); }, col("rho_liq_kg_m3"), true,
+          false, tlo, thi},
+         {"saturated-vapour density", [](double t) { return 1.0 / VsatgasT_MH1(t + kT0); }, col("rho_vap_kg_m3"), true,
+          false, tlo, thi},
+         {"enthalpy of vaporisation", K(DHlqgsT_MH1),
+          [&d](size_t r) { return d.sat.at(r, "h_vap_kJ_kg") - d.sat.at(r, "h_liq_kJ_kg"); }, true, false, tlo, thi},
+         {"saturated-vapour enthalpy", K(HsatgasT_MH1), col("h_vap_kJ_kg"), true, false, tlo, thi},
+         {"saturated-liquid enthalpy (kJ/kg)", K(HsatliqT_MH1), col("h_liq_kJ_kg"), false, false, tlo, thi},
+         {"saturated-liquid entropy (kJ/kgK)", K(SsatliqT_MH1), col("s_liq_kJ_kgK"), false, false, tlo, thi},
+         {"saturated-vapour entropy (kJ/kgK)", K(SsatgasT_MH1), col("s_vap_kJ_kgK"), false, false, tlo, thi},
+         {"saturated-liquid cp", K(CPsatliqT_MH1), col("cp_liq_kJ_kgK"), true, false, tlo, thi},
+         {"saturated-vapour cp", K(CPsatgasT_MH1), col("cp_vap_kJ_kgK"), true, false, tlo, thi},
+         {"liquid viscosity", DVsatliqT_MH1, col("visc_liq_Pa_s"), true, true, rec.dvliq.tmin, rec.dvliq.tmax},
+         {"vapour viscosity", DVsatgasT_MH1, col("visc_vap_Pa_s"), true, true, rec.dvgas.tmin, rec.dvgas.tmax},
+         {"liquid conductivity", TCsatliqT_MH1, col("cond_liq_W_mK"), true, true, rec.tcliq.tmin, rec.tcliq.tmax},
+         {"vapour conductivity", TCsatgasT_MH1, col("cond_vap_W_mK"), true, true, rec.tcgas.tmin, rec.tcgas.tmax},
+         {"surface tension (vs its source)", STsatliqT_MH1, sigma, true, false, rec.stliq.tmin, rec.stliq.tmax}},
+        rep);
+    compareSuperheated(d,
+                       {{"superheated density", "rho_kg_m3",
+                         [](double t, double p) { return 1.0 / VgasTP_MH1(t + kT0, 100.0 * p); }, true},
+                        {"superheated enthalpy", "h_kJ_kg", KkPa(HgasTP_MH1), true},
+                        {"superheated entropy (kJ/kgK)", "s_kJ_kgK", KkPa(SgasTP_MH1), false},
+                        {"superheated cp", "cp_kJ_kgK", KkPa(CPgasTP_MH1), true}},
+                       rep);
+    compareEnthalpyRise(d, KkPa(HgasTP_MH1), rep);
     // The gas viscosity and conductivity correlations (the program's options
-    // 1 to 5) against the grid and its low pressures (saturation
-    // temperatures up to -20 degC), where the tables hold them.
-    const std::vector<std::pair<const char*, std::function<double(double, double)>>> gas = {
-        {"gas viscosity, low-pressure value", [](double T, double) { return DVgasLowPres_MH1(T); }},
-        {"gas viscosity 1,3 Reichenberg",
-         [](double T, double p) { return DVgasReichenberg_MH1(T, p, DVgasLowPres_MH1(T)); }},
-        {"gas viscosity 2 Lucas", DVgasLucas_MH1},
-        {"gas viscosity 4 Chung et al.", DVgasChung_MH1},
-        {"gas viscosity 5 Brule-Starling", DVgasBruleStarling_MH1},
-        {"gas conductivity 1 Stiel-Thodos", TCgasStielThodos_MH1},
-        {"gas conductivity 2 Chung et al.", TCgasChung_MH1},
-        {"gas conductivity 3 Ely-Hanley", TCgasElyHanleyTP_MH1},
-    };
-    for (const auto& g : gas)
-        for (double ts : {1e300, -20.0})
-            sup.push_back({std::string(g.first) + (ts > 1e299 ? " (grid)" : " (low pressure)"),
-                           std::strstr(g.first, "viscosity") != nullptr ? "visc_Pa_s" : "cond_W_mK", g.second, true,
-                           true, ts});
-    for (const SupProp& p : sup) {
-        DevRow row;
-        row.property = p.name;
-        row.relative = p.relative;
-        row.saturated = false;
-        row.transport = p.transport;
-        for (size_t r : d.supRows) {
-            const double t = d.sup.at(r, "T_C"), pr = 100.0 * d.sup.at(r, "p_bar");
-            const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
-            const double ref = d.sup.at(r, p.column);
-            if (!std::isfinite(ref) || ts > p.tsatMax) continue;
-            double m = 0.0;
-            if (!countedCall([&p, t, pr] { return p.model(t + kT0, pr); }, t, rep, m)) {
-                ++row.failed;
-                continue;
-            }
-            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
-            row.full.add(dev, ts, dt);
-            if (dt <= rep.superheatMax + 1e-9) row.work.add(dev, ts, dt);
-        }
-        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
-    }
-    {
-        // The enthalpy rise at one pressure from the least superheated row
-        // of each saturation temperature.
-        DevRow row;
-        row.property = "superheated enthalpy rise";
-        row.saturated = false;
-        double baseTs = 1e300, baseH = 0.0, baseRef = 0.0;
-        for (size_t r : d.supRows) {
-            const double t = d.sup.at(r, "T_C"), pr = 100.0 * d.sup.at(r, "p_bar");
-            const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
-            const double ref = d.sup.at(r, "h_kJ_kg");
-            double m = 0.0;
-            if (!countedCall([t, pr] { return HgasTP_MH1(t + kT0, pr); }, t, rep, m)) {
-                ++row.failed;
-                baseTs = 1e300;
-                continue;
-            }
-            if (ts != baseTs) {
-                baseTs = ts;
-                baseH = m;
-                baseRef = ref;
-                continue;
-            }
-            const double dev = 100.0 * ((m - baseH) - (ref - baseRef)) / (ref - baseRef);
-            row.full.add(dev, ts, dt);
-            if (dt <= rep.superheatMax + 1e-9) row.work.add(dev, ts, dt);
-        }
-        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
-    }
-    rep.supRows = d.supRows.size();
+    // 1 to 5), where the tables hold values.
+    compareGasTransport(
+        d,
+        {{"gas viscosity, low-pressure value", "visc_Pa_s", [](double t, double) { return DVgasLowPres_MH1(t + kT0); },
+          true},
+         {"gas viscosity 1,3 Reichenberg", "visc_Pa_s",
+          [](double t, double p) { return DVgasReichenberg_MH1(t + kT0, 100.0 * p, DVgasLowPres_MH1(t + kT0)); },
+          true},
+         {"gas viscosity 2 Lucas", "visc_Pa_s", KkPa(DVgasLucas_MH1), true},
+         {"gas viscosity 4 Chung et al.", "visc_Pa_s", KkPa(DVgasChung_MH1), true},
+         {"gas viscosity 5 Brule-Starling", "visc_Pa_s", KkPa(DVgasBruleStarling_MH1), true},
+         {"gas conductivity 1 Stiel-Thodos", "cond_W_mK", KkPa(TCgasStielThodos_MH1), true},
+         {"gas conductivity 2 Chung et al.", "cond_W_mK", KkPa(TCgasChung_MH1), true},
+         {"gas conductivity 3 Ely-Hanley", "cond_W_mK", KkPa(TCgasElyHanleyTP_MH1), true}},
+        rep);
     MH1UseRecord(nullptr);
     hxlibInputCheck = savedCheck;
     hxlibExtOption = savedExt;
     std::sort(rep.badAt.begin(), rep.badAt.end());
     return rep;
-}
-
-void printReport(const DeviationReport& rep)
-{
-    std::printf("%s against reference tables %s: saturation %g..%g C, superheated %zu rows\n", rep.record.c_str(),
-                rep.table.c_str(), rep.tlo, rep.thi, rep.supRows);
-    std::printf("  %-44s %-4s %4s %9s %9s %9s  %4s %9s %9s %9s\n", "property", "dev", "n", "max|dev|", "mean|dev|",
-                "worst at", "n", "max|dev|", "mean|dev|", "worst at");
-    for (const DevRow& r : rep.rows) {
-        std::printf("  %-44s %-4s %4d %9.4f %9.4f %9g", r.property.c_str(), r.relative ? "%" : "abs", r.full.n,
-                    r.full.max, r.full.mean(), r.full.at);
-        std::printf("  %4d %9.4f %9.4f %9g", r.work.n, r.work.max, r.work.mean(), r.work.at);
-        if (!r.saturated) std::printf("/+%g", r.work.superheat);
-        if (r.failed > 0) std::printf("  (%d calls failed)", r.failed);
-        std::printf("\n");
-    }
-    if (rep.badStatus != 0) {
-        std::printf("  %d model calls left a nonzero status word, at t =", rep.badStatus);
-        for (double t : rep.badAt) std::printf(" %g", t);
-        std::printf(" degC\n");
-    }
 }
 
 // ---- record source ---------------------------------------------------------------------
@@ -783,52 +656,33 @@ bool writeSource(const std::string& path, const std::vector<MH1ConstRecord>& tab
     return writeTextFile(path, o.str(), error);
 }
 
-MH1ConstRecord* findRecord(std::vector<MH1ConstRecord>& table, const std::string& name)
-{
-    for (MH1ConstRecord& r : table)
-        if (r.id != 0 && name == r.name) return &r;
-    return nullptr;
-}
-
 }  // namespace
 
 int mh1Command(const std::string& refdir, const std::string& record, bool all, bool fit, const std::string& out)
 {
     std::vector<MH1ConstRecord> table(mh1Records, mh1Records + kMH1RecordCount);
     std::vector<std::string> names;
-    if (all) {
-        for (const Mh1FitConfig& c : mh1FitConfigs()) names.push_back(c.record);
-    } else {
-        names.push_back(record);
-    }
-    for (const std::string& name : names) {
+    for (const Mh1FitConfig& c : mh1FitConfigs()) names.push_back(c.record);
+    const auto one = [&](const std::string& name, std::string& error) {
         const Mh1FitConfig* cfg = findMh1FitConfig(name.c_str());
-        MH1ConstRecord* rec = findRecord(table, name);
+        MH1ConstRecord* rec = findRecordByName(table, name);
         if (cfg == nullptr || rec == nullptr) {
-            std::fprintf(stderr, "propfit: no MH1 record or fit settings named %s\n", name.c_str());
-            return 1;
+            error = "no MH1 record or fit settings of that name";
+            return false;
         }
         if (!fit && !rec->supplied) {
-            std::fprintf(stderr, "propfit: record %s has no coefficients yet\n", name.c_str());
-            return 1;
+            error = "the record has no coefficients yet";
+            return false;
         }
         Data d;
-        std::string error;
-        if (!loadData(refdir, *cfg, *rec, d, error) || (fit && !fitRecord(*cfg, d, *rec, error))) {
-            std::fprintf(stderr, "propfit: %s: %s\n", name.c_str(), error.c_str());
-            return 1;
-        }
-        printReport(deviations(*cfg, d, *rec));
-    }
-    if (!out.empty()) {
-        std::string error;
-        if (!writeSource(out, table, error)) {
-            std::fprintf(stderr, "propfit: %s\n", error.c_str());
-            return 1;
-        }
-        std::printf("wrote %s\n", out.c_str());
-    }
-    return 0;
+        if (!loadData(refdir, *cfg, *rec, d, error) || (fit && !fitRecord(*cfg, d, *rec, error))) return false;
+        printReportTable(deviations(*cfg, d, *rec));
+        return true;
+    };
+    return runRecordCommand(names, record, all, out, one,
+                            [&table](const std::string& path, std::string& error) {
+                                return writeSource(path, table, error);
+                            });
 }
 
 bool mh1Reports(const std::string& refdir, std::vector<DeviationReport>& reports, std::vector<std::string>& notes,
@@ -836,7 +690,7 @@ bool mh1Reports(const std::string& refdir, std::vector<DeviationReport>& reports
 {
     std::vector<MH1ConstRecord> table(mh1Records, mh1Records + kMH1RecordCount);
     for (const Mh1FitConfig& cfg : mh1FitConfigs()) {
-        const MH1ConstRecord* rec = findRecord(table, cfg.record);
+        const MH1ConstRecord* rec = findRecordByName(table, cfg.record);
         if (rec == nullptr || !rec->supplied) continue;
         Data d;
         if (!loadData(refdir, cfg, *rec, d, error)) return false;

@@ -18,7 +18,7 @@
 #include "prsv1/prsv1.h"
 #include "prsv1_fluids.h"
 #include "table.h"
-#include "summary.h"
+#include "recordtool.h"
 #include "textfile.h"
 
 namespace {
@@ -130,13 +130,6 @@ bool loadData(const std::string& refdir, const Prsv1FitConfig& cfg, Data& d, std
     if (!readSup(refdir + "/superheated_dense/" + cfg.table + ".csv", d.sup, error)) return false;
     if (!readSup(refdir + "/superheated/" + cfg.table + ".csv", d.sup, error)) return false;
     return readSurfaceTension(refdir + "/surface_tension.csv", cfg.table, d.st, error);
-}
-
-const PRSV1ConstRecord* findRecord(const std::vector<PRSV1ConstRecord>& table, const char* name)
-{
-    for (const PRSV1ConstRecord& r : table)
-        if (r.id != 0 && std::strcmp(r.name, name) == 0) return &r;
-    return nullptr;
 }
 
 // ---- derived fields -------------------------------------------------------------
@@ -895,26 +888,6 @@ DeviationReport deviations(const Prsv1FitConfig& cfg, const Data& d, const PRSV1
     return rep;
 }
 
-void printReport(const DeviationReport& rep)
-{
-    std::printf("%s against reference tables %s: saturation %g..%g C, superheated %zu rows\n", rep.record.c_str(),
-                rep.table.c_str(), rep.tlo, rep.thi, rep.supRows);
-    std::printf("  %-44s %-4s %4s %9s %9s %9s  %4s %9s %9s %9s\n", "property", "dev", "n", "max|dev|", "mean|dev|",
-                "worst at", "n", "max|dev|", "mean|dev|", "worst at");
-    for (const DevRow& r : rep.rows) {
-        std::printf("  %-44s %-4s %4d %9.4f %9.4f %9g", r.property.c_str(), r.relative ? "%" : "abs", r.full.n,
-                    r.full.max, r.full.mean(), r.full.at);
-        if (r.saturated) std::printf("  %4d %9.4f %9.4f %9g", r.work.n, r.work.max, r.work.mean(), r.work.at);
-        if (r.failed > 0) std::printf("  (%d calls failed)", r.failed);
-        std::printf("\n");
-    }
-    if (rep.badStatus != 0) {
-        std::printf("  %d model calls left a nonzero status word, at t =", rep.badStatus);
-        for (double t : rep.badAt) std::printf(" %g", t);
-        std::printf(" degC\n");
-    }
-}
-
 // ---- record source ---------------------------------------------------------------------
 
 std::string num(double v)
@@ -1047,45 +1020,31 @@ int prsv1Command(const std::string& refdir, const std::string& record, bool all,
 {
     std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
     std::vector<std::string> names;
-    if (all) {
-        for (const Prsv1FitConfig& c : prsv1FitConfigs()) names.push_back(c.record);
-    } else {
-        names.push_back(record);
-    }
-    for (const std::string& name : names) {
+    for (const Prsv1FitConfig& c : prsv1FitConfigs()) names.push_back(c.record);
+    const auto one = [&](const std::string& name, std::string& error) {
         const Prsv1FitConfig* cfg = findPrsv1FitConfig(name.c_str());
-        PRSV1ConstRecord* rec = nullptr;
-        for (PRSV1ConstRecord& r : table)
-            if (r.id != 0 && name == r.name) rec = &r;
+        PRSV1ConstRecord* rec = findRecordByName(table, name);
         if (cfg == nullptr || rec == nullptr) {
-            std::fprintf(stderr, "propfit: no PRSV1 record or fit settings named %s\n", name.c_str());
-            return 1;
+            error = "no PRSV1 record or fit settings of that name";
+            return false;
         }
         Data d;
-        std::string error;
-        if (!loadData(refdir, *cfg, d, error) || (fit && !fitRecord(refdir, *cfg, d, *rec, error))) {
-            std::fprintf(stderr, "propfit: %s: %s\n", name.c_str(), error.c_str());
-            return 1;
-        }
-        printReport(deviations(*cfg, d, *rec));
-    }
-    if (!out.empty()) {
-        std::string error;
-        if (!writeSource(out, table, error)) {
-            std::fprintf(stderr, "propfit: %s\n", error.c_str());
-            return 1;
-        }
-        std::printf("wrote %s\n", out.c_str());
-    }
-    return 0;
+        if (!loadData(refdir, *cfg, d, error) || (fit && !fitRecord(refdir, *cfg, d, *rec, error))) return false;
+        printReportTable(deviations(*cfg, d, *rec));
+        return true;
+    };
+    return runRecordCommand(names, record, all, out, one,
+                            [&table](const std::string& path, std::string& error) {
+                                return writeSource(path, table, error);
+                            });
 }
 
 bool prsv1Reports(const std::string& refdir, std::vector<DeviationReport>& reports, std::vector<std::string>& notes,
                   std::string& error)
 {
-    const std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
+    std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
     for (const Prsv1FitConfig& cfg : prsv1FitConfigs()) {
-        const PRSV1ConstRecord* rec = findRecord(table, cfg.record);
+        const PRSV1ConstRecord* rec = findRecordByName(table, cfg.record);
         if (rec == nullptr) continue;
         Data d;
         if (!loadData(refdir, cfg, d, error)) return false;

@@ -1,4 +1,4 @@
-#include "summary.h"
+#include "recordtool.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,4 +46,27 @@ std::string targetSummary(const std::string& title, const std::string& intro,
         o << "\n";
     }
     return o.str();
+}
+
+int runRecordCommand(const std::vector<std::string>& names, const std::string& record, bool all,
+                     const std::string& out,
+                     const std::function<bool(const std::string& name, std::string& error)>& one,
+                     const std::function<bool(const std::string& path, std::string& error)>& write)
+{
+    for (const std::string& name : all ? names : std::vector<std::string>{record}) {
+        std::string error;
+        if (!one(name, error)) {
+            std::fprintf(stderr, "propfit: %s: %s\n", name.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    if (!out.empty()) {
+        std::string error;
+        if (!write(out, error)) {
+            std::fprintf(stderr, "propfit: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("wrote %s\n", out.c_str());
+    }
+    return 0;
 }

@@ -1,0 +1,36 @@
+// What the propfit parts of the blends' models (MH1, PRSV1) share: the run
+// of a command over their records, and the summary of the records' accuracy
+// against their targets in the accuracy report.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report.h"
+
+// A Markdown section: its title, an introduction, and one row per record
+// with the largest working-range deviation of bubble and dew pressure
+// (target 0.3 %), liquid density, enthalpy of vaporisation and superheated
+// enthalpy (1 %) and the saturated transport fits (5 %); a value above its
+// target is marked **missed**.
+std::string targetSummary(const std::string& title, const std::string& intro,
+                          const std::vector<DeviationReport>& reports);
+
+// The record of a table (of id and name fields) by name; not the fallback
+// record (id 0), whatever it is called.
+template <class Record>
+Record* findRecordByName(std::vector<Record>& table, const std::string& name)
+{
+    for (Record& r : table)
+        if (r.id != 0 && name == r.name) return &r;
+    return nullptr;
+}
+
+// Runs `one` for `record`, or with `all` for each of `names` (a failure ends
+// the run, its message on standard error), then, when `out` is given,
+// writes the record source through `write`. Returns the process exit status.
+int runRecordCommand(const std::vector<std::string>& names, const std::string& record, bool all,
+                     const std::string& out,
+                     const std::function<bool(const std::string& name, std::string& error)>& one,
+                     const std::function<bool(const std::string& path, std::string& error)>& write);
