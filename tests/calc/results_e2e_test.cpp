@@ -218,12 +218,15 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
   // Saturation pressures at the duty's evaporating and condensing
   // temperatures, bar, from the fluids' reference equations of state (the
   // blends R502 and R507: the geometric mean of bubble and dew pressure,
-  // which is the single saturation pressure of their records).
+  // which is the single saturation pressure of their records; R410A and
+  // R508B: the bubble pressure, and the dew pressure on the dry suction and
+  // discharge lines).
   struct Duty {
     const char* refrig;
     const char* tEvap;
     const char* tCond;
     double pEvap, pCond;
+    double pEvapDew = 0, pCondDew = 0;
   };
   const Duty duties[] = {
       {"R12", "-10", "25", 2.1878, 6.5057},   {"R22", "-10", "25", 3.5479, 10.439},
@@ -234,6 +237,11 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
       {"R123", "0", "40", 0.32645, 1.5447},
       // the low-temperature stage of a cascade
       {"R23", "-80", "-30", 1.1370, 10.074},
+      // the MH1 blends: R410A (Lemmon's pseudo-pure equation, Int. J.
+      // Thermophys. 24 (2003)) at the default duty, R508B (the R23/R116
+      // mixture, 62.7/37.3 mol%) as the low stage of a cascade
+      {"R410A", "-10", "25", 5.7460, 16.572, 5.7268, 16.521},
+      {"R508B", "-85", "-25", 1.1784, 14.031, 1.1562, 14.031},
   };
   const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
   for (const Duty& d : duties) {
@@ -249,7 +257,12 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
         // gravity plant's liquid line it would throttle R124's liquid below
         // the 5 m column's subcooling.
         set(lists_.series[8], "OPENING", "100");
-        checkLine(line, d.pEvap, d.pCond, belowValveRating);
+        // A blend's wet return enters at the bubble temperature, the
+        // model's wet mix lies a little up the glide.
+        const bool glide = d.pEvapDew > 0;
+        firstRise_ = glide ? 1.0 : 0.1;
+        const bool dew = glide && (line == 4 || line == 5);
+        checkLine(line, dew ? d.pEvapDew : d.pEvap, dew ? d.pCondDew : d.pCond, belowValveRating);
         // every state inside the refrigerant's range
         const double tmin = R_Tsatmin(), tgasmax = R_Tgasmax();
         const double pmin = R_Psatmin() / 1e5, pmax = R_Psatmax() / 1e5;
@@ -364,54 +377,6 @@ TEST_F(SeriesLines, BlendsOnEveryLineOfEveryPlant) {
         set(lists_.series[8], "OPENING", "100");
         const bool dew = line == 4 || line == 5;
         checkLine(line, dew ? b.dewMinus10 : b.bubbleMinus10, dew ? b.dew25 : b.bubble25);
-      }
-    }
-  }
-}
-
-TEST_F(SeriesLines, MH1BlendsOnEveryLineOfEveryPlant) {
-  // R410A at the default -10/25 degC; R508B as the low stage of a cascade,
-  // evaporating at -85 and condensing at -25 degC. Bubble and dew pressures,
-  // bar, of the reference equations of state (R410A: Lemmon's pseudo-pure
-  // equation, Int. J. Thermophys. 24 (2003); R508B: the R23/R116 mixture,
-  // 62.7/37.3 mol%). The dry suction and discharge lines take the dew
-  // pressure, the others the bubble pressure.
-  struct Duty {
-    const char* refrig;
-    const char* tEvap;
-    const char* tCond;
-    double bubbleEvap, dewEvap, bubbleCond, dewCond;
-  };
-  const Duty duties[] = {
-      {"R410A", "-10", "25", 5.7460, 5.7268, 16.572, 16.521},
-      {"R508B", "-85", "-25", 1.1784, 1.1562, 14.031, 14.031},
-  };
-  const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
-  // The wet return enters at the bubble temperature, the model's wet mix
-  // lies a little up the glide.
-  firstRise_ = 1.0;
-  for (const Duty& d : duties) {
-    glob("T_EVAP", d.tEvap);
-    glob("T_COND", d.tCond);
-    for (const Plant& plant : kPlants) {
-      for (int line : plant.lines) {
-        SCOPED_TRACE(std::string(d.refrig) + " " + plant.key + " " + calc_line_key_names[line]);
-        select(plant.key, calc_line_key_names[line], d.refrig);
-        buildSeries(types);
-        // fully open: half open it cannot pass a halocarbon's wet return
-        set(lists_.series[8], "OPENING", "100");
-        const bool dew = line == 4 || line == 5;
-        checkLine(line, dew ? d.dewEvap : d.bubbleEvap, dew ? d.dewCond : d.bubbleCond, belowValveRating);
-        const double tmin = R_Tsatmin(), tgasmax = R_Tgasmax();
-        const double pmin = R_Psatmin() / 1e5, pmax = R_Psatmax() / 1e5;
-        for (int i = 1; i < calc_sys.ncomp; ++i) {
-          for (const FluidState* st : {&calc_comp[i].in, &calc_comp[i].out}) {
-            EXPECT_GE(st->t, tmin);
-            EXPECT_LE(st->t, tgasmax);
-            EXPECT_GE(st->p, pmin);
-            EXPECT_LE(st->p, pmax);
-          }
-        }
       }
     }
   }
@@ -615,7 +580,7 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
       {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
       {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},
       // above the catalogue's -60 degC (its cascade duty at -85 degC: see
-      // MH1BlendsOnEveryLineOfEveryPlant)
+      // EveryOfferedHalocarbonOnEveryLineOfEveryPlant)
       {"R508B", "-55", "-30", 4.8838, 11.986, 0.002, true, 4.8745, 11.986},
       {"R290", "-10", "25", 3.4528, 9.5207, 0.025, true},
       {"R600", "-10", "25", 0.69553, 2.4329, 0.025, true},

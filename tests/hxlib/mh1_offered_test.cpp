@@ -12,31 +12,16 @@
 // Tolerances are the records' targets: 0.3 % for saturation pressures, 1 %
 // for liquid density, enthalpy of vaporisation and gas enthalpy, 5 % for
 // the transport fits (R508B's: 2 % of the estimates they were fitted to).
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <string>
 
-#include "hxlib.h"
-#include "hxlib_core.h"
+#include "mh0_support.h"
 
 namespace {
 
-class Mh1Offered : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        hxlibResetState();
-        R_SetInputCheck(1);
-        R_SetTunit("C");
-        R_SetPunit("bar");
-        R_SetHunit("kJ/kg");
-        R_SetSunit("kJ/kgK");
-        R_SetVunit("m3/kg");
-    }
-    void TearDown() override { hxlibResetState(); }
-
-    static double rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
-};
+// The R_ functions in degrees Celsius, bar, kJ/kg, kJ/(kg K) and m3/kg, as
+// the MH0 records' tests read them.
+using Mh1Offered = Mh0RFunctions;
 
 struct SatPoint {
     const char* name;
