@@ -807,15 +807,8 @@ void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
 // MPa in the SI molar form).
 void setAcentric(const FitData& d, MH0ConstRecord& rec)
 {
-    const double T7 = 0.7 * rec.tcrit;
-    for (size_t i = 0; i + 1 < d.sat.rows.size(); ++i) {
-        const double Ta = d.sat.at(i, "T_C") + kT0, Tb = d.sat.at(i + 1, "T_C") + kT0;
-        if (T7 < Ta || T7 > Tb) continue;
-        const double la = std::log(d.sat.at(i, "p_liq_bar")), lb = std::log(d.sat.at(i + 1, "p_liq_bar"));
-        const double lp = la + (lb - la) * (1.0 / T7 - 1.0 / Ta) / (1.0 / Tb - 1.0 / Ta);
-        rec.acentric = -std::log10(std::exp(lp) / (Pcrit_MH0() / 1e5)) - 1.0;
-        return;
-    }
+    const double p = tableBubblePressure(d, 0.7 * rec.tcrit);
+    if (std::isfinite(p)) rec.acentric = -std::log10(p / (Pcrit_MH0() / 1e5)) - 1.0;
 }
 
 // ---- dilute-gas fits ----------------------------------------------------------
@@ -1148,4 +1141,15 @@ double jointGasPressureWeight(double v, double p, double dpdv, bool saturated)
 {
     const double slope = std::fabs(v * dpdv);
     return 1.0 / std::max(slope, 0.05 * p) / kRhoScale * (saturated ? kSaturatedWeight : 1.0);
+}
+
+double tableBubblePressure(const FitData& d, double T)
+{
+    for (size_t i = 0; i + 1 < d.sat.rows.size(); ++i) {
+        const double Ta = d.sat.at(i, "T_C") + kT0, Tb = d.sat.at(i + 1, "T_C") + kT0;
+        if (T < Ta || T > Tb) continue;
+        const double la = std::log(d.sat.at(i, "p_liq_bar")), lb = std::log(d.sat.at(i + 1, "p_liq_bar"));
+        return std::exp(la + (lb - la) * (1.0 / T - 1.0 / Ta) / (1.0 / Tb - 1.0 / Ta));
+    }
+    return std::nan("");
 }

@@ -50,6 +50,10 @@ double jointGasTargets(const std::vector<double>& p, const std::vector<double>& 
 // state's volume v is known: dv/v = dp / (v |dp/dv|).
 double jointGasPressureWeight(double v, double p, double dpdv, bool saturated);
 
+// The tables' bubble pressure (bar) at T (K), ln p interpolated linearly in
+// 1/T between the saturation rows; NaN outside them.
+double tableBubblePressure(const FitData& d, double T);
+
 // Fits every coefficient group of `rec` (which must be current through
 // MH0UseRecord) and marks it supplied. Progress goes to standard output.
 bool fitRecord(const FluidConfig& cfg, const FitData& data, MH0ConstRecord& rec, std::string& error);

@@ -141,23 +141,17 @@ std::vector<double*> slotsOf(double* c, int n)
 
 // ---- acentric factor ------------------------------------------------------------------
 
-// -log10(p(0.7 Tc)/pc) - 1 with the tables' critical point, the bubble
-// pressure interpolated linearly in ln p over 1/T.
+// -log10(p(0.7 Tc)/pc) - 1 with the tables' critical point and bubble
+// pressure, to three digits as a constant of the gas correlations is given.
 bool setAcentric(const Data& d, MH1ConstRecord& rec, std::string& error)
 {
-    const FitData& f = d.fit;
-    const double T7 = 0.7 * d.tcTable;
-    for (size_t i = 0; i + 1 < f.sat.rows.size(); ++i) {
-        const double Ta = f.sat.at(i, "T_C") + kT0, Tb = f.sat.at(i + 1, "T_C") + kT0;
-        if (T7 < Ta || T7 > Tb) continue;
-        const double la = std::log(f.sat.at(i, "p_liq_bar")), lb = std::log(f.sat.at(i + 1, "p_liq_bar"));
-        const double lp = la + (lb - la) * (1.0 / T7 - 1.0 / Ta) / (1.0 / Tb - 1.0 / Ta);
-        // three digits, as a constant of the gas correlations is given
-        rec.acentric = std::round(1000.0 * (-std::log10(100.0 * std::exp(lp) / d.pcTable) - 1.0)) / 1000.0;
-        return true;
+    const double p = 100.0 * tableBubblePressure(d.fit, 0.7 * d.tcTable);
+    if (!std::isfinite(p)) {
+        error = "0.7 Tc lies outside the saturation tables";
+        return false;
     }
-    error = "0.7 Tc lies outside the saturation tables";
-    return false;
+    rec.acentric = std::round(1000.0 * (-std::log10(p / d.pcTable) - 1.0)) / 1000.0;
+    return true;
 }
 
 // ---- saturation -------------------------------------------------------------------------
@@ -661,28 +655,19 @@ bool writeSource(const std::string& path, const std::vector<MH1ConstRecord>& tab
 int mh1Command(const std::string& refdir, const std::string& record, bool all, bool fit, const std::string& out)
 {
     std::vector<MH1ConstRecord> table(mh1Records, mh1Records + kMH1RecordCount);
-    std::vector<std::string> names;
-    for (const Mh1FitConfig& c : mh1FitConfigs()) names.push_back(c.record);
-    const auto one = [&](const std::string& name, std::string& error) {
-        const Mh1FitConfig* cfg = findMh1FitConfig(name.c_str());
-        MH1ConstRecord* rec = findRecordByName(table, name);
-        if (cfg == nullptr || rec == nullptr) {
-            error = "no MH1 record or fit settings of that name";
-            return false;
-        }
-        if (!fit && !rec->supplied) {
-            error = "the record has no coefficients yet";
-            return false;
-        }
-        Data d;
-        if (!loadData(refdir, *cfg, *rec, d, error) || (fit && !fitRecord(*cfg, d, *rec, error))) return false;
-        printReportTable(deviations(*cfg, d, *rec));
-        return true;
-    };
-    return runRecordCommand(names, record, all, out, one,
-                            [&table](const std::string& path, std::string& error) {
-                                return writeSource(path, table, error);
-                            });
+    return recordCommand<MH1ConstRecord, Mh1FitConfig>(
+        table, mh1FitConfigs(), findMh1FitConfig, record, all, out,
+        [&](const Mh1FitConfig& cfg, MH1ConstRecord& rec, std::string& error) {
+            if (!fit && !rec.supplied) {
+                error = "the record has no coefficients yet";
+                return false;
+            }
+            Data d;
+            if (!loadData(refdir, cfg, rec, d, error) || (fit && !fitRecord(cfg, d, rec, error))) return false;
+            printReportTable(deviations(cfg, d, rec));
+            return true;
+        },
+        [&table](const std::string& path, std::string& error) { return writeSource(path, table, error); });
 }
 
 bool mh1Reports(const std::string& refdir, std::vector<DeviationReport>& reports, std::vector<std::string>& notes,

@@ -1019,24 +1019,15 @@ bool writeSource(const std::string& path, const std::vector<PRSV1ConstRecord>& t
 int prsv1Command(const std::string& refdir, const std::string& record, bool all, bool fit, const std::string& out)
 {
     std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
-    std::vector<std::string> names;
-    for (const Prsv1FitConfig& c : prsv1FitConfigs()) names.push_back(c.record);
-    const auto one = [&](const std::string& name, std::string& error) {
-        const Prsv1FitConfig* cfg = findPrsv1FitConfig(name.c_str());
-        PRSV1ConstRecord* rec = findRecordByName(table, name);
-        if (cfg == nullptr || rec == nullptr) {
-            error = "no PRSV1 record or fit settings of that name";
-            return false;
-        }
-        Data d;
-        if (!loadData(refdir, *cfg, d, error) || (fit && !fitRecord(refdir, *cfg, d, *rec, error))) return false;
-        printReportTable(deviations(*cfg, d, *rec));
-        return true;
-    };
-    return runRecordCommand(names, record, all, out, one,
-                            [&table](const std::string& path, std::string& error) {
-                                return writeSource(path, table, error);
-                            });
+    return recordCommand<PRSV1ConstRecord, Prsv1FitConfig>(
+        table, prsv1FitConfigs(), findPrsv1FitConfig, record, all, out,
+        [&](const Prsv1FitConfig& cfg, PRSV1ConstRecord& rec, std::string& error) {
+            Data d;
+            if (!loadData(refdir, cfg, d, error) || (fit && !fitRecord(refdir, cfg, d, rec, error))) return false;
+            printReportTable(deviations(cfg, d, rec));
+            return true;
+        },
+        [&table](const std::string& path, std::string& error) { return writeSource(path, table, error); });
 }
 
 bool prsv1Reports(const std::string& refdir, std::vector<DeviationReport>& reports, std::vector<std::string>& notes,

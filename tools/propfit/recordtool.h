@@ -34,3 +34,26 @@ int runRecordCommand(const std::vector<std::string>& names, const std::string& r
                      const std::string& out,
                      const std::function<bool(const std::string& name, std::string& error)>& one,
                      const std::function<bool(const std::string& path, std::string& error)>& write);
+
+// The fit and check commands of a model whose records sit in `table` and
+// whose fit settings `configs` name them (`find` by name): `run` loads the
+// record's tables, fits it (or checks it) and prints its report.
+template <class Record, class Config>
+int recordCommand(std::vector<Record>& table, const std::vector<Config>& configs,
+                  const Config* (*find)(const char*), const std::string& record, bool all, const std::string& out,
+                  const std::function<bool(const Config&, Record&, std::string&)>& run,
+                  const std::function<bool(const std::string& path, std::string& error)>& write)
+{
+    std::vector<std::string> names;
+    for (const Config& c : configs) names.push_back(c.record);
+    const auto one = [&](const std::string& name, std::string& error) {
+        const Config* cfg = find(name.c_str());
+        Record* rec = findRecordByName(table, name);
+        if (cfg == nullptr || rec == nullptr) {
+            error = "no record or fit settings of that name";
+            return false;
+        }
+        return run(*cfg, *rec, error);
+    };
+    return runRecordCommand(names, record, all, out, one, write);
+}
