@@ -674,15 +674,15 @@ bool mh1Reports(const std::string& refdir, std::vector<DeviationReport>& reports
                 std::string& error)
 {
     std::vector<MH1ConstRecord> table(mh1Records, mh1Records + kMH1RecordCount);
-    for (const Mh1FitConfig& cfg : mh1FitConfigs()) {
-        const MH1ConstRecord* rec = findRecordByName(table, cfg.record);
-        if (rec == nullptr || !rec->supplied) continue;
-        Data d;
-        if (!loadData(refdir, cfg, *rec, d, error)) return false;
-        reports.push_back(deviations(cfg, d, *rec));
-        notes.push_back(std::string("- ") + cfg.record + ": " + cfg.note);
-    }
-    return true;
+    return recordReports<MH1ConstRecord, Mh1FitConfig>(
+        table, mh1FitConfigs(), [](const MH1ConstRecord& rec) { return rec.supplied; },
+        [&refdir](const Mh1FitConfig& cfg, const MH1ConstRecord& rec, DeviationReport& r, std::string& error) {
+            Data d;
+            if (!loadData(refdir, cfg, rec, d, error)) return false;
+            r = deviations(cfg, d, rec);
+            return true;
+        },
+        reports, notes, error);
 }
 
 std::string mh1Summary(const std::vector<DeviationReport>& reports)

@@ -1034,15 +1034,15 @@ bool prsv1Reports(const std::string& refdir, std::vector<DeviationReport>& repor
                   std::string& error)
 {
     std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
-    for (const Prsv1FitConfig& cfg : prsv1FitConfigs()) {
-        const PRSV1ConstRecord* rec = findRecordByName(table, cfg.record);
-        if (rec == nullptr) continue;
-        Data d;
-        if (!loadData(refdir, cfg, d, error)) return false;
-        reports.push_back(deviations(cfg, d, *rec));
-        notes.push_back(std::string("- ") + cfg.record + ": " + cfg.note);
-    }
-    return true;
+    return recordReports<PRSV1ConstRecord, Prsv1FitConfig>(
+        table, prsv1FitConfigs(), [](const PRSV1ConstRecord&) { return true; },
+        [&refdir](const Prsv1FitConfig& cfg, const PRSV1ConstRecord& rec, DeviationReport& r, std::string& error) {
+            Data d;
+            if (!loadData(refdir, cfg, d, error)) return false;
+            r = deviations(cfg, d, rec);
+            return true;
+        },
+        reports, notes, error);
 }
 
 std::string prsv1Summary(const std::vector<DeviationReport>& reports)

@@ -57,3 +57,23 @@ int recordCommand(std::vector<Record>& table, const std::vector<Config>& configs
     };
     return runRecordCommand(names, record, all, out, one, write);
 }
+
+// The deviation reports of the records of `table` that `configs` name and
+// `include` accepts, for the accuracy report (`report` loads a record's
+// tables and compares); each config's note follows as "- record: note".
+template <class Record, class Config>
+bool recordReports(std::vector<Record>& table, const std::vector<Config>& configs,
+                   const std::function<bool(const Record&)>& include,
+                   const std::function<bool(const Config&, const Record&, DeviationReport&, std::string&)>& report,
+                   std::vector<DeviationReport>& reports, std::vector<std::string>& notes, std::string& error)
+{
+    for (const Config& cfg : configs) {
+        const Record* rec = findRecordByName(table, cfg.record);
+        if (rec == nullptr || !include(*rec)) continue;
+        DeviationReport r;
+        if (!report(cfg, *rec, r, error)) return false;
+        reports.push_back(r);
+        notes.push_back(std::string("- ") + cfg.record + ": " + cfg.note);
+    }
+    return true;
+}
