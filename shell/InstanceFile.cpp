@@ -10,7 +10,6 @@
 #include "BVVar.h"
 #include "BVVarArray.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -93,8 +92,8 @@ BVVar* findVariable(const std::string& path)
 }
 
 // "$INSTANCE <prototype> <name>": the prototype copied under the name. A
-// line without both names, or whose prototype is no structure, makes
-// nothing. A name that names a variable already makes nothing either: the
+// line without both names, whose prototype is no structure, or whose dotted
+// name leads into no structure, makes nothing. A name that names a variable already makes nothing either: the
 // lines that follow set the members of that one (a project read twice).
 // Returns false at the end of the text.
 bool readInstanceLine(InstanceWords& words)
@@ -110,6 +109,14 @@ bool readInstanceLine(InstanceWords& words)
     if (!source || source->classId() != BV_STRUCT) {
         bvWarning("readInstanceFile", "No structure %s to make the instance %s of", prototype.c_str(),
                   name.c_str());
+        return more;
+    }
+    // A dotted name is made at its path: the structure holding it must exist.
+    const std::size_t dot = name.rfind('.');
+    BVVar* parent = dot == std::string::npos ? BVVar::getGlobalScope() : findVariable(name.substr(0, dot));
+    if (!parent || parent->classId() != BV_STRUCT) {
+        bvWarning("readInstanceFile", "No structure to hold the instance %s of %s", name.c_str(),
+                  prototype.c_str());
         return more;
     }
     if (!findVariable(name)) source->copyVar(BVVar::getGlobalScope(), BVStr(name.c_str()));

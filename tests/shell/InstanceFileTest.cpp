@@ -118,11 +118,12 @@ TEST(InstanceFiles, TheReaderOverSmallFixtures)
         // A "$"-word names the variable with one more "$" in front.
         {"dollar_word", 1, {{"$$MARK", "set"}}},
         {"crlf", 1, {{"PRJ.NAME", "a b"}, {"PRJ.NOTE", "two\nlines"}}},
-        // No structure, a variable that is none, a line short of a name:
-        // nothing is made, and the next line is read.
+        // No structure, a variable that is none, a name leading into no
+        // structure, a line short of a name: nothing is made, nothing is
+        // asked, and the next line is read.
         {"instance_of_nothing",
          1,
-         {{"PRJ.P2", "(none)"}, {"PRJ.P3", "(none)"}, {"PRJ.NAME", "next"}}},
+         {{"PRJ.P2", "(none)"}, {"PRJ.P3", "(none)"}, {"NOHEAD", "(none)"}, {"PRJ.NAME", "next"}}},
         // Two double quotes inside a quoted word stand for one.
         {"doubled_quotes", 1, {{"PRJ.NAME", "say \"hi\""}, {"PRJ.NOTE", "\""}}},
         {"empty", 0, {{"PRJ.NAME", "before"}}},
