@@ -16,18 +16,6 @@
 
 namespace {
 
-// A working directory of the benchmark's own, so that the file kinds never
-// move the process.
-class BenchDirectories : public BVDirectoryService {
-public:
-    explicit BenchDirectories(std::string dir) : dir_(std::move(dir)) {}
-    std::string currentDirectory() override { return dir_; }
-    int changeDirectory(const std::string&) override { return -1; }
-
-private:
-    std::string dir_;
-};
-
 std::string layoutOf2000Commands()
 {
     std::string text = "# 2000 commands\n";
@@ -85,7 +73,7 @@ public:
 
 private:
     std::filesystem::path dir_;
-    BenchDirectories directories_;
+    BenchFixedDirectory directories_;
     BVDirectoryService* previous_ = nullptr;
     BVFil* kind_ = nullptr;
 };

@@ -167,6 +167,32 @@ private:
     int tagged_ = 0;
 };
 
+// A union of boxes; it starts from nine nines and holds a box once one was
+// added.
+struct GRBoxUnion {
+    int x1 = 9999999;
+    int y1 = 9999999;
+    int x2 = -9999999;
+    int y2 = -9999999;
+    bool any = false;
+
+    void add(int a, int b, int c, int d)
+    {
+        if (a < x1) x1 = a;
+        if (b < y1) y1 = b;
+        if (c > x2) x2 = c;
+        if (d > y2) y2 = d;
+        any = true;
+    }
+    void writeTo(int& a, int& b, int& c, int& d) const
+    {
+        a = x1;
+        b = y1;
+        c = x2;
+        d = y2;
+    }
+};
+
 template <class T>
 class BVStack;
 

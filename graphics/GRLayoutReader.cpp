@@ -129,8 +129,9 @@ private:
     GRComp* beginOrigo();
     GRComp* endOrigo();
     GRComp* beginGroup();
-    GRComp* beginFlow();
-    GRComp* beginTable();
+    // begin_flow x y width and begin_table x y columns.
+    template <class Layout>
+    GRComp* beginLayout();
     GRComp* beginNamed();
     GRComp* endNamed();
     GRComp* endGroup();
@@ -407,27 +408,16 @@ GRComp* LayoutReader::beginGroup()
     return nullptr;
 }
 
-GRComp* LayoutReader::beginFlow()
+template <class Layout>
+GRComp* LayoutReader::beginLayout()
 {
-    int x, y, width;
-    if (!number(x) || !number(y) || !number(width)) {
+    int x, y, size;
+    if (!number(x) || !number(y) || !number(size)) {
         badArgument();
         push(top());
         return nullptr;
     }
-    push(new GRFlow(top(), x, y, width));
-    return nullptr;
-}
-
-GRComp* LayoutReader::beginTable()
-{
-    int x, y, columns;
-    if (!number(x) || !number(y) || !number(columns)) {
-        badArgument();
-        push(top());
-        return nullptr;
-    }
-    push(new GRTable(top(), x, y, columns));
+    push(new Layout(top(), x, y, size));
     return nullptr;
 }
 
@@ -517,9 +507,9 @@ LayoutReader::Command LayoutReader::lookupCommand(const std::string& keyword)
         {"end_origo", &LayoutReader::endOrigo},
         {"begin_group", &LayoutReader::beginGroup},
         {"end_group", &LayoutReader::endGroup},
-        {"begin_flow", &LayoutReader::beginFlow},
+        {"begin_flow", &LayoutReader::beginLayout<GRFlow>},
         {"end_flow", &LayoutReader::endGroup},
-        {"begin_table", &LayoutReader::beginTable},
+        {"begin_table", &LayoutReader::beginLayout<GRTable>},
         {"end_table", &LayoutReader::endGroup},
         {"begin_named", &LayoutReader::beginNamed},
         {"end_named", &LayoutReader::endNamed},

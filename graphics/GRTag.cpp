@@ -95,25 +95,13 @@ int GRTag::getBBox(int&, int&, int&, int&)
 
 int GRTag::getAbsBBox(int& x1, int& y1, int& x2, int& y2)
 {
-    int left = 9999999;
-    int top = 9999999;
-    int right = -9999999;
-    int bottom = -9999999;
-    bool found = false;
+    GRBoxUnion box;
     for (int i = 0; i < count(); ++i) {
         int a, b, c, d;
-        if (!getComp(i)->getAbsBBox(a, b, c, d)) continue;
-        if (a < left) left = a;
-        if (b < top) top = b;
-        if (c > right) right = c;
-        if (d > bottom) bottom = d;
-        found = true;
+        if (getComp(i)->getAbsBBox(a, b, c, d)) box.add(a, b, c, d);
     }
-    if (!found) return 0;
-    x1 = left;
-    y1 = top;
-    x2 = right;
-    y2 = bottom;
+    if (!box.any) return 0;
+    box.writeTo(x1, y1, x2, y2);
     return 1;
 }
 
