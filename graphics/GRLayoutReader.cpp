@@ -95,12 +95,12 @@ private:
     using Command = GRComp* (LayoutReader::*)();
 
     Token next();
-    // The next token as a word; false (and nothing taken) at a line end or
-    // the end of the file.
+    // The next token as a word; false at a line end (which is then read) or
+    // at the end of the file.
     bool word(std::string& text);
     // The next token as a number.
     bool number(int& value);
-    // The next token as a point, shifted by the origin.
+    // The next two tokens as a point, shifted by the origin.
     bool point(int& x, int& y);
     void skipRestOfLine();
 
