@@ -10,6 +10,8 @@ void ShellPageServices::createPages() {}
 
 void ShellPageServices::redraw(int /*all*/) {}
 
+void ShellPageServices::showPage(const char* /*name*/, int /*touch*/) {}
+
 bool ShellPageServices::interactionIdle() { return true; }
 
 void ShellPageServices::keyPress(int /*key*/, unsigned /*modifiers*/) {}
