@@ -170,9 +170,18 @@ int FakeApplication::NON_ACTION_UPDATESIM(const char* argument)
 void FakePages::createBuffer(int width, int height)
 {
     note(trace, onStep, "createBuffer " + std::to_string(width) + "x" + std::to_string(height));
+    ShellPageServices::createBuffer(width, height);
 }
-void FakePages::createPages() { note(trace, onStep, "createPages"); }
-void FakePages::redraw(int all) { note(trace, onStep, "redraw " + std::to_string(all)); }
+void FakePages::createPages()
+{
+    note(trace, onStep, "createPages");
+    ShellPageServices::createPages();
+}
+void FakePages::redraw(int all)
+{
+    note(trace, onStep, "redraw " + std::to_string(all));
+    ShellPageServices::redraw(all);
+}
 void FakePages::keyPress(int key, unsigned modifiers)
 {
     note(trace, onStep, "key " + std::to_string(key) + " " + std::to_string(modifiers));
