@@ -58,6 +58,8 @@ public:
     virtual void leaveFocus();
     virtual void enterFocus();
 
+    BVAction* getEnterAction() const { return enterAction_; }
+    BVAction* getLeaveAction() const { return leaveAction_; }
     int canvasCount() const { return canvases_.count(); }
     GRCanvas* getCanvas(int index) const { return canvases_.getAt(index); }
 
