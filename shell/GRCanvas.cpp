@@ -14,20 +14,6 @@
 
 namespace {
 
-// Fills the rectangle in the context's background colour, leaving its pen
-// and brush as they were.
-void fillBackground(GuiDC& dc, int x, int y, int w, int h)
-{
-    const GuiPen pen = dc.getPen();
-    const GuiBrush brush = dc.getBrush();
-    const GuiColor background = dc.getBackgroundColor();
-    dc.setPen(GuiPen(background, 1, GUI_PEN_SOLID));
-    dc.setBrush(GuiBrush(background, GUI_BRUSH_SOLID));
-    dc.drawRectangle(x, y, w, h);
-    dc.setPen(pen);
-    dc.setBrush(brush);
-}
-
 // Percent of a length in a total, for a scroll bar: the thumb never below
 // 5, the position never below 0, neither above 100. A total of 0 or less
 // (an area that ends left of or at the canvas origin) shows the whole
@@ -233,15 +219,12 @@ void GRCanvas::draw(int full)
             buffer_->clear();
             GRGroup::draw(buffer_.get());
         }
-        // What lies beyond the buffer never shows: that part of the
-        // viewport is left blank.
+        // Only what the buffer holds is copied: beyond it the page stays
+        // blank (a copy from outside the buffer would paint black).
         const int inside = std::min(w, std::max(0, CANVAS_BUFFER_WIDTH - scrollX_));
         const int insideH = std::min(h, std::max(0, CANVAS_BUFFER_HEIGHT - scrollY_));
-        for (GuiDC* to : {page, GRPage::getScreenDC()}) {
-            if (!to) continue;
-            if (inside < w || insideH < h) fillBackground(*to, x0, y0, w, h);
-            to->copyFrom(*buffer_, scrollX_, scrollY_, inside, insideH, x0, y0);
-        }
+        for (GuiDC* to : {page, GRPage::getScreenDC()})
+            if (to) to->copyFrom(*buffer_, scrollX_, scrollY_, inside, insideH, x0, y0);
     }
 
     int sx0, sy0, sx1, sy1;
