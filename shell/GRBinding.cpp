@@ -119,7 +119,8 @@ GRComp* GRBinding::getDropTarget() const { return dropTarget_; }
 
 bool GRBinding::hitTest(int x0, int y0, int x1, int y1)
 {
-    return comp_ && comp_->intersects(x0, y0, x1, y1);
+    // A component without coordinates has no box to hit.
+    return comp_ && comp_->hasCoordinates() && comp_->intersects(x0, y0, x1, y1);
 }
 
 void GRBinding::updateRect()
