@@ -108,6 +108,10 @@ run_once() {
     title=$(xdo getwindowname "$wid")
     [ "$title" = "No project - VelomarTM" ] || fail "start $run: title reads '$title'"
     wait_for_page "$wid" 30 || fail "start $run: the main page is not drawn"
+    # The toolbar fits: the window keeps the width it was made with.
+    local width
+    width=$(xdo getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    [ "$width" = 1000 ] || fail "start $run: the window is '$width' pixels wide, not 1000"
     xdo windowfocus --sync "$wid"
     sleep 0.5
     # File is the first menu; Quit its last entry (Up from the opened menu).
