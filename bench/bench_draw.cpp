@@ -41,4 +41,36 @@ void BM_PageOfRectanglesAndTexts(benchmark::State& state)
 }
 BENCHMARK(BM_PageOfRectanglesAndTexts)->Unit(benchmark::kMillisecond);
 
+// Ellipses, rounded rectangles and triangles whose sizes keep changing, so
+// that few of them were drawn before: what a page costs the first time.
+void BM_ShapesInEverNewSizes(benchmark::State& state)
+{
+    GuiMemoryDC dc(1600, 1200);
+    dc.setPen(GuiPen(GuiColor(0, 0, 0), 1, GUI_PEN_SOLID));
+    dc.setBrush(GuiBrush(GuiColor(0, 255, 255), GUI_BRUSH_SOLID));
+    long long k = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 300; ++i, ++k) {
+            const int w = 10 + static_cast<int>((k * 7) % 150);
+            const int h = 10 + static_cast<int>((k * 13 + k / 150) % 150);
+            const int x = static_cast<int>((k * 37) % 1400);
+            const int y = static_cast<int>((k * 53) % 1000);
+            switch (i % 3) {
+                case 0:
+                    dc.drawEllipse(x, y, w, h);
+                    break;
+                case 1:
+                    dc.drawRoundedRect(x, y, w, h, 10);
+                    break;
+                default: {
+                    const GuiPoint p[] = {{x, y + h}, {x + w / 2, y}, {x + w, y + h}, {x, y + h}};
+                    dc.drawPolygon(p, 4, GUI_FILL_EVEN_ODD);
+                    break;
+                }
+            }
+        }
+    }
+}
+BENCHMARK(BM_ShapesInEverNewSizes)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Cost of the MH1 and MH2 property calls that the line calculation makes
-// most, each a full R_ call in degrees Celsius, bar and kJ/kg. Neither model
-// has fitted coefficients yet: the calls run on the tests' R22 records.
+// most, each a full R_ call in degrees Celsius, bar and kJ/kg. The calls run
+// on the tests' R22 records, one fluid in either model's form, so that the
+// two compare (MH1's fitted R410A: bench_mh1.cpp; MH2 has no fitted record).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@ public:
         R_SetTunit("C");
         R_SetPunit("bar");
         R_SetHunit("kJ/kg");
-        // the rows have no coefficients: selected, refused, then given the fixture
+        // a row of the model selected, then given the fixture
         if (kind == 1) {
             R_SelRefr(mh12::kRowR410A);
             MH1UseRecord(&mh12::mh1Fixture());

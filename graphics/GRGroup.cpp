@@ -25,7 +25,11 @@ int GRGroup::classId() const
 
 GRComp* GRGroup::copyComp(GRGroup* newParent)
 {
-    GRGroup* copy = new GRGroup(newParent, originX_, originY_);
+    return copyChildrenInto(new GRGroup(newParent, originX_, originY_));
+}
+
+GRComp* GRGroup::copyChildrenInto(GRGroup* copy)
+{
     for (int i = 0; i < count(); ++i) getComp(i)->copyComp(copy);
     return copy;
 }

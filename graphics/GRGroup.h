@@ -63,6 +63,11 @@ public:
     virtual GRComp* getComp(int index) const;
     virtual GRComp* getFirst() const;
 
+protected:
+    // Copies of every child, in order, made in the copy of this group (a
+    // group of the same class at the same origin); answers the copy.
+    GRComp* copyChildrenInto(GRGroup* copy);
+
 private:
     // A union of boxes; it starts from nine nines.
     struct Box {

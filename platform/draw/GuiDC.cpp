@@ -2,6 +2,7 @@
 
 #include "GuiBitmap.h"
 #include "GuiPango.h"
+#include "GuiRaster.h"
 
 #include <cairo-pdf.h>
 
@@ -23,6 +24,93 @@ int scaled(int v, int mult, int div)
 {
     return static_cast<int>(static_cast<long long>(v) * mult / div);
 }
+
+void setColor(cairo_t* cr, const GuiColor& c)
+{
+    cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+// Strokes the current path with the pen (colour, width, dashes).
+void strokeWithPen(cairo_t* cr, const GuiPen& pen)
+{
+    cairo_save(cr);
+    setColor(cr, pen.getColor());
+    cairo_set_line_width(cr, pen.drawnWidth());
+    if (pen.isDashed()) cairo_set_dash(cr, kDashes, 2, 0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void ellipsePath(cairo_t* cr, double x0, double y0, double x1, double y1)
+{
+    const double rx = (x1 - x0) / 2;
+    const double ry = (y1 - y0) / 2;
+    cairo_new_sub_path(cr);
+    if (rx <= 0 || ry <= 0) {
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        return;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, x0 + rx, y0 + ry);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+}
+
+void roundedPath(cairo_t* cr, double x0, double y0, double x1, double y1, double rx, double ry)
+{
+    rx = std::min(rx, (x1 - x0) / 2);
+    ry = std::min(ry, (y1 - y0) / 2);
+    cairo_new_sub_path(cr);
+    if (rx <= 0 || ry <= 0) {
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        return;
+    }
+    auto corner = [&](double cx, double cy, double a0, double a1) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, a0, a1);
+        cairo_restore(cr);
+    };
+    corner(x1 - rx, y0 + ry, -M_PI / 2, 0);
+    corner(x1 - rx, y1 - ry, 0, M_PI / 2);
+    corner(x0 + rx, y1 - ry, M_PI / 2, M_PI);
+    corner(x0 + rx, y0 + ry, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+// The path of an ellipse (corner < 0) or a rounded rectangle in the box
+// (x0, y0) - (x1, y1), drawn `inset` inside it.
+void curvedPath(cairo_t* cr, int x0, int y0, int x1, int y1, int corner, double inset)
+{
+    cairo_new_path(cr);
+    if (corner < 0) {
+        ellipsePath(cr, x0 + inset, y0 + inset, x1 - inset, y1 - inset);
+    } else {
+        const double r = std::max(0.0, corner / 2.0 - inset);
+        roundedPath(cr, x0 + inset, y0 + inset, x1 - inset, y1 - inset, r, r);
+    }
+}
+
+void polygonPath(cairo_t* cr, const GuiPoint* points, int count, int dx, int dy)
+{
+    cairo_new_path(cr);
+    for (int i = 0; i < count; ++i) cairo_line_to(cr, points[i].x + dx, points[i].y + dy);
+    cairo_close_path(cr);
+}
+
+cairo_fill_rule_t cairoFillRule(int fillRule)
+{
+    return fillRule == GUI_FILL_EVEN_ODD ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+}
+
+// Cache keys of the shapes whose pixels cairo decides.
+enum SpanKind { kCurvedFill = 1, kCurvedOutline = 2, kPolygonFill = 3 };
+
+// Polygons with more corners than this are filled by cairo on the surface.
+constexpr int kMaxCachedCorners = 256;
 
 }  // namespace
 
@@ -48,9 +136,13 @@ void GuiDC::attachSurface(cairo_surface_t* surface, double unitsToSurface)
     surface_ = cairo_surface_reference(surface);
     cr_ = cairo_create(surface_);
     if (unitsToSurface != 1.0) cairo_scale(cr_, unitsToSurface, unitsToSurface);
-    if (pixelExact()) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    if (pixelExact()) {
+        guiPixelExactDefaults(cr_);
+        pixels_ = GuiPixelTarget::forSurface(surface_);
+    } else {
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    }
 }
 
 void GuiDC::replaceSurface(cairo_surface_t* surface)
@@ -64,6 +156,7 @@ void GuiDC::replaceSurface(cairo_surface_t* surface)
 
 void GuiDC::detachSurface()
 {
+    pixels_.reset();
     if (cr_) cairo_destroy(cr_);
     cr_ = nullptr;
     // Only our reference goes: a wrapped surface lives on with its owner.
@@ -134,14 +227,26 @@ bool GuiDC::ready()
     return true;
 }
 
-void GuiDC::setSourceColor(const GuiColor& c)
+GuiPixelTarget* GuiDC::direct() const
 {
-    cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    return directAllowed_ && pixels_ && pixels_->live() ? pixels_.get() : nullptr;
 }
 
-void GuiDC::fillDeviceRect(int x0, int y0, int x1, int y1)
+void GuiDC::setSourceColor(const GuiColor& c)
+{
+    setColor(cr_, c);
+}
+
+void GuiDC::fillDeviceRect(int x0, int y0, int x1, int y1, const GuiColor& c)
 {
     if (x1 <= x0 || y1 <= y0) return;
+    if (GuiPixelTarget* t = direct()) {
+        t->begin();
+        t->fillRect(x0, y0, x1, y1, c);
+        t->end();
+        return;
+    }
+    setSourceColor(c);
     cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
     cairo_fill(cr_);
 }
@@ -177,7 +282,12 @@ void GuiDC::pixelLine(int x0, int y0, int x1, int y1, int& dashPhase)
     const int pw = pen_.drawnWidth();
     const int off = (pw - 1) / 2;
     const bool dashed = pen_.isDashed();
-    cairo_new_path(cr_);
+    GuiPixelTarget* t = direct();
+    if (t) {
+        t->begin();
+    } else {
+        cairo_new_path(cr_);
+    }
 
     // Only the steps whose major coordinate lies on the surface matter.
     const long long limit = (xMajor ? width() : height()) + pw;
@@ -198,7 +308,13 @@ void GuiDC::pixelLine(int x0, int y0, int x1, int y1, int& dashPhase)
         long long a = major0 + sMajor * iStart;
         long long b = major0 + sMajor * iEnd;
         if (a > b) std::swap(a, b);
-        if (xMajor) {
+        if (t) {
+            if (xMajor) {
+                t->fillRect(a - off, minor - off, b - off + pw, minor - off + pw, pen_.getColor());
+            } else {
+                t->fillRect(minor - off, a - off, minor - off + pw, b - off + pw, pen_.getColor());
+            }
+        } else if (xMajor) {
             cairo_rectangle(cr_, a - off, minor - off, b - a + pw, pw);
         } else {
             cairo_rectangle(cr_, minor - off, a - off, pw, b - a + pw);
@@ -221,9 +337,13 @@ void GuiDC::pixelLine(int x0, int y0, int x1, int y1, int& dashPhase)
             }
         }
         if (runStart >= 0) emitRun(runStart, iTo, runMinor);
-        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-        cairo_fill(cr_);
+        if (!t) {
+            setSourceColor(pen_.getColor());
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr_);
+        }
     }
+    if (t) t->end();
     dashPhase += n;
 }
 
@@ -246,27 +366,20 @@ void GuiDC::thinLine(int x0, int y0, int x1, int y1, int& dashPhase)
 
 void GuiDC::outlinePath()
 {
-    cairo_save(cr_);
-    setSourceColor(pen_.getColor());
-    cairo_set_line_width(cr_, pen_.drawnWidth());
-    if (pen_.isDashed()) cairo_set_dash(cr_, kDashes, 2, 0);
-    cairo_stroke(cr_);
-    cairo_restore(cr_);
+    strokeWithPen(cr_, pen_);
 }
 
 void GuiDC::drawPoint(int x, int y)
 {
     if (!ready()) return;
-    setSourceColor(pen_.getColor());
     const int px = devX(x);
     const int py = devY(y);
-    fillDeviceRect(px, py, px + 1, py + 1);
+    fillDeviceRect(px, py, px + 1, py + 1, pen_.getColor());
 }
 
 void GuiDC::drawLine(int x, int y, int x1, int y1)
 {
     if (!ready()) return;
-    setSourceColor(pen_.getColor());
     int phase = 0;
     thinLine(devX(x), devY(y), devX(x1), devY(y1), phase);
 }
@@ -274,7 +387,6 @@ void GuiDC::drawLine(int x, int y, int x1, int y1)
 void GuiDC::drawLines(const GuiLine* lines, int count)
 {
     if (!lines || count <= 0 || !ready()) return;
-    setSourceColor(pen_.getColor());
     for (int i = 0; i < count; ++i) {
         int phase = 0;
         thinLine(devX(lines[i].x), devY(lines[i].y), devX(lines[i].x1), devY(lines[i].y1), phase);
@@ -283,38 +395,77 @@ void GuiDC::drawLines(const GuiLine* lines, int count)
 
 // --- areas --------------------------------------------------------------------
 
+// The brush's fill of a polygon given in device pixels, on a pixel-exact
+// context: from the spans cache where it can, else by cairo on the surface.
+void GuiDC::fillPolygonPixels(const GuiPoint* points, int count, int fillRule)
+{
+    if (GuiPixelTarget* t = direct(); t && count <= kMaxCachedCorners) {
+        int minX = points[0].x, minY = points[0].y, maxX = minX, maxY = minY;
+        for (int i = 1; i < count; ++i) {
+            minX = std::min(minX, points[i].x);
+            maxX = std::max(maxX, points[i].x);
+            minY = std::min(minY, points[i].y);
+            maxY = std::max(maxY, points[i].y);
+        }
+        const long long w = static_cast<long long>(maxX) - minX;
+        const long long h = static_cast<long long>(maxY) - minY;
+        if (w < (1 << 16) && h < (1 << 16)) {
+            GuiSpanCache& cache = GuiSpanCache::forThisThread();
+            cache.trim();
+            std::vector<int>& key = cache.newKey();
+            key.push_back(kPolygonFill);
+            key.push_back(fillRule == GUI_FILL_EVEN_ODD);
+            for (int i = 0; i < count; ++i) {
+                key.push_back(points[i].x - minX);
+                key.push_back(points[i].y - minY);
+            }
+            const GuiSpans* spans =
+                cache.find(static_cast<int>(w), static_cast<int>(h), 1, [&](cairo_t* cr, int ox, int oy) {
+                    polygonPath(cr, points, count, ox - minX, oy - minY);
+                    cairo_set_fill_rule(cr, cairoFillRule(fillRule));
+                    cairo_fill(cr);
+                });
+            if (spans && spans->usable() && spans->fitsAt(*t, minX, minY)) {
+                t->begin();
+                spans->paint(*t, minX, minY, brush_.getColor());
+                t->end();
+                return;
+            }
+        }
+    }
+    polygonPath(cr_, points, count, 0, 0);
+    setSourceColor(brush_.getColor());
+    cairo_set_fill_rule(cr_, cairoFillRule(fillRule));
+    cairo_fill(cr_);
+}
+
 void GuiDC::drawPolygon(const GuiPoint* points, int count, int fillRule)
 {
     if (!points || count <= 0 || !ready()) return;
-    cairo_new_path(cr_);
-    for (int i = 0; i < count; ++i) {
-        cairo_line_to(cr_, devX(points[i].x), devY(points[i].y));
-    }
-    cairo_close_path(cr_);
-    if (!brush_.isHollow()) {
-        setSourceColor(brush_.getColor());
-        cairo_set_fill_rule(cr_, fillRule == GUI_FILL_EVEN_ODD ? CAIRO_FILL_RULE_EVEN_ODD
-                                                               : CAIRO_FILL_RULE_WINDING);
-        if (pixelExact()) {
-            cairo_fill(cr_);
-        } else {
+    if (!pixelExact()) {
+        cairo_new_path(cr_);
+        for (int i = 0; i < count; ++i) {
+            cairo_line_to(cr_, devX(points[i].x), devY(points[i].y));
+        }
+        cairo_close_path(cr_);
+        if (!brush_.isHollow()) {
+            setSourceColor(brush_.getColor());
+            cairo_set_fill_rule(cr_, cairoFillRule(fillRule));
             cairo_fill_preserve(cr_);
         }
-    }
-    if (!pixelExact()) {
         outlinePath();
         return;
     }
-    cairo_new_path(cr_);
-    setSourceColor(pen_.getColor());
+    std::vector<GuiPoint>& dev = devicePoints_;
+    dev.resize(count);
+    for (int i = 0; i < count; ++i) dev[i] = {devX(points[i].x), devY(points[i].y)};
+    if (!brush_.isHollow()) fillPolygonPixels(dev.data(), count, fillRule);
     int phase = 0;
     for (int i = 0; i + 1 < count; ++i) {
-        pixelLine(devX(points[i].x), devY(points[i].y), devX(points[i + 1].x),
-                  devY(points[i + 1].y), phase);
+        pixelLine(dev[i].x, dev[i].y, dev[i + 1].x, dev[i + 1].y, phase);
     }
-    if (points[count - 1].x != points[0].x || points[count - 1].y != points[0].y) {
-        pixelLine(devX(points[count - 1].x), devY(points[count - 1].y), devX(points[0].x),
-                  devY(points[0].y), phase);
+    if (dev[count - 1].x != dev[0].x || dev[count - 1].y != dev[0].y) {
+        pixelLine(dev[count - 1].x, dev[count - 1].y, dev[0].x, dev[0].y, phase);
     } else if (count == 1) {
         drawPoint(points[0].x, points[0].y);
     }
@@ -328,11 +479,8 @@ void GuiDC::drawRectangle(int x, int y, int w, int h)
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
     if (x0 == x1 || y0 == y1) return;
-    if (!brush_.isHollow()) {
-        setSourceColor(brush_.getColor());
-        fillDeviceRect(x0, y0, x1, y1);
-    }
-    setSourceColor(pen_.getColor());
+    if (!brush_.isHollow()) fillDeviceRect(x0, y0, x1, y1, brush_.getColor());
+    const GuiColor& ink = pen_.getColor();
     if (pen_.isDashed()) {
         if (pixelExact()) {
             int phase = 0;
@@ -340,7 +488,7 @@ void GuiDC::drawRectangle(int x, int y, int w, int h)
             pixelLine(x1 - 1, y0, x1 - 1, y1 - 1, phase);
             pixelLine(x1 - 1, y1 - 1, x0, y1 - 1, phase);
             pixelLine(x0, y1 - 1, x0, y0, phase);
-            if (x1 - x0 == 1 && y1 - y0 == 1) fillDeviceRect(x0, y0, x1, y1);
+            if (x1 - x0 == 1 && y1 - y0 == 1) fillDeviceRect(x0, y0, x1, y1, ink);
         } else {
             cairo_rectangle(cr_, x0 + 0.5, y0 + 0.5, x1 - x0 - 1, y1 - y0 - 1);
             outlinePath();
@@ -350,9 +498,19 @@ void GuiDC::drawRectangle(int x, int y, int w, int h)
     // The outline: the pen's width of outermost rows and columns.
     const int pw = pen_.drawnWidth();
     if (2 * pw >= x1 - x0 || 2 * pw >= y1 - y0) {
-        fillDeviceRect(x0, y0, x1, y1);
+        fillDeviceRect(x0, y0, x1, y1, ink);
         return;
     }
+    if (GuiPixelTarget* t = direct()) {
+        t->begin();
+        t->fillRect(x0, y0, x1, y0 + pw, ink);
+        t->fillRect(x0, y1 - pw, x1, y1, ink);
+        t->fillRect(x0, y0 + pw, x0 + pw, y1 - pw, ink);
+        t->fillRect(x1 - pw, y0 + pw, x1, y1 - pw, ink);
+        t->end();
+        return;
+    }
+    setSourceColor(ink);
     cairo_rectangle(cr_, x0, y0, x1 - x0, pw);
     cairo_rectangle(cr_, x0, y1 - pw, x1 - x0, pw);
     cairo_rectangle(cr_, x0, y0 + pw, pw, y1 - y0 - 2 * pw);
@@ -361,44 +519,50 @@ void GuiDC::drawRectangle(int x, int y, int w, int h)
     cairo_fill(cr_);
 }
 
-void GuiDC::ellipsePath(double x0, double y0, double x1, double y1)
+// An ellipse or rounded rectangle from cached spans, when both its fill and
+// its outline have them and they land wholly on the image; false when it has
+// to be drawn by cairo on the surface.
+bool GuiDC::curvedShapeDirect(int x0, int y0, int x1, int y1, int corner)
 {
-    const double rx = (x1 - x0) / 2;
-    const double ry = (y1 - y0) / 2;
-    cairo_new_sub_path(cr_);
-    if (rx <= 0 || ry <= 0) {
-        cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
-        return;
-    }
-    cairo_save(cr_);
-    cairo_translate(cr_, x0 + rx, y0 + ry);
-    cairo_scale(cr_, rx, ry);
-    cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr_);
-    cairo_close_path(cr_);
-}
+    GuiPixelTarget* t = direct();
+    if (!t) return false;
+    const int w = x1 - x0;
+    const int h = y1 - y0;
+    const int pw = pen_.drawnWidth();
+    const bool thin = 2 * pw >= w || 2 * pw >= h;
+    GuiSpanCache& cache = GuiSpanCache::forThisThread();
+    cache.trim();
+    auto usable = [&](const GuiSpans* s) { return s && s->usable() && s->fitsAt(*t, x0, y0); };
 
-void GuiDC::roundedPath(double x0, double y0, double x1, double y1, double rx, double ry)
-{
-    rx = std::min(rx, (x1 - x0) / 2);
-    ry = std::min(ry, (y1 - y0) / 2);
-    cairo_new_sub_path(cr_);
-    if (rx <= 0 || ry <= 0) {
-        cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
-        return;
+    const bool filled = !brush_.isHollow() || thin;
+    const GuiSpans* fill = nullptr;
+    if (filled) {
+        std::vector<int>& key = cache.newKey();
+        key.insert(key.end(), {kCurvedFill, corner, w, h});
+        fill = cache.find(w, h, 2, [&](cairo_t* cr, int ox, int oy) {
+            curvedPath(cr, ox, oy, ox + w, oy + h, corner, 0);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr);
+        });
     }
-    auto corner = [&](double cx, double cy, double a0, double a1) {
-        cairo_save(cr_);
-        cairo_translate(cr_, cx, cy);
-        cairo_scale(cr_, rx, ry);
-        cairo_arc(cr_, 0, 0, 1, a0, a1);
-        cairo_restore(cr_);
-    };
-    corner(x1 - rx, y0 + ry, -M_PI / 2, 0);
-    corner(x1 - rx, y1 - ry, 0, M_PI / 2);
-    corner(x0 + rx, y1 - ry, M_PI / 2, M_PI);
-    corner(x0 + rx, y0 + ry, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr_);
+    const GuiSpans* outline = fill;
+    if (!thin) {
+        std::vector<int>& key = cache.newKey();
+        key.insert(key.end(), {kCurvedOutline, corner, w, h, pw, pen_.isDashed()});
+        outline = cache.find(w, h, pw + 2, [&](cairo_t* cr, int ox, int oy) {
+            // In white, as every covered pixel of the scratch image has to be.
+            GuiPen coverage = pen_;
+            coverage.setColor(GuiColor(255, 255, 255));
+            curvedPath(cr, ox, oy, ox + w, oy + h, corner, pw / 2.0);
+            strokeWithPen(cr, coverage);
+        });
+    }
+    if ((filled && !usable(fill)) || !usable(outline)) return false;
+    t->begin();
+    if (!brush_.isHollow()) fill->paint(*t, x0, y0, brush_.getColor());
+    outline->paint(*t, x0, y0, pen_.getColor());
+    t->end();
+    return true;
 }
 
 // An ellipse (corner < 0) or a rounded rectangle inside the device box.
@@ -407,29 +571,21 @@ void GuiDC::curvedShape(int x0, int y0, int x1, int y1, int corner)
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
     if (x0 == x1 || y0 == y1) return;
-    auto path = [&](double inset) {
-        cairo_new_path(cr_);
-        if (corner < 0) {
-            ellipsePath(x0 + inset, y0 + inset, x1 - inset, y1 - inset);
-        } else {
-            const double r = std::max(0.0, corner / 2.0 - inset);
-            roundedPath(x0 + inset, y0 + inset, x1 - inset, y1 - inset, r, r);
-        }
-    };
+    if (curvedShapeDirect(x0, y0, x1, y1, corner)) return;
     if (!brush_.isHollow()) {
-        path(0);
+        curvedPath(cr_, x0, y0, x1, y1, corner, 0);
         setSourceColor(brush_.getColor());
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
         cairo_fill(cr_);
     }
     const int pw = pen_.drawnWidth();
     if (2 * pw >= x1 - x0 || 2 * pw >= y1 - y0) {
-        path(0);
+        curvedPath(cr_, x0, y0, x1, y1, corner, 0);
         setSourceColor(pen_.getColor());
         cairo_fill(cr_);
         return;
     }
-    path(pw / 2.0);
+    curvedPath(cr_, x0, y0, x1, y1, corner, pw / 2.0);
     outlinePath();
 }
 
@@ -468,8 +624,7 @@ void GuiDC::drawText(int x, int y, const char* text)
     const int baseline = isPrinter() ? devY(y) : devY(y) - m.descent;
     const int w = text_->width(font_, text);
     if (!brush_.isHollow()) {
-        setSourceColor(brush_.getColor());
-        fillDeviceRect(px, baseline - m.ascent, px + w, baseline + m.descent);
+        fillDeviceRect(px, baseline - m.ascent, px + w, baseline + m.descent, brush_.getColor());
     }
     PangoLayout* layout = text_->layoutFor(font_, text);
     setSourceColor(pen_.getColor());

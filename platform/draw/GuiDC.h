@@ -20,6 +20,9 @@
 //   - a polygon is filled with the brush by the even-odd rule when the fill
 //     rule is GUI_FILL_EVEN_ODD (12), else by the winding rule, and outlined;
 //   - a hollow brush fills nothing; a dashed pen is 1 pixel wide.
+//   On an RGB image these contexts write rectangles and lines straight into
+//   the pixels and copy the other shapes from what cairo rasterised for the
+//   same shape before (GuiRaster.h): the pixels are cairo's own.
 // * Text: Windows-1252 bytes, one line, never wrapped. textHeight() answers
 //   ascent + descent of the current font in whole units (both also out);
 //   textWidth() the rounded logical advance. Memory and screen contexts place
@@ -42,8 +45,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class GuiBitmap;
+class GuiPixelTarget;
 class GuiTextEngine;
 
 constexpr int GUI_FILL_EVEN_ODD = 12;
@@ -137,26 +142,34 @@ protected:
     // Called before every drawing operation that reaches the surface.
     virtual void willDraw() {}
     cairo_t* cairo() const { return cr_; }
+    // Whether a pixel-exact context may write its shapes' pixels straight
+    // into the image (on by default); off, every shape goes through cairo on
+    // the surface itself, pixel for pixel the same.
+    void allowDirectPixels(bool allow) { directAllowed_ = allow; }
 
 private:
     int devX(int x) const;
     int devY(int y) const;
     bool pixelExact() const { return kind_ == GuiDCKind::screen; }
     bool ready();
+    GuiPixelTarget* direct() const;  // the image, when shapes may be written into it
     void setSourceColor(const GuiColor& c);
-    void fillDeviceRect(int x0, int y0, int x1, int y1);  // half-open, in the source colour
+    void fillDeviceRect(int x0, int y0, int x1, int y1, const GuiColor& c);  // half-open
     void thinLine(int x0, int y0, int x1, int y1, int& dashPhase);
     void pixelLine(int x0, int y0, int x1, int y1, int& dashPhase);
     void vectorLine(int x0, int y0, int x1, int y1);
     void outlinePath();  // strokes the current path with the pen
-    void ellipsePath(double x0, double y0, double x1, double y1);
-    void roundedPath(double x0, double y0, double x1, double y1, double rx, double ry);
+    void fillPolygonPixels(const GuiPoint* points, int count, int fillRule);
+    bool curvedShapeDirect(int x0, int y0, int x1, int y1, int corner);
     void curvedShape(int x0, int y0, int x1, int y1, int corner);
 
     GuiDCKind kind_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::unique_ptr<GuiTextEngine> text_;
+    std::unique_ptr<GuiPixelTarget> pixels_;  // the image, when written directly
+    bool directAllowed_ = true;
+    std::vector<GuiPoint> devicePoints_;  // a polygon's corners in device pixels
     GuiPen pen_;
     GuiBrush brush_;
     GuiFont font_;

@@ -19,15 +19,13 @@ struct Offered {
   int status;  // of the library's selection
 };
 
-// The application's 20 names in the order of its list. The MH1 records of
-// R410A and R508B are not there yet: their selection answers "Refrigerant
-// not found" until they land, then they join the answering rows. R123A has
-// no reference data and stays refused.
+// The application's 20 names in the order of its list. R123A has no
+// reference data and stays refused.
 const Offered kOffered[] = {
     {"R12", -10, 0},   {"R22", -10, 0},   {"R134A", -10, 0}, {"R404A", -10, 0}, {"R407C", -10, 0},
     {"R502", -10, 0},  {"R507", -10, 0},  {"R717", -10, 0},  {"R23", -55, 0},   {"R123", 0, 0},
-    {"R123A", -10, 6}, {"R124", -10, 0},  {"R125", -10, 0},  {"R508B", -85, 6}, {"R290", -10, 0},
-    {"R600", -10, 0},  {"R600A", -10, 0}, {"R1270", -10, 0}, {"R410A", -10, 6}, {"R744", -40, 0},
+    {"R123A", -10, 6}, {"R124", -10, 0},  {"R125", -10, 0},  {"R508B", -85, 0}, {"R290", -10, 0},
+    {"R600", -10, 0},  {"R600A", -10, 0}, {"R1270", -10, 0}, {"R410A", -10, 0}, {"R744", -40, 0},
 };
 
 class OfferedRefrigerant : public ::testing::TestWithParam<Offered> {

@@ -66,6 +66,12 @@ struct LineTypes {
 
 double number(const std::string& text) { return std::stod(text); }
 
+// Every valve of the series lines is rated down to -60 degC in the catalogue
+// (MINT): below that its low-temperature bit is what the inputs explain.
+int belowValveRating(const LineComponent& r) {
+  return r.typ == COMP_VALVE && r.in.t < -60.0 ? CALC_ERR_T_LOW : 0;
+}
+
 double global(const char* name) {
   return std::stod(BVVar::lookupValue(BVStr((std::string("GLOBVAR.") + name).c_str())));
 }
@@ -212,12 +218,15 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
   // Saturation pressures at the duty's evaporating and condensing
   // temperatures, bar, from the fluids' reference equations of state (the
   // blends R502 and R507: the geometric mean of bubble and dew pressure,
-  // which is the single saturation pressure of their records).
+  // which is the single saturation pressure of their records; R410A and
+  // R508B: the bubble pressure, and the dew pressure on the dry suction and
+  // discharge lines).
   struct Duty {
     const char* refrig;
     const char* tEvap;
     const char* tCond;
     double pEvap, pCond;
+    double pEvapDew = 0, pCondDew = 0;
   };
   const Duty duties[] = {
       {"R12", "-10", "25", 2.1878, 6.5057},   {"R22", "-10", "25", 3.5479, 10.439},
@@ -228,11 +237,11 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
       {"R123", "0", "40", 0.32645, 1.5447},
       // the low-temperature stage of a cascade
       {"R23", "-80", "-30", 1.1370, 10.074},
-  };
-  // Every valve of these lines is rated down to -60 degC in the catalogue
-  // (MINT): below that its low-temperature bit is what the inputs explain.
-  const auto explained = [](const LineComponent& r) {
-    return r.typ == COMP_VALVE && r.in.t < -60.0 ? CALC_ERR_T_LOW : 0;
+      // the MH1 blends: R410A (Lemmon's pseudo-pure equation, Int. J.
+      // Thermophys. 24 (2003)) at the default duty, R508B (the R23/R116
+      // mixture, 62.7/37.3 mol%) as the low stage of a cascade
+      {"R410A", "-10", "25", 5.7460, 16.572, 5.7268, 16.521},
+      {"R508B", "-85", "-25", 1.1784, 14.031, 1.1562, 14.031},
   };
   const LineTypes types = {"TUW straight", "XE", "CUZA", "MUV straight"};
   for (const Duty& d : duties) {
@@ -248,7 +257,12 @@ TEST_F(SeriesLines, EveryOfferedHalocarbonOnEveryLineOfEveryPlant) {
         // gravity plant's liquid line it would throttle R124's liquid below
         // the 5 m column's subcooling.
         set(lists_.series[8], "OPENING", "100");
-        checkLine(line, d.pEvap, d.pCond, explained);
+        // A blend's wet return enters at the bubble temperature, the
+        // model's wet mix lies a little up the glide.
+        const bool glide = d.pEvapDew > 0;
+        firstRise_ = glide ? 1.0 : 0.1;
+        const bool dew = glide && (line == 4 || line == 5);
+        checkLine(line, dew ? d.pEvapDew : d.pEvap, dew ? d.pCondDew : d.pCond, belowValveRating);
         // every state inside the refrigerant's range
         const double tmin = R_Tsatmin(), tgasmax = R_Tgasmax();
         const double pmin = R_Psatmin() / 1e5, pmax = R_Psatmax() / 1e5;
@@ -531,8 +545,8 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
   // its range, every line of every plant. Saturation pressures at the
   // duty's temperatures, bar, from the reference equations of state (R502
   // and R507: the geometric mean of bubble and dew pressure, their records'
-  // single pressure; R404A and R407C: bubble, and dew on the dry suction
-  // and discharge lines).
+  // single pressure; R404A, R407C, R508B and R410A: bubble, and dew on the
+  // dry suction and discharge lines).
   // pTol: what the model reaches (the hydrocarbons' cubic equation about
   // 2.5 %). The regulating valve stands wide open on the liquid line
   // without gas and the wet suction line: half open it throttles the
@@ -565,16 +579,14 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
       {"R123A", "-10", "25", 0, 0, 0, false},
       {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
       {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},
-      // The MH1 records of R508B and R410A are not there yet: both rows
-      // switch to computed lines when they land (R508B: bubble 1.1784 and
-      // dew 1.1562 bar at -85 degC, 14.031 bar at -25 degC; R410A 5.7460 /
-      // 5.7268 bar at -10 degC, 16.572 / 16.521 bar at 25 degC).
-      {"R508B", "-85", "-25", 0, 0, 0, false},
+      // above the catalogue's -60 degC (its cascade duty at -85 degC: see
+      // EveryOfferedHalocarbonOnEveryLineOfEveryPlant)
+      {"R508B", "-55", "-30", 4.8838, 11.986, 0.002, true, 4.8745, 11.986},
       {"R290", "-10", "25", 3.4528, 9.5207, 0.025, true},
       {"R600", "-10", "25", 0.69553, 2.4329, 0.025, true},
       {"R600A", "-10", "25", 1.0845, 3.5067, 0.025, true},
       {"R1270", "-10", "25", 4.2814, 11.544, 0.025, true},
-      {"R410A", "-10", "25", 0, 0, 0, false},
+      {"R410A", "-10", "25", 5.7460, 16.572, 0.002, true, 5.7268, 16.521},
       {"R744", "-40", "-5", kCo2PsatMinus40, kCo2PsatMinus5, 0.002, true},
   };
   ASSERT_EQ(sizeof duties / sizeof duties[0], 20u);

@@ -17,6 +17,7 @@ struct SelectCase {
     const char* (*current)();
     int index;
     const char* name;
+    int status;
 };
 
 const char* mh1Name()
@@ -30,21 +31,30 @@ const char* mh2Name()
 
 }  // namespace
 
-TEST_F(Mh12Core, SelectionOfRecordsWithoutCoefficients)
+TEST_F(Mh12Core, SelectionOfRecords)
 {
-    // Neither table has coefficients yet: every row is made current and
-    // refused with status 6; an index of another model gets "None".
+    // The MH2 table has no coefficients: its rows are made current and
+    // refused with status 6. The MH1 rows are selected; an index of another
+    // model gets "None" (R410A's data) with status 6.
     const SelectCase cases[] = {
-        {"MH2", SelectMH2Const, mh2Name, kRowR407A, "R407A"}, {"MH2", SelectMH2Const, mh2Name, kRowR407B, "R407B"},
-        {"MH2", SelectMH2Const, mh2Name, 0, "None"},          {"MH2", SelectMH2Const, mh2Name, 24, "None"},
-        {"MH1", SelectMH1Const, mh1Name, kRowR410A, "R410A"}, {"MH1", SelectMH1Const, mh1Name, kRowR508B, "R508B"},
-        {"MH1", SelectMH1Const, mh1Name, kRowR407A, "None"},
+        {"MH2", SelectMH2Const, mh2Name, kRowR407A, "R407A", 6}, {"MH2", SelectMH2Const, mh2Name, kRowR407B, "R407B", 6},
+        {"MH2", SelectMH2Const, mh2Name, 0, "None", 6},          {"MH2", SelectMH2Const, mh2Name, 24, "None", 6},
+        {"MH1", SelectMH1Const, mh1Name, kRowR410A, "R410A", 0}, {"MH1", SelectMH1Const, mh1Name, kRowR508B, "R508B", 0},
+        {"MH1", SelectMH1Const, mh1Name, kRowR407A, "None", 6},
     };
     for (const SelectCase& c : cases) {
         ErrorReset();
-        EXPECT_EQ(c.select(c.index), 6) << c.module << " " << c.index;
+        EXPECT_EQ(c.select(c.index), c.status) << c.module << " " << c.index;
         EXPECT_STREQ(c.current(), c.name) << c.module << " " << c.index;
     }
+    // "None" answers with R410A's coefficients.
+    ErrorReset();
+    SelectMH1Const(kRowR410A);
+    const double p = PsatliqT_MH1(273.15);
+    ErrorReset();
+    SelectMH1Const(kRowR407A);
+    hxlibStatus = 0;
+    EXPECT_EQ(PsatliqT_MH1(273.15), p);
     // "None" carries the data of the first refrigerant.
     EXPECT_EQ(mh2Records[0].tcrit, 355.9);
     EXPECT_EQ(mh1Records[0].pcrit, 4926.1);
@@ -57,11 +67,6 @@ TEST_F(Mh12Core, SelectionOfRecordsWithoutCoefficients)
     EXPECT_EQ(hxlibStatus, 1);
     hxlibStatus = 0;
     EXPECT_EQ(Tsatmin_MH2(), -1.0);
-    EXPECT_EQ(hxlibStatus, 1);
-    ErrorReset();
-    SelectMH1Const(kRowR508B);
-    hxlibStatus = 0;
-    EXPECT_EQ(DVsatgasT_MH1(-50.0), -1.0);
     EXPECT_EQ(hxlibStatus, 1);
 }
 

@@ -148,7 +148,8 @@ void expectRows(const char* model, const std::vector<Row>& rows)
 
 TEST_F(Mh12Library, RowsWithoutCoefficientsAreRefused)
 {
-    for (int row : {kRowR407A, kRowR407B, kRowR410A, kRowR508B}) {
+    // The MH2 blends have no coefficients (no reference tables to fit them to).
+    for (int row : {kRowR407A, kRowR407B}) {
         EXPECT_EQ(R_SelRefr(row), 6) << row;
         EXPECT_EQ(message(), "Error in routine R_SelRefr => Refrigerant not available or mixture HK0 not defined");
         R_PsatliqT(0.0);

@@ -566,28 +566,21 @@ bool fitGas(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::
             y.push_back(HgasV_MH0(riseA[i].t, riseA[i].v) - HgasV_MH0(riseB[i].t, riseB[i].v));
         return y;
     };
-    double hscale = 0.0;
-    for (const GasPoint& q : pts) hscale = std::max(hscale, std::fabs(q.h));
-    std::vector<double> target, weight;
+    std::vector<double> p, h, target, weight;
+    std::vector<bool> saturated;
     for (const GasPoint& q : pts) {
-        target.push_back(q.p);
-        weight.push_back(1.0 / (kRhoScale * q.p));
+        p.push_back(q.p);
+        h.push_back(q.h);
+        saturated.push_back(q.saturated);
     }
-    for (const GasPoint& q : pts) {
-        target.push_back(q.h);
-        weight.push_back(1.0 / (kHScale * hscale));
-    }
-    for (double r : riseRef) {
-        target.push_back(r);
-        weight.push_back(1.0 / (kRiseScale * std::fabs(r)));
-    }
-    for (size_t i = 0; i < pts.size(); ++i)
-        if (pts[i].saturated) weight[pts.size() + i] *= kSaturatedWeight;
+    const double hscale = jointGasTargets(p, h, saturated, riseRef, target, weight);
     std::vector<double> theta;
     for (int pass = 0; pass < 4; ++pass) {
         if (!fitAffine(g, target, weight, err, &theta)) return false;
-        for (size_t i = 0; i < pts.size(); ++i)
-            weight[i] = densityWeight(pts[i].t, pts[i].rho, pts[i].p) / kRhoScale * (pts[i].saturated ? kSaturatedWeight : 1.0);
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const double v = 1.0 / pts[i].rho;
+            weight[i] = jointGasPressureWeight(v, pts[i].p, dpdvgas_MH0(pts[i].t, v), pts[i].saturated);
+        }
     }
     if (cfg.refineAtPressure) return refineGasAtPressure(cfg, d, g, theta, hscale, err);
     return true;
@@ -814,15 +807,8 @@ void fitSurfaceTension(const FluidConfig& cfg, const FitData& d, MH0ConstRecord&
 // MPa in the SI molar form).
 void setAcentric(const FitData& d, MH0ConstRecord& rec)
 {
-    const double T7 = 0.7 * rec.tcrit;
-    for (size_t i = 0; i + 1 < d.sat.rows.size(); ++i) {
-        const double Ta = d.sat.at(i, "T_C") + kT0, Tb = d.sat.at(i + 1, "T_C") + kT0;
-        if (T7 < Ta || T7 > Tb) continue;
-        const double la = std::log(d.sat.at(i, "p_liq_bar")), lb = std::log(d.sat.at(i + 1, "p_liq_bar"));
-        const double lp = la + (lb - la) * (1.0 / T7 - 1.0 / Ta) / (1.0 / Tb - 1.0 / Ta);
-        rec.acentric = -std::log10(std::exp(lp) / (Pcrit_MH0() / 1e5)) - 1.0;
-        return;
-    }
+    const double p = tableBubblePressure(d, 0.7 * rec.tcrit);
+    if (std::isfinite(p)) rec.acentric = -std::log10(p / (Pcrit_MH0() / 1e5)) - 1.0;
 }
 
 // ---- dilute-gas fits ----------------------------------------------------------
@@ -1015,6 +1001,16 @@ bool fileExists(const std::string& path)
 bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0ConstRecord& rec,
                  FitData& data, std::string& error)
 {
+    if (rec.tsatmax - rec.tsatmin < 1.0 || rec.tcrit <= 0.0) {
+        error = "the record's limits and critical data must be set before fitting";
+        return false;
+    }
+    return loadFitData(refdir, cfg, rec.tsatmin, rec.tsatmax, data, error);
+}
+
+bool loadFitData(const std::string& refdir, const FluidConfig& cfg, double tmin, double tmax, FitData& data,
+                 std::string& error)
+{
     // Saturation: the low-temperature table (below -70 degC) first, where
     // there is one, then the main table; the gas: the dense superheated grid.
     const std::string low = refdir + "/saturation_low/" + (cfg.lowTable != nullptr ? cfg.lowTable : cfg.table) + ".csv";
@@ -1043,10 +1039,6 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
             return false;
         }
     }
-    if (rec.tsatmax - rec.tsatmin < 1.0 || rec.tcrit <= 0.0) {
-        error = "the record's limits and critical data must be set before fitting";
-        return false;
-    }
     data.tlo = 1e300;
     data.thi = -1e300;
     for (size_t r = 0; r < data.sat.rows.size(); ++r) {
@@ -1054,7 +1046,7 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
         bool complete = true;
         for (const char* c : {"p_liq_bar", "rho_liq_kg_m3", "rho_vap_kg_m3", "h_vap_kJ_kg"})
             complete = complete && std::isfinite(data.sat.at(r, c));
-        if (!complete || t < rec.tsatmin || t > rec.tsatmax) continue;
+        if (!complete || t < tmin || t > tmax) continue;
         data.satRows.push_back(r);
         data.tlo = std::min(data.tlo, t);
         data.thi = std::max(data.thi, t);
@@ -1062,7 +1054,7 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, const MH0Con
     for (size_t r = 0; r < data.sup.rows.size(); ++r) {
         const double ts = data.sup.at(r, "Tsat_C");
         const double t = data.sup.at(r, "T_C");
-        if (ts < data.tlo || ts > data.thi || t > rec.tsatmax + 200.0) continue;
+        if (ts < data.tlo || ts > data.thi || t > tmax + 200.0) continue;
         if (!std::isfinite(data.sup.at(r, "rho_kg_m3")) || !std::isfinite(data.sup.at(r, "h_kJ_kg"))) continue;
         data.supRows.push_back(r);
     }
@@ -1112,4 +1104,52 @@ bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, st
     hxlibInputCheck = savedCheck;
     if (!ok) rec.supplied = false;
     return ok;
+}
+
+bool fitAffineSlots(const char* name, const std::vector<double*>& slots,
+                    const std::function<std::vector<double>()>& eval, const std::vector<double>& target,
+                    const std::vector<double>& weight, std::string& error)
+{
+    AffineGroup g = slotGroup(name, slots, eval);
+    return fitAffine(g, target, weight, error);
+}
+
+double jointGasTargets(const std::vector<double>& p, const std::vector<double>& h,
+                       const std::vector<bool>& saturated, const std::vector<double>& rises,
+                       std::vector<double>& target, std::vector<double>& weight)
+{
+    double hscale = 0.0;
+    for (double x : h) hscale = std::max(hscale, std::fabs(x));
+    target.clear();
+    weight.clear();
+    for (double x : p) {
+        target.push_back(x);
+        weight.push_back(1.0 / (kRhoScale * x));
+    }
+    for (size_t i = 0; i < h.size(); ++i) {
+        target.push_back(h[i]);
+        weight.push_back(1.0 / (kHScale * hscale) * (saturated[i] ? kSaturatedWeight : 1.0));
+    }
+    for (double r : rises) {
+        target.push_back(r);
+        weight.push_back(1.0 / (kRiseScale * std::fabs(r)));
+    }
+    return hscale;
+}
+
+double jointGasPressureWeight(double v, double p, double dpdv, bool saturated)
+{
+    const double slope = std::fabs(v * dpdv);
+    return 1.0 / std::max(slope, 0.05 * p) / kRhoScale * (saturated ? kSaturatedWeight : 1.0);
+}
+
+double tableBubblePressure(const FitData& d, double T)
+{
+    for (size_t i = 0; i + 1 < d.sat.rows.size(); ++i) {
+        const double Ta = d.sat.at(i, "T_C") + kT0, Tb = d.sat.at(i + 1, "T_C") + kT0;
+        if (T < Ta || T > Tb) continue;
+        const double la = std::log(d.sat.at(i, "p_liq_bar")), lb = std::log(d.sat.at(i + 1, "p_liq_bar"));
+        return std::exp(la + (lb - la) * (1.0 / T - 1.0 / Ta) / (1.0 / Tb - 1.0 / Ta));
+    }
+    return std::nan("");
 }

@@ -13,6 +13,8 @@
 #include "fluids.h"
 #include "marhou0/marhou0.h"
 #include "mbwr_fit.h"
+#include "mh1_fit.h"
+#include "mh1_fluids.h"
 #include "prsv1_fit.h"
 #include "prsv1_fluids.h"
 #include "report.h"
@@ -29,14 +31,16 @@ void usage()
         "       propfit --list\n"
         "       propfit --model prsv1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "       propfit --model mbwr --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
+        "       propfit --model mh1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
         "  --fit-all  fits every record the tool knows, one after the other\n"
         "  --write    then rewrites the record source (hxlib/src/marhou0/marhou0_records.cpp)\n"
         "  --check    prints the deviation report of the built-in record\n"
         "  --report   writes the accuracy report of every built-in fitted record (Markdown)\n"
         "  --list     lists the records the tool knows how to fit\n"
-        "  --model    prsv1 or mbwr: the commands act on the PRSV1 records (hxlib/src/prsv1/prsv1_records.cpp)\n"
-        "             or the MBWR adapter's (hxlib/src/mbwr/mbwr_records.cpp); --report covers every model\n");
+        "  --model    prsv1, mbwr or mh1: the commands act on the PRSV1 records\n"
+        "             (hxlib/src/prsv1/prsv1_records.cpp), the MBWR adapter's (hxlib/src/mbwr/mbwr_records.cpp)\n"
+        "             or the MH1 records (hxlib/src/marhou1/mh1_records.cpp); --report covers every model\n");
 }
 
 int findRecord(const std::vector<MH0ConstRecord>& table, const char* name)
@@ -120,6 +124,15 @@ int writeReport(const std::string& refdir, const std::string& out)
         return 1;
     }
     appendix += mbwrPart;
+    std::vector<DeviationReport> mh1;
+    std::vector<std::string> mh1Notes;
+    if (!mh1Reports(refdir, mh1, mh1Notes, error)) {
+        std::fprintf(stderr, "propfit: %s\n", error.c_str());
+        return 1;
+    }
+    appendix += mh1Summary(mh1) + "\n";
+    for (const std::string& n : mh1Notes) appendix += n + "\n";
+    for (const DeviationReport& r : mh1) appendix += recordSection(r);
     if (!writeAccuracyReport(out, reports, notes, error, appendix)) {
         std::fprintf(stderr, "propfit: %s\n", error.c_str());
         return 1;
@@ -161,7 +174,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (model != "mh0" && model != "prsv1" && model != "mbwr") {
+    if (model != "mh0" && model != "prsv1" && model != "mbwr" && model != "mh1") {
         usage();
         return 2;
     }
@@ -170,6 +183,7 @@ int main(int argc, char** argv)
         for (const Prsv1FitConfig& f : prsv1FitConfigs())
             std::printf("%s (PRSV1, tables %s, %s)\n", f.record, f.table, f.lowTable);
         std::printf("%s", mbwrRecordList().c_str());
+        for (const Mh1FitConfig& f : mh1FitConfigs()) std::printf("%s (MH1, tables %s, %s)\n", f.record, f.table, f.lowTable);
         return 0;
     }
     const int modes = int(fit) + int(fitAll) + int(check) + int(!report.empty());
@@ -180,6 +194,7 @@ int main(int argc, char** argv)
     if (!report.empty()) return writeReport(refdir, report);
     if (model == "prsv1") return prsv1Command(refdir, record, fitAll, fit || fitAll, out);
     if (model == "mbwr") return mbwrCommand(refdir, record, fitAll, fit || fitAll, out);
+    if (model == "mh1") return mh1Command(refdir, record, fitAll, fit || fitAll, out);
 
     std::vector<MH0ConstRecord> table(mh0Records, mh0Records + kMH0RecordCount);
     if (fitAll) {

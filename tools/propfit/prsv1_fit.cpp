@@ -18,6 +18,7 @@
 #include "prsv1/prsv1.h"
 #include "prsv1_fluids.h"
 #include "table.h"
+#include "recordtool.h"
 #include "textfile.h"
 
 namespace {
@@ -129,13 +130,6 @@ bool loadData(const std::string& refdir, const Prsv1FitConfig& cfg, Data& d, std
     if (!readSup(refdir + "/superheated_dense/" + cfg.table + ".csv", d.sup, error)) return false;
     if (!readSup(refdir + "/superheated/" + cfg.table + ".csv", d.sup, error)) return false;
     return readSurfaceTension(refdir + "/surface_tension.csv", cfg.table, d.st, error);
-}
-
-const PRSV1ConstRecord* findRecord(const std::vector<PRSV1ConstRecord>& table, const char* name)
-{
-    for (const PRSV1ConstRecord& r : table)
-        if (r.id != 0 && std::strcmp(r.name, name) == 0) return &r;
-    return nullptr;
 }
 
 // ---- derived fields -------------------------------------------------------------
@@ -894,26 +888,6 @@ DeviationReport deviations(const Prsv1FitConfig& cfg, const Data& d, const PRSV1
     return rep;
 }
 
-void printReport(const DeviationReport& rep)
-{
-    std::printf("%s against reference tables %s: saturation %g..%g C, superheated %zu rows\n", rep.record.c_str(),
-                rep.table.c_str(), rep.tlo, rep.thi, rep.supRows);
-    std::printf("  %-44s %-4s %4s %9s %9s %9s  %4s %9s %9s %9s\n", "property", "dev", "n", "max|dev|", "mean|dev|",
-                "worst at", "n", "max|dev|", "mean|dev|", "worst at");
-    for (const DevRow& r : rep.rows) {
-        std::printf("  %-44s %-4s %4d %9.4f %9.4f %9g", r.property.c_str(), r.relative ? "%" : "abs", r.full.n,
-                    r.full.max, r.full.mean(), r.full.at);
-        if (r.saturated) std::printf("  %4d %9.4f %9.4f %9g", r.work.n, r.work.max, r.work.mean(), r.work.at);
-        if (r.failed > 0) std::printf("  (%d calls failed)", r.failed);
-        std::printf("\n");
-    }
-    if (rep.badStatus != 0) {
-        std::printf("  %d model calls left a nonzero status word, at t =", rep.badStatus);
-        for (double t : rep.badAt) std::printf(" %g", t);
-        std::printf(" degC\n");
-    }
-}
-
 // ---- record source ---------------------------------------------------------------------
 
 std::string num(double v)
@@ -921,19 +895,9 @@ std::string num(double v)
     return shortestNumber(v);
 }
 
-// Wraps a comment text at about 100 columns.
 void comment(std::ostringstream& o, const std::string& text)
 {
-    std::istringstream words(text);
-    std::string w, line = "//";
-    while (words >> w) {
-        if (line.size() + 1 + w.size() > 100) {
-            o << line << "\n";
-            line = "//";
-        }
-        line += " " + w;
-    }
-    o << line << "\n";
+    o << commentBlock(text);
 }
 
 void emitFit(std::ostringstream& o, const char* name, const MHSatFit& f)
@@ -1055,97 +1019,37 @@ bool writeSource(const std::string& path, const std::vector<PRSV1ConstRecord>& t
 int prsv1Command(const std::string& refdir, const std::string& record, bool all, bool fit, const std::string& out)
 {
     std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
-    std::vector<std::string> names;
-    if (all) {
-        for (const Prsv1FitConfig& c : prsv1FitConfigs()) names.push_back(c.record);
-    } else {
-        names.push_back(record);
-    }
-    for (const std::string& name : names) {
-        const Prsv1FitConfig* cfg = findPrsv1FitConfig(name.c_str());
-        PRSV1ConstRecord* rec = nullptr;
-        for (PRSV1ConstRecord& r : table)
-            if (r.id != 0 && name == r.name) rec = &r;
-        if (cfg == nullptr || rec == nullptr) {
-            std::fprintf(stderr, "propfit: no PRSV1 record or fit settings named %s\n", name.c_str());
-            return 1;
-        }
-        Data d;
-        std::string error;
-        if (!loadData(refdir, *cfg, d, error) || (fit && !fitRecord(refdir, *cfg, d, *rec, error))) {
-            std::fprintf(stderr, "propfit: %s: %s\n", name.c_str(), error.c_str());
-            return 1;
-        }
-        printReport(deviations(*cfg, d, *rec));
-    }
-    if (!out.empty()) {
-        std::string error;
-        if (!writeSource(out, table, error)) {
-            std::fprintf(stderr, "propfit: %s\n", error.c_str());
-            return 1;
-        }
-        std::printf("wrote %s\n", out.c_str());
-    }
-    return 0;
+    return recordCommand<PRSV1ConstRecord, Prsv1FitConfig>(
+        table, prsv1FitConfigs(), findPrsv1FitConfig, record, all, out,
+        [&](const Prsv1FitConfig& cfg, PRSV1ConstRecord& rec, std::string& error) {
+            Data d;
+            if (!loadData(refdir, cfg, d, error) || (fit && !fitRecord(refdir, cfg, d, rec, error))) return false;
+            printReportTable(deviations(cfg, d, rec));
+            return true;
+        },
+        [&table](const std::string& path, std::string& error) { return writeSource(path, table, error); });
 }
 
 bool prsv1Reports(const std::string& refdir, std::vector<DeviationReport>& reports, std::vector<std::string>& notes,
                   std::string& error)
 {
-    const std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
-    for (const Prsv1FitConfig& cfg : prsv1FitConfigs()) {
-        const PRSV1ConstRecord* rec = findRecord(table, cfg.record);
-        if (rec == nullptr) continue;
-        Data d;
-        if (!loadData(refdir, cfg, d, error)) return false;
-        reports.push_back(deviations(cfg, d, *rec));
-        notes.push_back(std::string("- ") + cfg.record + ": " + cfg.note);
-    }
-    return true;
+    std::vector<PRSV1ConstRecord> table(prsv1Records, prsv1Records + kPRSV1RecordCount);
+    return recordReports<PRSV1ConstRecord, Prsv1FitConfig>(
+        table, prsv1FitConfigs(), [](const PRSV1ConstRecord&) { return true; },
+        [&refdir](const Prsv1FitConfig& cfg, const PRSV1ConstRecord& rec, DeviationReport& r, std::string& error) {
+            Data d;
+            if (!loadData(refdir, cfg, d, error)) return false;
+            r = deviations(cfg, d, rec);
+            return true;
+        },
+        reports, notes, error);
 }
 
 std::string prsv1Summary(const std::vector<DeviationReport>& reports)
 {
-    struct Target {
-        const char* label;
-        std::vector<const char*> rows;
-        double limit;
-    };
-    const std::vector<Target> targets = {
-        {"saturation pressure", {"bubble pressure", "dew pressure"}, 0.3},
-        {"liquid density", {"saturated-liquid density"}, 1.0},
-        {"enthalpy of vaporisation", {"enthalpy of vaporisation"}, 1.0},
-        {"superheated enthalpy", {"superheated enthalpy"}, 1.0},
-        {"transport fits", {"liquid viscosity", "vapour viscosity", "liquid conductivity", "vapour conductivity"}, 5.0},
-    };
-    std::ostringstream o;
-    o << "\n## Summary of the PRSV1 records (working range, largest deviation in %)\n\n"
-         "The cubic model of the blends R404A and R407C (`hxlib/src/prsv1/prsv1_records.cpp`), against the\n"
-         "pseudo-pure tables of each blend and, below -70 degC, the full-mixture tables. A value above\n"
-         "its target is marked **missed**.\n\n"
-         "| record | tables | working range degC |";
-    for (const Target& t : targets) o << " " << t.label << " (" << t.limit << ") |";
-    o << "\n| --- | --- | --- |";
-    for (size_t i = 0; i < targets.size(); ++i) o << " --- |";
-    o << "\n";
-    for (const DeviationReport& r : reports) {
-        char range[64];
-        std::snprintf(range, sizeof range, "%g..%g", r.wlo, r.whi);
-        o << "| " << r.record << " | " << r.table << " | " << range << " |";
-        for (const Target& t : targets) {
-            double worst = -1.0;
-            for (const char* name : t.rows)
-                for (const DevRow& row : r.rows)
-                    if (row.property == name && row.work.n > 0) worst = std::max(worst, row.work.max);
-            if (worst < 0) {
-                o << " - |";
-                continue;
-            }
-            char buf[48];
-            std::snprintf(buf, sizeof buf, "%.2f%s", worst, worst > t.limit ? " **missed**" : "");
-            o << " " << buf << " |";
-        }
-        o << "\n";
-    }
-    return o.str();
+    return targetSummary("Summary of the PRSV1 records (working range, largest deviation in %)",
+                         "The cubic model of the blends R404A and R407C (`hxlib/src/prsv1/prsv1_records.cpp`), "
+                         "against the pseudo-pure tables of each blend and, below -70 degC, the full-mixture "
+                         "tables.",
+                         reports);
 }

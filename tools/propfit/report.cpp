@@ -29,16 +29,6 @@ bool call(const std::function<double()>& f, double t, DeviationReport& rep, doub
     return countedCall(f, t, rep, value);
 }
 
-// A saturation property against a table column, relative (%) or absolute.
-struct SatProp {
-    const char* name;
-    std::function<double(double)> model;      // model value in table units
-    std::function<double(size_t)> reference;
-    bool relative;
-    bool transport;
-    double lo, hi;                            // range of the correlation, degC
-};
-
 std::string fmt(const char* f, double v)
 {
     char buf[64];
@@ -76,6 +66,118 @@ void DevStat::add(double dev, double where, double superheatK)
     }
 }
 
+void compareSaturation(const FitData& d, const std::vector<SatComparison>& props, DeviationReport& rep)
+{
+    for (const SatComparison& p : props) {
+        DevRow row;
+        row.property = p.name;
+        row.relative = p.relative;
+        row.transport = p.transport;
+        row.lo = std::max(p.lo, rep.tlo);
+        row.hi = std::min(p.hi, rep.thi);
+        for (size_t r : d.satRows) {
+            const double t = d.sat.at(r, "T_C");
+            if (t < row.lo - 1e-9 || t > row.hi + 1e-9) continue;
+            const double ref = p.reference(r);
+            if (!std::isfinite(ref)) continue;
+            double m = 0.0;
+            if (!call([&p, t] { return p.model(t); }, t, rep, m)) {
+                ++row.failed;
+                continue;
+            }
+            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
+            row.full.add(dev, t);
+            if (t >= rep.wlo - 1e-9 && t <= rep.whi + 1e-9) row.work.add(dev, t);
+        }
+        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
+    }
+}
+
+void compareSuperheated(const FitData& d, const std::vector<GasComparison>& props, DeviationReport& rep)
+{
+    for (const GasComparison& p : props) {
+        DevRow row;
+        row.property = p.name;
+        row.relative = p.relative;
+        row.saturated = false;
+        for (size_t r : d.supRows) {
+            const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar");
+            const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
+            const double ref = d.sup.at(r, p.column);
+            if (!std::isfinite(ref)) continue;
+            double m = 0.0;
+            if (!call([&p, t, pr] { return p.model(t, pr); }, t, rep, m)) {
+                ++row.failed;
+                continue;
+            }
+            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
+            row.full.add(dev, ts, dt);
+            if (dt <= rep.superheatMax + 1e-9) row.work.add(dev, ts, dt);
+        }
+        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
+    }
+}
+
+void compareEnthalpyRise(const FitData& d, const std::function<double(double, double)>& enthalpy,
+                         DeviationReport& rep)
+{
+    // From the least superheated row of each saturation temperature to
+    // every other row of it (what a discharge temperature or a heat balance
+    // rests on).
+    DevRow row;
+    row.property = "superheated enthalpy rise";
+    row.saturated = false;
+    double baseTs = 1e300, baseH = 0.0, baseRef = 0.0;
+    bool haveBase = false;
+    for (size_t r : d.supRows) {
+        const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar");
+        const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
+        const double ref = d.sup.at(r, "h_kJ_kg");
+        double m = 0.0;
+        if (!call([&enthalpy, t, pr] { return enthalpy(t, pr); }, t, rep, m)) {
+            ++row.failed;
+            if (ts != baseTs) haveBase = false;
+            continue;
+        }
+        if (ts != baseTs || !haveBase) {
+            baseTs = ts;
+            baseH = m;
+            baseRef = ref;
+            haveBase = true;
+            continue;
+        }
+        const double dev = 100.0 * ((m - baseH) - (ref - baseRef)) / (ref - baseRef);
+        row.full.add(dev, ts, dt);
+        if (dt <= rep.superheatMax + 1e-9) row.work.add(dev, ts, dt);
+    }
+    if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
+}
+
+void compareGasTransport(const FitData& d, const std::vector<GasComparison>& props, DeviationReport& rep)
+{
+    for (const GasComparison& p : props) {
+        for (double tsMax : {1e300, -20.0}) {
+            DevRow row;
+            row.property = p.name + (tsMax > 1e299 ? " (grid)" : " (low pressure)");
+            row.saturated = false;
+            row.transport = true;
+            for (size_t r : d.supRows) {
+                const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar");
+                const double ref = d.sup.at(r, p.column);
+                if (!std::isfinite(ref) || d.sup.at(r, "Tsat_C") > tsMax) continue;
+                double m = 0.0;
+                if (!call([&p, t, pr] { return p.model(t, pr); }, t, rep, m)) {
+                    ++row.failed;
+                    continue;
+                }
+                row.full.add(100.0 * (m - ref) / ref, t);
+                row.work.add(100.0 * (m - ref) / ref, t);
+            }
+            if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
+        }
+    }
+}
+
 DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec)
 {
     DeviationReport rep;
@@ -106,7 +208,7 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
     for (size_t r : d.satRows)
         glide = glide || d.sat.at(r, "p_liq_bar") != d.sat.at(r, "p_vap_bar");
     auto psat = [](double t) { return Psat_MH0(t) * 1e-5; };
-    std::vector<SatProp> props;
+    std::vector<SatComparison> props;
     if (glide) {
         props.push_back({"saturation pressure (bubble)", psat, col("p_liq_bar"), true, false, tlo, thi});
         props.push_back({"saturation pressure (dew)", psat, col("p_vap_bar"), true, false, tlo, thi});
@@ -116,7 +218,7 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
     } else {
         props.push_back({"saturation pressure", psat, col("p_liq_bar"), true, false, tlo, thi});
     }
-    const std::vector<SatProp> more = {
+    const std::vector<SatComparison> more = {
         {"saturated-liquid density", [](double t) { return 1.0 / Vliq_MH0(t); }, col("rho_liq_kg_m3"), true, false, tlo, thi},
         {"saturated-vapour density", [](double t) { return 1.0 / Vsatgas_MH0(t); }, col("rho_vap_kg_m3"), true, false, tlo, thi},
         {"enthalpy of vaporisation", [](double t) { return DHlqgs_MH0(t) * 1e-3; },
@@ -139,130 +241,36 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
          [&d](size_t r) { return referenceSigma(d, d.sat.at(r, "T_C")); }, true, false, tlo, thi},
     };
     props.insert(props.end(), more.begin(), more.end());
-    for (const SatProp& p : props) {
-        DevRow row;
-        row.property = p.name;
-        row.relative = p.relative;
-        row.transport = p.transport;
-        row.lo = std::max(p.lo, tlo);
-        row.hi = std::min(p.hi, thi);
-        for (size_t r : d.satRows) {
-            const double t = d.sat.at(r, "T_C");
-            if (t < p.lo - 1e-9 || t > p.hi + 1e-9) continue;
-            const double ref = p.reference(r);
-            if (!std::isfinite(ref)) continue;
-            double m = 0.0;
-            if (!call([&p, t] { return p.model(t); }, t, rep, m)) {
-                ++row.failed;
-                continue;
-            }
-            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
-            row.full.add(dev, t);
-            if (t >= rep.wlo - 1e-9 && t <= rep.whi + 1e-9) row.work.add(dev, t);
-        }
-        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
-    }
-    struct SupProp {
-        const char* name;
-        const char* column;
-        std::function<double(double, double)> model;
-        bool relative;
+    compareSaturation(d, props, rep);
+    // Pressures reach the model in Pa.
+    compareSuperheated(d,
+                       {{"superheated density", "rho_kg_m3",
+                         [](double t, double p) { return 1.0 / Vgas_MH0(t, p * 1e5); }, true},
+                        {"superheated enthalpy", "h_kJ_kg",
+                         [](double t, double p) { return Hgas_MH0(t, p * 1e5) * 1e-3; }, true},
+                        {"superheated entropy (kJ/kgK)", "s_kJ_kgK",
+                         [](double t, double p) { return Sgas_MH0(t, p * 1e5) * 1e-3; }, false},
+                        {"superheated cp", "cp_kJ_kgK",
+                         [](double t, double p) { return CPgas_MH0(t, p * 1e5) * 1e-3; }, true}},
+                       rep);
+    compareEnthalpyRise(d, [](double t, double p) { return Hgas_MH0(t, p * 1e5) * 1e-3; }, rep);
+    const auto pa = [](double (*f)(double, double)) {
+        return [f](double t, double p) { return f(t, p * 1e5); };
     };
-    const std::vector<SupProp> sup = {
-        {"superheated density", "rho_kg_m3", [](double t, double p) { return 1.0 / Vgas_MH0(t, p); }, true},
-        {"superheated enthalpy", "h_kJ_kg", [](double t, double p) { return Hgas_MH0(t, p) * 1e-3; }, true},
-        {"superheated entropy (kJ/kgK)", "s_kJ_kgK", [](double t, double p) { return Sgas_MH0(t, p) * 1e-3; }, false},
-        {"superheated cp", "cp_kJ_kgK", [](double t, double p) { return CPgas_MH0(t, p) * 1e-3; }, true},
-    };
-    for (const SupProp& p : sup) {
-        DevRow row;
-        row.property = p.name;
-        row.relative = p.relative;
-        row.saturated = false;
-        for (size_t r : d.supRows) {
-            const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
-            const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
-            const double ref = d.sup.at(r, p.column);
-            if (!std::isfinite(ref)) continue;
-            double m = 0.0;
-            if (!call([&p, t, pr] { return p.model(t, pr); }, t, rep, m)) {
-                ++row.failed;
-                continue;
-            }
-            const double dev = p.relative ? 100.0 * (m - ref) / ref : m - ref;
-            row.full.add(dev, ts, dt);
-            if (dt <= cfg.superheatMax + 1e-9) row.work.add(dev, ts, dt);
-        }
-        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
-    }
-    {
-        // The enthalpy rise at one pressure: from the least superheated row
-        // of each saturation temperature to every other row of it (what a
-        // discharge temperature or a heat balance rests on).
-        DevRow row;
-        row.property = "superheated enthalpy rise";
-        row.saturated = false;
-        double baseTs = 1e300, baseH = 0.0, baseRef = 0.0;
-        bool haveBase = false;
-        for (size_t r : d.supRows) {
-            const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
-            const double ts = d.sup.at(r, "Tsat_C"), dt = d.sup.at(r, "superheat_K");
-            const double ref = d.sup.at(r, "h_kJ_kg");
-            double m = 0.0;
-            if (!call([t, pr] { return Hgas_MH0(t, pr) * 1e-3; }, t, rep, m)) {
-                ++row.failed;
-                if (ts != baseTs) haveBase = false;
-                continue;
-            }
-            if (ts != baseTs || !haveBase) {
-                baseTs = ts;
-                baseH = m;
-                baseRef = ref;
-                haveBase = true;
-                continue;
-            }
-            const double dev = 100.0 * ((m - baseH) - (ref - baseRef)) / (ref - baseRef);
-            row.full.add(dev, ts, dt);
-            if (dt <= cfg.superheatMax + 1e-9) row.work.add(dev, ts, dt);
-        }
-        if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
-    }
-    // Gas viscosity and conductivity at temperature and pressure, by
-    // correlation, against the superheated grid: the whole grid and the low
-    // pressures (the rows of saturation temperatures up to -20 degC).
-    const std::vector<SupProp> gas = {
-        {"gas viscosity, dilute value", "visc_Pa_s", [](double t, double) { return DVgasDiluteT_MH0(t + kT0); }, true},
-        {"gas viscosity 1 Reichenberg", "visc_Pa_s",
-         [](double t, double p) { return DVgasReichenberg_MH0(t, p, DVgasLowPres_MH0(t)); }, true},
-        {"gas viscosity 2 Lucas", "visc_Pa_s", DVgasLucas_MH0, true},
-        {"gas viscosity 4 Chung et al.", "visc_Pa_s", DVgasChung_MH0, true},
-        {"gas viscosity 3,5 Brule-Starling", "visc_Pa_s", DVgasBruleStarling_MH0, true},
-        {"gas conductivity, dilute value", "cond_W_mK", [](double t, double) { return TCgasDiluteT_MH0(t + kT0); }, true},
-        {"gas conductivity 1 Stiel-Thodos", "cond_W_mK", TCgasStielThodos_MH0, true},
-        {"gas conductivity 2 Chung et al.", "cond_W_mK", TCgasChung_MH0, true},
-        {"gas conductivity 3 Ely-Hanley", "cond_W_mK", TCgasElyHanleyTP_MH0, true},
-    };
-    for (const SupProp& p : gas) {
-        for (double tsMax : {1e300, -20.0}) {
-            DevRow row;
-            row.property = std::string(p.name) + (tsMax > 1e299 ? " (grid)" : " (low pressure)");
-            row.saturated = false;
-            row.transport = true;
-            for (size_t r : d.supRows) {
-                const double t = d.sup.at(r, "T_C"), pr = d.sup.at(r, "p_bar") * 1e5;
-                const double ref = d.sup.at(r, p.column);
-                if (!std::isfinite(ref) || d.sup.at(r, "Tsat_C") > tsMax) continue;
-                double m = 0.0;
-                if (!call([&p, t, pr] { return p.model(t, pr); }, t, rep, m)) {
-                    ++row.failed;
-                    continue;
-                }
-                row.full.add(100.0 * (m - ref) / ref, t);
-                row.work.add(100.0 * (m - ref) / ref, t);
-            }
-            if (row.full.n > 0 || row.failed > 0) rep.rows.push_back(row);
-        }
-    }
+    compareGasTransport(
+        d,
+        {{"gas viscosity, dilute value", "visc_Pa_s", [](double t, double) { return DVgasDiluteT_MH0(t + kT0); }, true},
+         {"gas viscosity 1 Reichenberg", "visc_Pa_s",
+          [](double t, double p) { return DVgasReichenberg_MH0(t, p * 1e5, DVgasLowPres_MH0(t)); }, true},
+         {"gas viscosity 2 Lucas", "visc_Pa_s", pa(DVgasLucas_MH0), true},
+         {"gas viscosity 4 Chung et al.", "visc_Pa_s", pa(DVgasChung_MH0), true},
+         {"gas viscosity 3,5 Brule-Starling", "visc_Pa_s", pa(DVgasBruleStarling_MH0), true},
+         {"gas conductivity, dilute value", "cond_W_mK", [](double t, double) { return TCgasDiluteT_MH0(t + kT0); },
+          true},
+         {"gas conductivity 1 Stiel-Thodos", "cond_W_mK", pa(TCgasStielThodos_MH0), true},
+         {"gas conductivity 2 Chung et al.", "cond_W_mK", pa(TCgasChung_MH0), true},
+         {"gas conductivity 3 Ely-Hanley", "cond_W_mK", pa(TCgasElyHanleyTP_MH0), true}},
+        rep);
     MH0UseRecord(nullptr);
     hxlibInputCheck = savedCheck;
     hxlibExtOption = savedExt;
@@ -272,7 +280,11 @@ DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, cons
 
 int printDeviationReport(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec)
 {
-    const DeviationReport rep = computeDeviations(cfg, d, rec);
+    return printReportTable(computeDeviations(cfg, d, rec));
+}
+
+int printReportTable(const DeviationReport& rep)
+{
     std::printf("%s against reference tables %s: saturation %g..%g C (%zu rows), superheated %zu rows\n",
                 rep.record.c_str(), rep.table.c_str(), rep.tlo, rep.thi, rep.satRows, rep.supRows);
     std::printf("  %-36s %-4s %-13s %4s %9s %9s %9s  %-13s %4s %9s %9s %9s\n", "property", "dev", "window degC", "n",

@@ -41,6 +41,45 @@ struct DeviationReport {
     std::vector<double> badAt;
 };
 
+// A saturation property against the tables: the model at t (degC) in the
+// tables' units, the reference value of a saturation row, relative (%) or
+// absolute, compared over lo..hi (degC) as far as the report's saturation
+// range tlo..thi reaches.
+struct SatComparison {
+    std::string name;
+    std::function<double(double)> model;
+    std::function<double(size_t)> reference;
+    bool relative;
+    bool transport;
+    double lo, hi;
+};
+
+// A property of the superheated grid: the model at t (degC) and p (bar) in
+// the tables' units against the grid's column.
+struct GasComparison {
+    std::string name;
+    const char* column;
+    std::function<double(double, double)> model;
+    bool relative;
+};
+
+// The rows these add to `rep` (whose ranges tlo, thi, wlo, whi and
+// superheatMax are set), each model call counted when it leaves a status:
+// saturation properties; gas properties over the grid (working range: the
+// superheat up to superheatMax); the enthalpy rise at one pressure from the
+// least superheated row of each saturation temperature; gas transport
+// correlations over the grid and its low pressures (saturation temperatures
+// up to -20 degC).
+void compareSaturation(const FitData& d, const std::vector<SatComparison>& props, DeviationReport& rep);
+void compareSuperheated(const FitData& d, const std::vector<GasComparison>& props, DeviationReport& rep);
+void compareEnthalpyRise(const FitData& d, const std::function<double(double, double)>& enthalpy,
+                         DeviationReport& rep);
+void compareGasTransport(const FitData& d, const std::vector<GasComparison>& props, DeviationReport& rep);
+
+// Prints a report as a table; returns the number of model calls that left a
+// nonzero status word.
+int printReportTable(const DeviationReport& rep);
+
 // Compares the record with its tables, range checks on (the record is made
 // current through MH0UseRecord and released again).
 DeviationReport computeDeviations(const FluidConfig& cfg, const FitData& d, const MH0ConstRecord& rec);

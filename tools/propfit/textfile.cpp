@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error)
 {
@@ -34,4 +35,18 @@ std::string shortestNumber(double v)
         if (std::strtod(buf, nullptr) == v) break;
     }
     return buf;
+}
+
+std::string commentBlock(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string w, line = "//", out;
+    while (words >> w) {
+        if (line.size() + 1 + w.size() > 100) {
+            out += line + "\n";
+            line = "//";
+        }
+        line += " " + w;
+    }
+    return out + line + "\n";
 }

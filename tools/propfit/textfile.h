@@ -1,5 +1,5 @@
 // Writing a generated file so that a failed write never destroys the old one,
-// and the numbers in it.
+// and the numbers and comments in it.
 #pragma once
 
 #include <string>
@@ -11,3 +11,6 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
 
 // Shortest decimal text that reads back as the same double.
 std::string shortestNumber(double v);
+
+// `text` as "//" comment lines of at most about 100 columns.
+std::string commentBlock(const std::string& text);

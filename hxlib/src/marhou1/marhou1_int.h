@@ -17,8 +17,11 @@ struct MH1Traits {
         {2.0, 2.0},       // TsatliqH
         {2.0, 2.0},       // TsatgasS
         {2.0, 1.0},       // TsatgasV
-        {1.0, 1.0},       // TgasHP
-        {1.0, 2.0},       // TgasSP
+        // TgasHP and TgasSP search from just below the dew temperature: a
+        // gas less than 1 K above its dew point is still a gas (the
+        // flooded evaporator's suction gas is saturated).
+        {-0.1, 1.0},      // TgasHP
+        {-0.1, 2.0},      // TgasSP
         {-1.0, 1.0},      // TgasVP
         -0.1, {0.0, 1.0}, // TgasSV
         {0.0, 10.0},      // PgasTS

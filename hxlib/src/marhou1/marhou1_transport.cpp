@@ -2,6 +2,7 @@
 // hand-over of a vapour fit to the dense-gas correlations at the dew point,
 // the wet-region mixtures, and the module's copy of the gas viscosity and
 // conductivity correlations (T in K, p in kPa, Pa s).
+#include <algorithm>
 #include <cmath>
 
 #include "marhou1_int.h"
@@ -23,6 +24,27 @@ const MH1ConstRecord& rec()
 bool atDewPoint(const MH1SatFit& f)
 {
     return f.form <= -2;
+}
+
+// The dense-gas correlation for the saturated vapour at t in degrees Celsius:
+// at the dew point, its pressure kept inside the gas range (psatmin to
+// psatmax, which a blend's dew pressures overstep by their glide near the
+// ends). Above tsatmax there is no dew point (the gas of a discharge line
+// may be hotter than any saturated vapour): the correlation's value for
+// the gas of the lowest pressure, the dilute gas, with the range status 11
+// as a note; below tsatmin, that gas too, with status 10.
+double dewPointValue(double t, double (*correlation)(double, double))
+{
+    const MH1ConstRecord& r = rec();
+    const double T = t + kT0;
+    const int32_t before = hxlibStatus;
+    const double p = PsatgasT_MH1(T);
+    const bool noDewPoint = hxlibStatus != before;
+    hxlibStatus = before;
+    if (!noDewPoint) return correlation(T, std::min(std::max(p, r.psatmin), r.psatmax));
+    const double v = correlation(T, r.psatmin);
+    if (hxlibStatus == before) hxlibStatus = T < r.tsatmin ? 10 : 11;
+    return v;
 }
 
 double tcliqForm(double t)
@@ -86,14 +108,14 @@ double STsatliqT_MH1(double t)
 double TCsatgasT_MH1(double t)
 {
     if (F1::missing()) return kFail;
-    if (atDewPoint(rec().tcgas)) return TCgasElyHanleyTP_MH1(t + kT0, PsatgasT_MH1(t + kT0));
+    if (atDewPoint(rec().tcgas)) return dewPointValue(t, TCgasElyHanleyTP_MH1);
     return mhfam::fitValue(rec().tcgas, t, 0.0, tcgasForm);
 }
 
 double DVsatgasT_MH1(double t)
 {
     if (F1::missing()) return kFail;
-    if (atDewPoint(rec().dvgas)) return DVgasBruleStarling_MH1(t + kT0, PsatgasT_MH1(t + kT0));
+    if (atDewPoint(rec().dvgas)) return dewPointValue(t, DVgasBruleStarling_MH1);
     return mhfam::fitValue(rec().dvgas, t, 0.0, dvgasForm);
 }
 

@@ -2,6 +2,8 @@
 // check, the number guard and the equation of state.
 #include "mh_family.h"
 
+#include <cfloat>
+
 namespace mhfam {
 
 int32_t checkRange(int32_t pno, double val, double min, double max)
@@ -55,19 +57,50 @@ double MartinHou::dpdT(double T, double v) const
 
 double MartinHou::volume(double T, double p, bool* ok) const
 {
-    double v = R * T / p;
+    // Newton's method over the density, from the ideal gas's. The gas
+    // isotherm is concave in the density, so the steps approach the gas root
+    // from below and do not jump past it (Newton's method over the volume
+    // overshoots near the critical point and ends on the liquid root or
+    // nowhere). The densities seen so far bracket the root: below it a gas
+    // density whose pressure is too low (the pressure rises along the gas
+    // branch, so a lower one lies past its maximum), above it a density
+    // whose pressure is too high or one past the gas branch (where the
+    // isotherm falls). A step that leaves the bracket is replaced by its
+    // bisection; without a gas root the bracket closes on the end of the gas
+    // branch, and there is no volume.
     *ok = false;
+    if (!(p > 0.0) || !(T > 0.0)) return kFail;
+    double lo = 0.0, flo = -p;                        // a gas density below the root
+    double hi = b > 0.0 ? 1.0 / b : HUGE_VAL;         // a density above it, or past the gas branch
+    bool hiAboveRoot = false;                         // hi is a gas density of too high a pressure
+    double rho = p / (R * T);
     for (int n = 1; n <= kVolumeEvaluations; ++n) {
-        const double f = pressure(T, v);
-        if (std::fabs(p - f) < 1e-10) {
+        const double v = 1.0 / rho;
+        const double f = pressure(T, v) - p;
+        if (std::fabs(f) < 1e-10) {
             *ok = std::isfinite(v) && v > b;
-            break;
+            return v;
         }
-        if (n == kVolumeEvaluations) break;
-        v -= (f - p) / dpdv(T, v);
-        if (!std::isfinite(v)) break;
+        const double slope = -dpdv(T, v) * v * v;  // dp/drho
+        if (!std::isfinite(f) || !std::isfinite(slope)) break;
+        if (slope > 0.0 && f < 0.0 && f >= flo) {
+            lo = rho;
+            flo = f;
+        } else {
+            hi = rho;
+            hiAboveRoot = slope > 0.0 && f > 0.0;
+        }
+        // The bracket has closed to the rounding of the numbers: the root
+        // lies in it, unless the gas branch ended there.
+        if (std::isfinite(hi) && hi - lo <= 4.0 * DBL_EPSILON * hi) {
+            *ok = hiAboveRoot;
+            return 1.0 / hi;
+        }
+        double next = slope > 0.0 ? rho - f / slope : lo;
+        if (!(next > lo && next < hi)) next = std::isfinite(hi) ? 0.5 * (lo + hi) : 2.0 * rho;
+        rho = next;
     }
-    return v;
+    return 1.0 / rho;
 }
 
 // G = ln v - ln(v - b) + sum over i of F_i / (R T (i - 1) (v - b)^(i - 1)),

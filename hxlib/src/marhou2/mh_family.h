@@ -182,8 +182,10 @@ struct MartinHou {
     double pressure(double T, double v) const;
     double dpdv(double T, double v) const;
     double dpdT(double T, double v) const;
-    // Newton's method from the ideal-gas volume; *ok is false when it ends
-    // at its evaluation limit, leaves the numbers or lands at or below b.
+    // The gas volume at (T, p): Newton's method from the ideal gas, kept on
+    // the gas branch of the isotherm; *ok is false when there is no gas
+    // root (the pressure lies above the gas branch), at the evaluation
+    // limit, when it leaves the numbers or lands at or below b.
     double volume(double T, double p, bool* ok) const;
 
     // The residual Helmholtz energy over R T and its temperature derivatives.

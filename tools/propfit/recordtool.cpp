@@ -1,0 +1,72 @@
+#include "recordtool.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+std::string targetSummary(const std::string& title, const std::string& intro,
+                          const std::vector<DeviationReport>& reports)
+{
+    struct Target {
+        const char* label;
+        std::vector<const char*> rows;
+        double limit;
+    };
+    const std::vector<Target> targets = {
+        {"saturation pressure", {"bubble pressure", "dew pressure"}, 0.3},
+        {"liquid density", {"saturated-liquid density"}, 1.0},
+        {"enthalpy of vaporisation", {"enthalpy of vaporisation"}, 1.0},
+        {"superheated enthalpy", {"superheated enthalpy"}, 1.0},
+        {"transport fits", {"liquid viscosity", "vapour viscosity", "liquid conductivity", "vapour conductivity"}, 5.0},
+    };
+    std::ostringstream o;
+    o << "\n## " << title << "\n\n" << intro << " A value above its target is marked **missed**.\n\n"
+      << "| record | tables | working range degC |";
+    for (const Target& t : targets) o << " " << t.label << " (" << t.limit << ") |";
+    o << "\n| --- | --- | --- |";
+    for (size_t i = 0; i < targets.size(); ++i) o << " --- |";
+    o << "\n";
+    for (const DeviationReport& r : reports) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g..%g", r.wlo, r.whi);
+        o << "| " << r.record << " | " << r.table << " | " << range << " |";
+        for (const Target& t : targets) {
+            double worst = -1.0;
+            for (const char* name : t.rows)
+                for (const DevRow& row : r.rows)
+                    if (row.property == name && row.work.n > 0) worst = std::max(worst, row.work.max);
+            if (worst < 0) {
+                o << " - |";
+                continue;
+            }
+            char buf[48];
+            std::snprintf(buf, sizeof buf, "%.2f%s", worst, worst > t.limit ? " **missed**" : "");
+            o << " " << buf << " |";
+        }
+        o << "\n";
+    }
+    return o.str();
+}
+
+int runRecordCommand(const std::vector<std::string>& names, const std::string& record, bool all,
+                     const std::string& out,
+                     const std::function<bool(const std::string& name, std::string& error)>& one,
+                     const std::function<bool(const std::string& path, std::string& error)>& write)
+{
+    for (const std::string& name : all ? names : std::vector<std::string>{record}) {
+        std::string error;
+        if (!one(name, error)) {
+            std::fprintf(stderr, "propfit: %s: %s\n", name.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    if (!out.empty()) {
+        std::string error;
+        if (!write(out, error)) {
+            std::fprintf(stderr, "propfit: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("wrote %s\n", out.c_str());
+    }
+    return 0;
+}
