@@ -14,21 +14,45 @@
 
 namespace {
 
-// Percent of a length in a total, for a scroll bar: the thumb never below
-// 5, the position never below 0, neither above 100. A total of 0 or less
-// (an area that ends left of or at the canvas origin) shows the whole
-// content: thumb 100 at position 0.
-void barPercents(int viewLength, int offset, int total, int& shown, int& top)
+// The offset after paging: `top` percent of the area's far edge, not
+// below 0 (and not limited from above).
+int pagedOffset(int top, int farEdge)
 {
-    if (total <= 0) {
-        shown = 100;
-        top = 0;
-        return;
+    const int offset = static_cast<int>(static_cast<long long>(top) * farEdge / 100);
+    return offset < 0 ? 0 : offset;
+}
+
+// The offset after stepping by 10 pixels a step: not below 0, and not past
+// the point where the viewport's far edge meets the area's extent.
+int steppedOffset(int offset, int steps, int extent, int viewLength)
+{
+    offset = std::min(std::max(0, offset + 10 * steps), extent - viewLength);
+    return offset < 0 ? 0 : offset;
+}
+
+// Sets and shows one of the pane's scroll bars in percent of the area's far
+// edge: the thumb never below 5, the position never below 0, neither above
+// 100. A far edge at 0 or less (an area ending left of or at the canvas
+// origin) shows the whole content: thumb 100 at position 0.
+void showScrollBar(bool horizontal, int viewLength, int offset, int farEdge)
+{
+    GuiCanvasPane* pane = GRPage::getPane();
+    if (!pane) return;
+    int shown = 100;
+    int top = 0;
+    if (farEdge > 0) {
+        shown = std::min(100, static_cast<int>(static_cast<long long>(viewLength) * 100 / farEdge));
+        if (shown <= 5) shown = 5;
+        top = std::min(100, static_cast<int>(static_cast<long long>(offset) * 100 / farEdge));
+        if (top <= 0) top = 0;
     }
-    shown = std::min(100, static_cast<int>(static_cast<long long>(viewLength) * 100 / total));
-    if (shown <= 5) shown = 5;
-    top = std::min(100, static_cast<int>(static_cast<long long>(offset) * 100 / total));
-    if (top <= 0) top = 0;
+    if (horizontal) {
+        pane->setHScrollBar(shown, top);
+        pane->showHScrollBar(true);
+    } else {
+        pane->setVScrollBar(shown, top);
+        pane->showVScrollBar(true);
+    }
 }
 
 } // namespace
@@ -105,8 +129,7 @@ void GRCanvas::vPage(int /*shown*/, int top)
 {
     int x0, y0, x1, y1;
     getScrollArea(x0, y0, x1, y1);
-    scrollY_ = static_cast<int>(static_cast<long long>(top) * y1 / 100);
-    if (scrollY_ < 0) scrollY_ = 0;
+    scrollY_ = pagedOffset(top, y1);
     GRPage::redraw(0);
 }
 
@@ -114,19 +137,15 @@ void GRCanvas::hPage(int /*shown*/, int top)
 {
     int x0, y0, x1, y1;
     getScrollArea(x0, y0, x1, y1);
-    scrollX_ = static_cast<int>(static_cast<long long>(top) * x1 / 100);
-    if (scrollX_ < 0) scrollX_ = 0;
+    scrollX_ = pagedOffset(top, x1);
     GRPage::redraw(0);
 }
 
 void GRCanvas::hScroll(int steps)
 {
-    scrollX_ += 10 * steps;
     int x0, y0, x1, y1;
     getScrollArea(x0, y0, x1, y1);
-    const int range = (x1 - x0) - (viewport_.x1 - viewport_.x0);
-    scrollX_ = std::min(std::max(0, scrollX_), range);
-    if (scrollX_ < 0) scrollX_ = 0;
+    scrollX_ = steppedOffset(scrollX_, steps, x1 - x0, viewport_.x1 - viewport_.x0);
     GRPage::redraw(0);
     std::fputs("HEIHSCROLL \n", stdout);
     std::fflush(stdout);
@@ -134,35 +153,20 @@ void GRCanvas::hScroll(int steps)
 
 void GRCanvas::vScroll(int steps)
 {
-    scrollY_ += 10 * steps;
     int x0, y0, x1, y1;
     getScrollArea(x0, y0, x1, y1);
-    const int range = (y1 - y0) - (viewport_.y1 - viewport_.y0);
-    scrollY_ = std::min(std::max(0, scrollY_), range);
-    if (scrollY_ < 0) scrollY_ = 0;
+    scrollY_ = steppedOffset(scrollY_, steps, y1 - y0, viewport_.y1 - viewport_.y0);
     GRPage::redraw(0);
 }
 
 void GRCanvas::updateHScrollBar(int /*x0*/, int /*y0*/, int x1, int /*y1*/)
 {
-    if (!drivesScrollBars_) return;
-    GuiCanvasPane* pane = GRPage::getPane();
-    if (!pane) return;
-    int shown, top;
-    barPercents(viewport_.x1 - viewport_.x0, scrollX_, x1, shown, top);
-    pane->setHScrollBar(shown, top);
-    pane->showHScrollBar(true);
+    if (drivesScrollBars_) showScrollBar(true, viewport_.x1 - viewport_.x0, scrollX_, x1);
 }
 
 void GRCanvas::updateVScrollBar(int /*x0*/, int /*y0*/, int /*x1*/, int y1)
 {
-    if (!drivesScrollBars_) return;
-    GuiCanvasPane* pane = GRPage::getPane();
-    if (!pane) return;
-    int shown, top;
-    barPercents(viewport_.y1 - viewport_.y0, scrollY_, y1, shown, top);
-    pane->setVScrollBar(shown, top);
-    pane->showVScrollBar(true);
+    if (drivesScrollBars_) showScrollBar(false, viewport_.y1 - viewport_.y0, scrollY_, y1);
 }
 
 void GRCanvas::removeBinding(GRBinding* binding) { bindings_.removeValue(binding); }
