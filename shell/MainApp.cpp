@@ -4,13 +4,12 @@
 #include "ShellFileServices.h"
 #include "ShellMenus.h"
 #include "ShellPageServices.h"
+#include "ShellPrompts.h"
 
 #include "GuiBackend.h"
-#include "GuiModal.h"
 
 #include "BVAction.h"
 #include "BVDataBase.h"
-#include "BVMLing.h"
 #include "BVOptions.h"
 
 #include <glib.h>
@@ -155,12 +154,7 @@ void MainApp::exit()
         if (!modified_ || !started_) {
             quit();
         } else {
-            GuiModalRequest question;
-            question.kind = GuiModalKind::message;
-            question.text = BVMLing::text("TXT_WANTSAVE", "Do you want to save?");
-            question.buttons = GuiButtons::yesNoCancel;
-            question.icon = GuiIcon::exclamation;
-            switch (guiRunModal(question).answer) {
+            switch (shellAskWantSave()) {
             case GuiAnswer::yes:
                 // Only a project that was saved may be left behind.
                 if (BVAction::executeByName("ACTION_SAVE", "") == 1 && !quit_) quit();

@@ -105,6 +105,8 @@ public:
     // "Exit now?" was answered Yes: ends the program through the exit
     // sequence; while that sequence runs already, at once.
     void exitFromQuestion();
+    // True while the exit sequence runs.
+    bool isExiting() const { return exiting_; }
     // True once the program has quit (its windows closed, the loop ended).
     bool hasQuit() const { return quit_; }
     // The program's status at its end: 1 after a fatal error record or when

@@ -1,19 +1,21 @@
 #include "ShellFileServices.h"
 
+#include "Preferences.h"
+#include "ProjectFiles.h"
 #include "ShellServiceSlot.h"
 
 ShellFileServices::~ShellFileServices() = default;
 
-void ShellFileServices::readPreferences() {}
-void ShellFileServices::writePreferences() {}
-void ShellFileServices::writeUnitPreferences() {}
+void ShellFileServices::readPreferences() { ::readPreferences(); }
+void ShellFileServices::writePreferences() { ::writePreferences(); }
+void ShellFileServices::writeUnitPreferences() { ::writeUnitPreferences(); }
 
-int ShellFileServices::shellNew(const char* /*argument*/) { return 0; }
-int ShellFileServices::shellOpen(const char* /*argument*/) { return 0; }
-int ShellFileServices::shellClose(const char* /*argument*/) { return 0; }
-int ShellFileServices::shellSaveWithDialog(const char* /*argument*/) { return 0; }
-int ShellFileServices::shellSave(const char* /*argument*/) { return 0; }
-int ShellFileServices::shellSaveAs(const char* /*argument*/) { return 0; }
+int ShellFileServices::shellNew(const char* argument) { return ::shellNew(argument); }
+int ShellFileServices::shellOpen(const char* argument) { return ::shellOpen(argument); }
+int ShellFileServices::shellClose(const char* argument) { return ::shellClose(argument); }
+int ShellFileServices::shellSaveWithDialog(const char* argument) { return ::shellSaveWithDialog(argument); }
+int ShellFileServices::shellSave(const char* argument) { return ::shellSave(argument); }
+int ShellFileServices::shellSaveAs(const char* argument) { return ::shellSaveAs(argument); }
 
 namespace {
 ShellServiceSlot<ShellFileServices> slot;

@@ -4,8 +4,8 @@
 // the handlers of the six project actions.
 //
 // The shell reaches them only through shellFileServices(). The base class
-// stands until the files are built: it reads and writes nothing, and every
-// project action answers 0 (nothing done). Tests install fakes the same way.
+// is the program's own: it hands every call to the preference and project
+// files (Preferences.h, ProjectFiles.h). Tests install fakes the same way.
 #pragma once
 
 class ShellFileServices {

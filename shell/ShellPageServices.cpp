@@ -11,6 +11,8 @@ void ShellPageServices::createPages() { shellCreatePages(); }
 
 void ShellPageServices::redraw(int all) { GRPage::redraw(all); }
 
+void ShellPageServices::showPage(const char* name, int touch) { GRPage::showPage(name, touch); }
+
 bool ShellPageServices::interactionIdle() { return true; }
 
 void ShellPageServices::keyPress(int /*key*/, unsigned /*modifiers*/) {}

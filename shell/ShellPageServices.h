@@ -1,11 +1,11 @@
 // What the set-up, the timer and the main window call of the pages, the
 // canvases and the in-canvas editors: the shared page buffer, the shell's
-// own pages, the full redraw of the current page, whether the canvases'
-// interaction is idle, and keys for the open editor.
+// own pages, the full redraw of the current page, showing a page by name,
+// whether the canvases' interaction is idle, and keys for the open editor.
 //
 // The shell reaches them only through shellPageServices(). The base class
-// is the pages' own: the page buffer, the shell's pages and the redraw of
-// GRPage. Until the canvas input and the editors exist the interaction is
+// is the pages' own: the page buffer, the shell's pages, the redraw and the
+// showing of a page by name of GRPage. Until the canvas input and the editors exist the interaction is
 // always idle and there is never an editor to take a key. Tests install
 // fakes the same way.
 #pragma once
@@ -21,6 +21,9 @@ public:
     virtual void createPages();
     // Redraws the current page; with all not 0 every canvas is drawn again.
     virtual void redraw(int all);
+    // Makes the named page the current one and draws it; with touch not 0
+    // "ACTION_TOUCHSIM" fires.
+    virtual void showPage(const char* name, int touch);
     // True while no button is held, nothing is pressed or dragged and no
     // editor is open.
     virtual bool interactionIdle();

@@ -7,6 +7,8 @@
 
 #include "GuiModal.h"
 
+#include "BVMLing.h"
+
 #include <cstring>
 #include <string>
 
@@ -87,6 +89,16 @@ int shellNotice(const char* text)
     const std::string caption = whole.empty() ? "No message" : whole.substr(0, whole.find('\n'));
     showBox(caption.c_str(), whole.c_str(), GuiButtons::ok);
     return 0;
+}
+
+GuiAnswer shellAskWantSave()
+{
+    GuiModalRequest question;
+    question.kind = GuiModalKind::message;
+    question.text = BVMLing::text("TXT_WANTSAVE", "Do you want to save?");
+    question.buttons = GuiButtons::yesNoCancel;
+    question.icon = GuiIcon::exclamation;
+    return guiRunModal(question).answer;
 }
 
 void rsrcSetStatus(const char* text)

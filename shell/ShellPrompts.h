@@ -11,6 +11,8 @@
 
 #include "BVShell.h"
 
+#include "GuiModal.h"
+
 class MainShell : public BVShell {
 public:
     void setFatalFlag() override;
@@ -39,6 +41,11 @@ MainShell& theMainShell();
 // The handler of "ACTION_NOTICE": a box with the whole text, captioned with
 // its first line ("No message" when it has none), and one OK button.
 int shellNotice(const char* text);
+
+// The save question: the text of "TXT_WANTSAVE" ("Do you want to save?") in
+// a box with an empty caption, Yes, No and Cancel and the exclamation icon.
+// Closing the box answers cancel.
+GuiAnswer shellAskWantSave();
 
 // Shows the text in the toolbar's message field unless it shows already. A
 // null text counts as ""; a text beginning with "THESTRUCT.STATUS" shows as

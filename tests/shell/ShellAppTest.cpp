@@ -17,19 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string saveQuestion = "message [] \"Do you want to save?\" Yes+No+Cancel -> ";
-
-std::string exitNow(const std::string& message, const char* answer)
-{
-    return "question [Yes or No] \"" + message + "\nExit now?\" Yes+No+Cancel -> " + answer;
-}
-
-// A change of a project variable, as an edit makes it.
-void changeProject()
-{
-    BVVar::lookupGlobal(BVStr("_BRIV.PRJ_INFO"), 1)->setCValue(BVStr("Cold store, hall 3"));
-}
-
 // The command id of an entry of the menu bar, by its label.
 int menuEntry(const std::string& menu, const std::string& entry)
 {

@@ -4,8 +4,12 @@
 
 #include "GuiApp.h"
 
+#include "BVVar.h"
+
 #include <gtest/gtest-spi.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,6 +171,9 @@ int FakeApplication::NON_ACTION_UPDATESIM(const char* argument)
     return 0;
 }
 
+void FakeApplication::restoreTaskAfterLoad() { note(trace, onStep, "restoreTaskAfterLoad"); }
+void FakeApplication::clearAllLists() { note(trace, onStep, "clearAllLists"); }
+
 void FakePages::createBuffer(int width, int height)
 {
     note(trace, onStep, "createBuffer " + std::to_string(width) + "x" + std::to_string(height));
@@ -181,6 +188,12 @@ void FakePages::redraw(int all)
 {
     note(trace, onStep, "redraw " + std::to_string(all));
     ShellPageServices::redraw(all);
+}
+// Only recorded: the pages the shell names (the task selection) are the
+// application's, which the minimal application does not make.
+void FakePages::showPage(const char* name, int touch)
+{
+    note(trace, onStep, std::string("showPage ") + name + " " + std::to_string(touch));
 }
 void FakePages::keyPress(int key, unsigned modifiers)
 {
@@ -216,6 +229,39 @@ int StartedShell::start(const std::vector<std::string>& arguments)
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     return guiRunApplication(static_cast<int>(words.size()), argv.data(), AppMain);
+}
+
+int startWithRealFiles(StartedShell& shell)
+{
+    shellSetFileServices(nullptr);
+    if (!std::filesystem::exists(shell.programDirectory() + "briv.prf")) shell.gui.script(GuiAnswer::ok);
+    const int result = shell.start();
+    shell.application.trace.clear();
+    shell.pages.trace.clear();
+    shell.gui.clearModalLog();
+    return result;
+}
+
+void obeyFilePermissions()
+{
+    if (::geteuid() != 0) return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    ::syscall(SYS_capset, &header, data);
+}
+
+void changeProject()
+{
+    BVVar::lookupGlobal(BVStr("_BRIV.PRJ_INFO"), 1)->setCValue(BVStr("Cold store, hall 3"));
+}
+
+const std::string saveQuestion = "message [] \"Do you want to save?\" Yes+No+Cancel -> ";
+
+std::string exitNow(const std::string& message, const char* answer)
+{
+    return "question [Yes or No] \"" + message + "\nExit now?\" Yes+No+Cancel -> " + answer;
 }
 
 std::vector<std::string> dialogLines(const GuiHeadless& gui)

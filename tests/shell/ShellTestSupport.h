@@ -52,6 +52,8 @@ public:
     void appInitMenus() override;
     int appStart(int argc, char** argv) override;
     int NON_ACTION_UPDATESIM(const char* argument) override;
+    void restoreTaskAfterLoad() override;
+    void clearAllLists() override;
     bool isComponentSelected() override { return componentSelected; }
 
     std::vector<std::string> trace;
@@ -69,6 +71,7 @@ public:
     void createBuffer(int width, int height) override;
     void createPages() override;
     void redraw(int all) override;
+    void showPage(const char* name, int touch) override;
     bool interactionIdle() override { return idle; }
     void keyPress(int key, unsigned modifiers) override;
 
@@ -108,6 +111,23 @@ public:
 private:
     TempDir home_;
 };
+
+// The program's start with its own preference and project files (the fakes
+// of the files set aside). The notice of a first start, that the preference
+// file will be created, is answered; the traces of the fakes and the log of
+// the dialogs are cleared after the start. The entry's result.
+int startWithRealFiles(StartedShell& shell);
+
+// Lets file permissions bind this process even when it runs as root, so
+// that a read-only directory refuses writes.
+void obeyFilePermissions();
+
+// A change of a project variable, as an edit makes it.
+void changeProject();
+
+// Lines of dialogLines: the save question and "Exit now?" with the answer.
+extern const std::string saveQuestion;
+std::string exitNow(const std::string& message, const char* answer);
 
 // Every dialog the headless back end showed, one line each.
 std::vector<std::string> dialogLines(const GuiHeadless& gui);

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in a home of its own and drives it with
-# xdotool: the main window opens titled "No project - VelomarTM" on the
-# page "PAGE_MAIN" (its canvas framed and driving the scroll bars), File ->
-# Quit ends it with status 0, and a second start (its directories made by
-# the first) works the same. With --xvfb first it runs itself under
-# xvfb-run on a display number of its own, trying another number when the
-# server cannot start there. Every wait is bounded.
+# xdotool: the first start tells in a notice that the preference file will be
+# created (dismissed with Return), the main window opens titled "No project -
+# VelomarTM" on the page "PAGE_MAIN" (its canvas framed at the pane's left
+# edge) and keeps its 1000 px width, File -> Quit ends it with status 0 and
+# leaves the preference and unit-preference files in the program directory
+# and the listing of the variables in the projects directory; a second start
+# (its directories and files made by the first) asks nothing and works the
+# same. With --xvfb first it runs itself under xvfb-run on a display number
+# of its own, trying another number when the server cannot start there.
+# Every wait is bounded.
 set -u
 if [ "${1:-}" = "--xvfb" ]; then
     shift
@@ -91,13 +95,23 @@ wait_for_page() {
     return 1
 }
 
-# One run: the window opens with its title on the main page, File -> Quit
-# ends the program.
+# One run: on the first start the preference notice is dismissed, the
+# window opens with its title on the main page, File -> Quit ends the program.
 run_once() {
     local run=$1
     (cd "$work" && exec "$program") > "$work/out$run.txt" 2> "$work/err$run.txt" &
     pid=$!
     local wid
+    if [ "$run" = 1 ]; then
+        wid=$(find_window '^Notice$' 60)
+        if [ -z "$wid" ]; then
+            fail "start 1: no notice that the preference file will be created"
+        else
+            xdo windowfocus --sync "$wid"
+            sleep 0.3
+            xdo key Return
+        fi
+    fi
     wid=$(find_window '^No project - VelomarTM$' 60)
     if [ -z "$wid" ]; then
         fail "start $run: no window titled 'No project - VelomarTM'"
@@ -130,6 +144,11 @@ run_once() {
 run_once 1
 [ -d "$XDG_DATA_HOME/velomar/program" ] || fail "no program directory"
 [ -d "$XDG_DATA_HOME/velomar/projects" ] || fail "no projects directory"
+for file in program/briv.prf program/briv.pru projects/briv.dmp; do
+    [ -s "$XDG_DATA_HOME/velomar/$file" ] || fail "no $file after File -> Quit"
+done
+grep -qx '_PREF.LANGUAGE "UK"' "$XDG_DATA_HOME/velomar/program/briv.prf" ||
+    fail "briv.prf does not keep the language"
 if [ -e "$XDG_DATA_HOME/velomar/projects/briv.err" ]; then
     grep -q FATAL "$XDG_DATA_HOME/velomar/projects/briv.err" && fail "fatal error records at start"
 fi

@@ -1,0 +1,40 @@
+// The instance format: the one text format of projects (".zel"), the
+// project template (".tpl"), the preference file (".prf") and the export of
+// the current data. One line per variable: its dotted path, a blank and its
+// value text in double quotes (an array: its path and each element in double
+// quotes); a structure made as a copy of another one is recreated by a line
+//     $INSTANCE <path of the prototype> <path of the copy>
+// written before the lines of its members.
+//
+// Words are separated by blanks (space, tab, carriage return, vertical tab,
+// form feed); a line feed ends a line. A word beginning with a double quote
+// runs to the next lone double quote, line feeds included; two double quotes
+// inside it stand for one, so a value may hold any character but the NUL.
+// A quoted word that is never closed runs to the end of the file. Any other
+// word runs to the next blank or line end. A line whose first word names no
+// variable is skipped whole, which lets such lines serve as comments.
+#pragma once
+
+#include <cstdio>
+
+class BVStruct;
+
+// Reads the file of the registered file kind and applies its lines in order
+// (every value through BVVar::setCValue, so change actions fire). 1 when the
+// file exists and holds at least one character, else 0 and nothing changes.
+// Clears the project-modified mark at the end in either case.
+int readInstanceFile(const char* kindName);
+
+// Writes the structure (as writeInstance does) into the file of the
+// registered file kind, through a temporary file that replaces the old one
+// only when written whole. 1 when written; otherwise the old file stays as it
+// was and 0 is answered: a file that cannot be made asks "Illegal file name
+// for save..." with "Exit now?" when askExit is set, else, like a failed
+// write, shows the notice "Could not save file: <path>".
+int writeInstanceFile(const char* kindName, BVStruct* structure, int preferences, bool askExit);
+
+// Writes the members of the structure, in member order. With preferences 0
+// the members of roles s_p, c_p and const are written, with 1 those of role
+// pref; a member structure is entered only when its own role passes. The
+// caller opens, checks and closes the stream.
+void writeInstance(std::FILE* stream, BVStruct* structure, int preferences);

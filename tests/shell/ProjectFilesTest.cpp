@@ -1,0 +1,389 @@
+// Project files: New, Open, Close, Save and Save as with their dialogs
+// answered from a script, the unsaved-changes mark, and saves that fail.
+#include "ShellTestSupport.h"
+
+#include "MainApp.h"
+#include "ProjectFiles.h"
+#include "ShellMenus.h"
+
+#include "BVAction.h"
+#include "BVFil.h"
+#include "BVVar.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+std::string value(const char* path) { return BVVar::lookupGlobal(BVStr(path), 1)->getCValue(); }
+
+void set(const char* path, const char* text) { BVVar::lookupGlobal(BVStr(path), 1)->setCValue(BVStr(text)); }
+
+int fire(const char* action) { return BVAction::executeByName(action, ""); }
+
+std::string saveDialog(const char* answer)
+{
+    return std::string("save-file [File Select] \"Save File As\" OK *.zel -> ") + answer;
+}
+
+std::string openDialog(const char* answer)
+{
+    return std::string("open-file [File Select] \"Open file\" OK *.zel -> ") + answer;
+}
+
+std::string notice(const std::string& text) { return "message [Notice] \"" + text + "\" OK+Cancel -> OK"; }
+
+const std::string wrongExtension = notice("Extension must be \".zel\"...");
+
+std::string projectName() { return BVFil::getProjectName().getCValue(); }
+
+// A directory of the test's own for projects.
+std::string projects(const StartedShell& shell)
+{
+    const std::string directory = shell.dataHome() + "/plants/";
+    fs::create_directories(directory);
+    return directory;
+}
+
+// Names a project by saving it there.
+void saveAs(StartedShell& shell, const std::string& path)
+{
+    shell.gui.script(GuiAnswer::ok, path);
+    ASSERT_EQ(fire("ACTION_SAVEAS"), 1);
+    shell.gui.clearModalLog();
+}
+
+// The directory, name and extension of dialog paths: only "/" separates.
+TEST(ProjectFiles, DialogPathsSplitAtTheLastSlash)
+{
+    struct Case {
+        const char* path;
+        const char* directory;
+        const char* name;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"/home/u/line~2.zel", "/home/u/", "line~2", ".zel"},
+        {"/home/u/C:plant.zel", "/home/u/", "C:plant", ".zel"},
+        {"/home/u/a\\b", "/home/u/", "a\\b", ""},
+        {"/home/v1.2/plant", "/home/v1.2/", "plant", ""},
+        {"/home/u/a.b.zel", "/home/u/", "a", ".b.zel"},
+        {"plant.ZEL", "", "plant", ".ZEL"},
+    };
+    for (const Case& c : cases) {
+        const DialogPath parts = splitDialogPath(c.path);
+        EXPECT_EQ(parts.directory, c.directory) << c.path;
+        EXPECT_EQ(parts.name, c.name) << c.path;
+        EXPECT_EQ(parts.extension, c.extension) << c.path;
+    }
+}
+
+// Save as writes "<name>.zel" wherever the dialog points; any extension but
+// ".zel", in any case, is refused with a notice and saves nothing.
+TEST(ProjectFiles, SaveAsKeepsToTheZelExtension)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string dir = projects(shell);
+        const std::string deep = dir + std::string(120, 'd') + "/" + std::string(120, 'e') + "/";
+        fs::create_directories(dir + "v1.2");
+        fs::create_directories(deep);
+        struct Case {
+            std::string chosen;   // what the dialog gives; "" cancels it
+            int result;
+            std::string written;  // the file saved, "" for none
+            Lines notices;
+        };
+        const Case cases[] = {
+            {dir + "plant", 1, dir + "plant.zel", {}},
+            {dir + "Cold.ZEL", 1, dir + "Cold.zel", {}},
+            {dir + "plant.txt", 0, "", {wrongExtension}},
+            {dir + "v1.2/plant", 1, dir + "v1.2/plant.zel", {}},
+            {dir + "a.b.zel", 0, "", {wrongExtension}},
+            {dir + "line~2:x.zel", 1, dir + "line~2:x.zel", {}},
+            {deep + std::string(70, 'p') + ".zel", 1, deep + std::string(70, 'p') + ".zel", {}},
+            {"", 0, "", {}},
+        };
+        std::string title = theMainApp().getProjectTitle();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.chosen);
+            const std::string info = "Saved as " + c.chosen;
+            set("_BRIV.PRJ_INFO", info.c_str());
+            shell.gui.clearModalLog();
+            shell.gui.script(c.chosen.empty() ? GuiAnswer::cancel : GuiAnswer::ok, c.chosen);
+            for (std::size_t i = 0; i < c.notices.size(); ++i) shell.gui.script(GuiAnswer::ok);
+            EXPECT_EQ(fire("ACTION_SAVEAS"), c.result);
+            Lines dialogs = {saveDialog(c.chosen.empty() ? "Cancel" : "OK")};
+            dialogs.insert(dialogs.end(), c.notices.begin(), c.notices.end());
+            EXPECT_EQ(dialogLines(shell.gui), dialogs);
+            if (c.result == 1) title = c.written;
+            EXPECT_EQ(theMainApp().getProjectTitle(), title);
+            EXPECT_EQ(theMainApp().isModified(), c.result == 1 ? 0 : 1);
+            if (!c.written.empty()) {
+                EXPECT_NE(readFile(c.written).find("_BRIV.PRJ_INFO \"" + info + "\"\n"), std::string::npos);
+            }
+        }
+        EXPECT_TRUE(fs::exists(dir + "Cold.zel"));
+        EXPECT_FALSE(fs::exists(dir + "Cold.ZEL"));
+        EXPECT_FALSE(fs::exists(dir + "plant.txt.zel") || fs::exists(dir + "plant.txt"));
+        EXPECT_FALSE(fs::exists(dir + "a.zel") || fs::exists(dir + "a.b.zel"));
+        EXPECT_GT(title.size(), 300u);
+    });
+}
+
+// The project file holds the project's variables and none of the
+// preferences or unit choices; Save writes a named project without asking.
+TEST(ProjectFiles, SaveWritesTheProjectVariablesOnly)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string path = projects(shell) + "site.zel";
+
+        // Unnamed: Save runs Save as, whose cancel leaves the mark set.
+        changeProject();
+        shell.gui.script(GuiAnswer::cancel);
+        EXPECT_EQ(fire("ACTION_SAVE"), 0);
+        EXPECT_EQ(dialogLines(shell.gui), Lines{saveDialog("Cancel")});
+        EXPECT_EQ(theMainApp().isModified(), 1);
+
+        saveAs(shell, path);
+        set("_BRIV.INFO", "Pump \"P2\" replaced");
+        EXPECT_EQ(fire("ACTION_SAVE"), 1);
+        EXPECT_TRUE(dialogLines(shell.gui).empty());
+        EXPECT_EQ(theMainApp().isModified(), 0);
+        EXPECT_EQ(shellMainWindow()->getString(STATUS_MODIFIED_ID), "");
+
+        const std::string text = readFile(path);
+        EXPECT_NE(text.find("\n_BRIV.INFO \"Pump \"\"P2\"\" replaced\"\n"), std::string::npos);
+        EXPECT_NE(text.find("GLOBVAR.KEY_TASK \"TASK_NONE\"\n"), std::string::npos);
+        for (const char* absent : {"\n_PREF", "\n_UNIT", "\nTHESTRUCT"})
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    });
+}
+
+// Cancel at "Do you want to save?", and Yes followed by a cancelled Save
+// as, leave the project as it was: New, Open and Close answer 0.
+TEST(ProjectFiles, ACancelledSaveQuestionChangesNothing)
+{
+    struct Case {
+        const char* action;
+        std::vector<GuiAnswer> answers;
+        Lines dialogs;
+    };
+    const Case cases[] = {
+        {"ACTION_NEW", {GuiAnswer::cancel}, {saveQuestion + "Cancel"}},
+        {"ACTION_OPEN", {GuiAnswer::cancel}, {saveQuestion + "Cancel"}},
+        {"ACTION_CLOSE", {GuiAnswer::cancel}, {saveQuestion + "Cancel"}},
+        {"ACTION_NEW", {GuiAnswer::yes, GuiAnswer::cancel}, {saveQuestion + "Yes", saveDialog("Cancel")}},
+        {"ACTION_OPEN", {GuiAnswer::yes, GuiAnswer::cancel}, {saveQuestion + "Yes", saveDialog("Cancel")}},
+        {"ACTION_CLOSE", {GuiAnswer::yes, GuiAnswer::cancel}, {saveQuestion + "Yes", saveDialog("Cancel")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogs.back());
+        SCOPED_TRACE(c.action);
+        runIsolated([&] {
+            StartedShell shell;
+            ASSERT_EQ(startWithRealFiles(shell), 0);
+            set("GLOBVAR.KEY_TASK", "TASK_SERIES");
+            changeProject();
+            const std::string title = theMainApp().getProjectTitle();
+            for (GuiAnswer answer : c.answers) shell.gui.script(answer);
+            EXPECT_EQ(fire(c.action), 0);
+            EXPECT_EQ(dialogLines(shell.gui), c.dialogs);
+            EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_SERIES");
+            EXPECT_EQ(value("_BRIV.PRJ_INFO"), "Cold store, hall 3");
+            EXPECT_EQ(theMainApp().isModified(), 1);
+            EXPECT_EQ(theMainApp().getProjectTitle(), title);
+            EXPECT_TRUE(shell.application.trace.empty());
+            EXPECT_TRUE(shell.pages.trace.empty());
+        });
+    }
+}
+
+// Close resets the project and makes it unnamed, so that a later Save asks
+// for a name instead of overwriting the closed project's file; so does an
+// Open whose dialog is cancelled.
+TEST(ProjectFiles, CloseLeavesAnUnnamedProject)
+{
+    for (const char* action : {"ACTION_CLOSE", "ACTION_OPEN"}) {
+        SCOPED_TRACE(action);
+        runIsolated([&] {
+            StartedShell shell;
+            ASSERT_EQ(startWithRealFiles(shell), 0);
+            const std::string path = projects(shell) + "plant.zel";
+            set("GLOBVAR.KEY_TASK", "TASK_SERIES");
+            set("GLOBVAR.KEY_LINE", "LINE_WETSUCTION");
+            set("_BRIV.INFO", "Hall 3");
+            saveAs(shell, path);
+            const std::string saved = readFile(path);
+            changeProject();
+
+            shell.gui.script(GuiAnswer::no);
+            Lines dialogs = {saveQuestion + "No"};
+            if (std::string(action) == "ACTION_OPEN") {
+                shell.gui.script(GuiAnswer::cancel);
+                dialogs.push_back(openDialog("Cancel"));
+            }
+            EXPECT_EQ(fire(action), std::string(action) == "ACTION_CLOSE" ? 1 : 0);
+            EXPECT_EQ(dialogLines(shell.gui), dialogs);
+            EXPECT_EQ(shell.application.trace, Lines{"clearAllLists"});
+            Lines pages = {"showPage PAGE_TASK_SELECT 0"};
+            if (std::string(action) == "ACTION_OPEN") pages.push_back("redraw 1");
+            EXPECT_EQ(shell.pages.trace, pages);
+            const std::pair<const char*, const char*> reset[] = {
+                {"GLOBVAR.KEY_TASK", "TASK_NONE"}, {"GLOBVAR.KEY_SYSTEM", "SYSTEM_FLOOD"},
+                {"GLOBVAR.KEY_LINE", "LINE_NONE"}, {"_BRIV.INFO", ""},
+                {"_BRIV.PRJ_INFO", ""},            {"_BRIV.PROJECT", "Unnamed"},
+                {"_BRIV.FILE", "Unnamed"},
+            };
+            for (const auto& [variable, text] : reset) EXPECT_EQ(value(variable), text) << variable;
+            EXPECT_EQ(projectName(), "Unnamed");
+            EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
+
+            shell.gui.clearModalLog();
+            shell.gui.script(GuiAnswer::cancel);
+            EXPECT_EQ(fire("ACTION_SAVE"), 0);
+            EXPECT_EQ(dialogLines(shell.gui), Lines{saveDialog("Cancel")});
+            EXPECT_EQ(readFile(path), saved);
+        });
+    }
+}
+
+// New reads the template over the closed project and writes no file: a
+// project of the unnamed project's name stays as it was.
+TEST(ProjectFiles, NewReadsTheTemplateAndWritesNothing)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string program = shell.programDirectory();
+        writeFile(program + "default.tpl", "_BRIV.PRJ_INFO \"From the template\"\nGLOBVAR.KEY_LINE \"LINE_LIQUID\"\n");
+        writeFile(program + "Unnamed.zel", "_BRIV.INFO \"a project of that name\"\n");
+        changeProject();
+        shell.gui.script(GuiAnswer::no);
+        EXPECT_EQ(fire("ACTION_NEW"), 1);
+        EXPECT_EQ(dialogLines(shell.gui), Lines{saveQuestion + "No"});
+        EXPECT_EQ(value("_BRIV.PRJ_INFO"), "From the template");
+        EXPECT_EQ(value("GLOBVAR.KEY_LINE"), "LINE_LIQUID");
+        EXPECT_EQ(value("_BRIV.PROJECT"), "Unnamed");
+        EXPECT_EQ(theMainApp().isModified(), 0);
+        EXPECT_EQ(shell.application.trace, (Lines{"clearAllLists", "restoreTaskAfterLoad"}));
+        EXPECT_EQ(shell.pages.trace, (Lines{"showPage PAGE_TASK_SELECT 0", "redraw 1"}));
+        EXPECT_EQ(readFile(program + "Unnamed.zel"), "_BRIV.INFO \"a project of that name\"\n");
+        EXPECT_EQ(theMainApp().getProjectTitle(), program + "Unnamed.zel");
+
+        // Without a template the closed project's reset values stay.
+        fs::remove(program + "default.tpl");
+        set("_BRIV.PRJ_INFO", "edited");
+        shell.gui.script(GuiAnswer::no);
+        EXPECT_EQ(fire("ACTION_NEW"), 1);
+        EXPECT_EQ(value("_BRIV.PRJ_INFO"), "");
+        EXPECT_EQ(theMainApp().isModified(), 0);
+    });
+}
+
+// Open reads the ".zel" file of the chosen name, whatever extension was
+// chosen; a missing or empty file is told, and leaves the project closed and
+// unnamed.
+TEST(ProjectFiles, OpenReadsTheProjectFileOrTellsItIsMissing)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string dir = projects(shell);
+        set("GLOBVAR.KEY_TASK", "TASK_SAFETY");
+        set("_BRIV.INFO", "Valve \"V7\"\non the roof");
+        saveAs(shell, dir + "roof.zel");
+        writeFile(dir + "empty.zel", "");
+
+        shell.gui.script(GuiAnswer::ok, dir + "roof.txt");
+        EXPECT_EQ(fire("ACTION_OPEN"), 1);
+        EXPECT_EQ(dialogLines(shell.gui), Lines{openDialog("OK")});
+        EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_SAFETY");
+        EXPECT_EQ(value("_BRIV.INFO"), "Valve \"V7\"\non the roof");
+        EXPECT_EQ(theMainApp().isModified(), 0);
+        EXPECT_EQ(projectName(), "roof");
+        EXPECT_EQ(theMainApp().getProjectTitle(), dir + "roof.zel");
+        EXPECT_EQ(shell.application.trace, (Lines{"clearAllLists", "restoreTaskAfterLoad"}));
+        EXPECT_EQ(shell.pages.trace, (Lines{"showPage PAGE_TASK_SELECT 0", "redraw 1"}));
+
+        for (const char* name : {"missing", "empty"}) {
+            SCOPED_TRACE(name);
+            shell.gui.clearModalLog();
+            shell.application.trace.clear();
+            shell.gui.script(GuiAnswer::ok, dir + name + ".zel");
+            shell.gui.script(GuiAnswer::ok);
+            EXPECT_EQ(fire("ACTION_OPEN"), 0);
+            EXPECT_EQ(dialogLines(shell.gui),
+                      (Lines{openDialog("OK"), notice("Could not open file: " + dir + name + ".zel")}));
+            EXPECT_EQ(shell.application.trace, Lines{"clearAllLists"});
+            EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_NONE");
+            EXPECT_EQ(projectName(), "Unnamed");
+            EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
+        }
+        EXPECT_EQ(readFile(dir + "empty.zel"), "");
+        EXPECT_FALSE(fs::exists(dir + "missing.zel"));
+    });
+}
+
+// A save that fails leaves the old file byte for byte, the mark set and the
+// action's answer 0: a directory that refuses the file (asking whether to
+// exit; Save as then keeps the old name), and a write that fails after the
+// file was made (told in a notice). No temporary file is left behind.
+TEST(ProjectFiles, AFailedSaveKeepsTheOldFile)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        obeyFilePermissions();
+        const std::string dir = projects(shell) + "locked/";
+        fs::create_directories(dir);
+        writeFile(dir + "plant.zel", "_BRIV.INFO \"the old project\"\n");
+        ::chmod(dir.c_str(), 0555);
+        changeProject();
+        shell.gui.script(GuiAnswer::ok, dir + "plant.zel");
+        shell.gui.script(GuiAnswer::no);
+        EXPECT_EQ(fire("ACTION_SAVEAS"), 0);
+        EXPECT_EQ(dialogLines(shell.gui), (Lines{saveDialog("OK"), exitNow("Illegal file name for save...", "No")}));
+        EXPECT_EQ(readFile(dir + "plant.zel"), "_BRIV.INFO \"the old project\"\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+        EXPECT_EQ(theMainApp().isModified(), 1);
+        EXPECT_EQ(projectName(), "Unnamed");
+        EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
+        ::chmod(dir.c_str(), 0755);
+    });
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string path = projects(shell) + "plant.zel";
+        saveAs(shell, path);
+        const std::string saved = readFile(path);
+        ASSERT_GT(saved.size(), 1000u);
+        changeProject();
+
+        // Files may not grow past 200 bytes from here on.
+        rlimit before;
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 200;
+        std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        shell.gui.script(GuiAnswer::ok);
+        EXPECT_EQ(fire("ACTION_SAVE"), 0);
+        EXPECT_EQ(dialogLines(shell.gui), Lines{notice("Could not save file: " + path)});
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(theMainApp().isModified(), 1);
+        EXPECT_EQ(readFile(path), saved);
+        EXPECT_EQ(std::distance(fs::directory_iterator(projects(shell)), fs::directory_iterator()), 1);
+    });
+}
+
+} // namespace
