@@ -87,7 +87,8 @@ public:
     int getScrollX() const { return scrollX_; }
     int getScrollY() const { return scrollY_; }
     int bindingCount() const { return bindings_.count(); }
-    GRBinding* bindingAt(int index) const { return bindings_.getAt(index); }
+    // The list of bindings, for looking at it (the hit test is the input's).
+    GRBinding* listedBinding(int index) const { return bindings_.getAt(index); }
 
     // The registered canvas of that name, else a new one.
     static GRCanvas* getOrCreate(const char* name);

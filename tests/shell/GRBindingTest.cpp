@@ -29,7 +29,7 @@ OnCanvas shownPage(const char* name)
 std::vector<GRBinding*> listOf(GRCanvas* canvas)
 {
     std::vector<GRBinding*> list;
-    for (int i = 0; i < canvas->bindingCount(); ++i) list.push_back(canvas->bindingAt(i));
+    for (int i = 0; i < canvas->bindingCount(); ++i) list.push_back(canvas->listedBinding(i));
     return list;
 }
 
@@ -68,7 +68,7 @@ TEST(Bindings, ANewerBindingOrADeletedComponentLeavesADeadBinding)
         // The dead one stays in the canvas's list until the next rebuild, and
         // a hit test there passes it over.
         ASSERT_EQ(listOf(on.canvas), std::vector<GRBinding*>({first}));
-        EXPECT_FALSE(on.canvas->bindingAt(0)->hitTest(20, 20, 20, 20));
+        EXPECT_FALSE(on.canvas->listedBinding(0)->hitTest(20, 20, 20, 20));
         EXPECT_TRUE(second->hitTest(20, 20, 20, 20));
         EXPECT_TRUE(second->hitTest(50, 50, 60, 60));  // edges count
         EXPECT_FALSE(second->hitTest(51, 20, 60, 30));
