@@ -2,6 +2,7 @@
 
 #include "ShellServiceSlot.h"
 
+#include "GRPage.h"
 #include "MainApp.h"
 #include "ShellMenus.h"
 
@@ -62,6 +63,7 @@ void ShellApplication::appInitMenus()
 int ShellApplication::appStart(int /*argc*/, char** /*argv*/)
 {
     theMainApp().setTitle("VelomarTM");
+    GRPage::showPage("PAGE_MAIN", 0);
     return 0;
 }
 

@@ -6,8 +6,8 @@
 // The shell reaches the application only through shellApplication(). The
 // base class is the minimal application that stands until the application
 // pages install theirs: it names the three language sheets, registers the
-// eleven tools and the three menus, gives the program its title at start,
-// and otherwise does nothing and answers no. Tests install fakes the same way.
+// eleven tools and the three menus, gives the program its title and shows
+// "PAGE_MAIN" at start, and otherwise does nothing and answers no. Tests install fakes the same way.
 #pragma once
 
 class ShellApplication {

@@ -1,16 +1,17 @@
 #include "ShellPageServices.h"
 
+#include "GRPage.h"
 #include "ShellServiceSlot.h"
 
 ShellPageServices::~ShellPageServices() = default;
 
-void ShellPageServices::createBuffer(int /*width*/, int /*height*/) {}
+void ShellPageServices::createBuffer(int width, int height) { GRPage::createBuffer(width, height); }
 
-void ShellPageServices::createPages() {}
+void ShellPageServices::createPages() { shellCreatePages(); }
 
-void ShellPageServices::redraw(int /*all*/) {}
+void ShellPageServices::redraw(int all) { GRPage::redraw(all); }
 
-void ShellPageServices::showPage(const char* /*name*/, int /*touch*/) {}
+void ShellPageServices::showPage(const char* name, int touch) { GRPage::showPage(name, touch); }
 
 bool ShellPageServices::interactionIdle() { return true; }
 

@@ -4,9 +4,10 @@
 // whether the canvases' interaction is idle, and keys for the open editor.
 //
 // The shell reaches them only through shellPageServices(). The base class
-// stands until the pages are built: there is no buffer and no page, nothing
-// is drawn, the interaction is always idle and there is never an editor to
-// take a key. Tests install fakes the same way.
+// is the pages' own: the page buffer, the shell's pages, the redraw and the
+// showing of a page by name of GRPage. Until the canvas input and the editors exist the interaction is
+// always idle and there is never an editor to take a key. Tests install
+// fakes the same way.
 #pragma once
 
 class ShellPageServices {

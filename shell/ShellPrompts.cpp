@@ -1,5 +1,6 @@
 #include "ShellPrompts.h"
 
+#include "GRPage.h"
 #include "MainApp.h"
 #include "ShellMenus.h"
 #include "ShellStart.h"
@@ -60,11 +61,25 @@ void MainShell::messageBox(const char* caption, const char* text)
 
 void MainShell::timerTouch() { AppTimer::touch(); }
 
-BVObject* MainShell::currentPage() const { return nullptr; }
+BVObject* MainShell::currentPage() const { return GRPage::getCurrent(); }
 
-void MainShell::activatePage(BVObject* /*page*/, int /*recordHistory*/, int /*touch*/) {}
+namespace {
+GRPage* asPage(BVObject* object)
+{
+    return object && object->classId() == GR_PAGE ? static_cast<GRPage*>(object) : nullptr;
+}
+} // namespace
 
-int MainShell::pageClickMode(BVObject* /*page*/) const { return 0; }
+void MainShell::activatePage(BVObject* page, int recordHistory, int touch)
+{
+    if (GRPage* shown = asPage(page)) shown->activate(recordHistory, touch);
+}
+
+int MainShell::pageClickMode(BVObject* page) const
+{
+    GRPage* shown = asPage(page);
+    return shown ? shown->getClickMode() : 0;
+}
 
 int MainShell::debugFlag() const { return debugEcho; }
 

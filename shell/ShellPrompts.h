@@ -4,8 +4,9 @@
 // touch and the debug flag. Every box and question goes through the window
 // layer's one modal function.
 //
-// Pages do not exist yet: there is no current page, activating one does
-// nothing and every click mode is 0.
+// Pages are GRPage objects: the current page, its activation and its click
+// mode are theirs; any other object is no page (activating it does nothing,
+// its click mode is 0).
 #pragma once
 
 #include "BVShell.h"

@@ -1,5 +1,6 @@
 #include "ShellStart.h"
 
+#include "GRBinding.h"
 #include "GRComp.h"
 #include "GRServices.h"
 #include "MainApp.h"
@@ -181,6 +182,7 @@ int AppSetup(int argc, char** argv)
     BVVar::createGlobalScope();
     uiCreateDefaultStyles();
     grInstallServices();
+    shellInstallBindingHooks();
     rsrcInitActionsAndFiles();
     application->appInitLanguageSheets();
     appInitActions();

@@ -10,7 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev libgtk-3-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool poppler-utils
+  xvfb xauth xdotool x11-apps poppler-utils
 )
 
 missing=()

@@ -205,39 +205,73 @@ void GtkWindowPeer::buildMenuBar(GtkWidget* box)
     gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
 }
 
+// The toolbar's row: the buttons in a GtkToolbar, each as wide as its own
+// label, and the text fields beside it in a box of their own that takes the
+// rest of the row. A text field always keeps room for 24 characters, so a
+// status text stays readable in a narrow window: buttons that do not fit
+// move into the toolbar's overflow menu, never the text.
+namespace {
+
+// Tool buttons with the padding of a compact toolbar.
+GtkCssProvider* compactButtons()
+{
+    static GtkCssProvider* css = [] {
+        GtkCssProvider* provider = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(provider, "button { padding-left: 5px; padding-right: 5px; }",
+                                        -1, nullptr);
+        return provider;
+    }();
+    return css;
+}
+
+} // namespace
+
 void GtkWindowPeer::buildToolBar(GtkWidget* box)
 {
+    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
     GtkWidget* bar = gtk_toolbar_new();
     gtk_toolbar_set_style(GTK_TOOLBAR(bar), GTK_TOOLBAR_TEXT);
+    gtk_toolbar_set_show_arrow(GTK_TOOLBAR(bar), TRUE);
+    GtkWidget* texts = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    gtk_style_context_add_class(gtk_widget_get_style_context(texts), GTK_STYLE_CLASS_TOOLBAR);
     for (const GuiToolItem& t : model_.toolItems()) {
-        GtkToolItem* item;
         if (t.kind == GuiToolItem::button) {
-            item = gtk_tool_button_new(nullptr, guiToDisplay(t.title).c_str());
+            GtkToolItem* item = gtk_tool_button_new(nullptr, guiToDisplay(t.title).c_str());
             gtk_tool_item_set_is_important(item, TRUE);
+            gtk_tool_item_set_homogeneous(item, FALSE);
             if (!t.tip.empty())
                 gtk_tool_item_set_tooltip_text(item, guiToDisplay(t.tip).c_str());
             // Buttons never take the keyboard focus: keys stay with the pane.
             if (GtkWidget* button = gtk_bin_get_child(GTK_BIN(item))) {
                 gtk_widget_set_can_focus(button, FALSE);
                 gtk_widget_set_focus_on_click(button, FALSE);
+                gtk_style_context_add_provider(gtk_widget_get_style_context(button),
+                                               GTK_STYLE_PROVIDER(compactButtons()),
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
             }
             g_object_set_data(G_OBJECT(item), "velomar-id", GINT_TO_POINTER(t.id));
             connect(item, "clicked", G_CALLBACK(onToolClicked));
             controls_.insert({t.id, {Kind::toolButton, GTK_WIDGET(item)}});
+            gtk_widget_set_sensitive(GTK_WIDGET(item), t.sensitive);
+            gtk_toolbar_insert(GTK_TOOLBAR(bar), item, -1);
         } else {
-            item = gtk_tool_item_new();
+            // The label sits in a box of its own, whose sensitivity is the field's.
+            GtkWidget* field = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
             GtkWidget* label = gtk_label_new(guiToDisplay(t.title).c_str());
             gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
             gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
+            gtk_label_set_width_chars(GTK_LABEL(label), 24);
             gtk_widget_set_margin_start(label, 8);
-            gtk_container_add(GTK_CONTAINER(item), label);
-            gtk_tool_item_set_expand(item, TRUE);
+            gtk_widget_set_margin_end(label, 8);
+            gtk_box_pack_start(GTK_BOX(field), label, TRUE, TRUE, 0);
+            gtk_widget_set_sensitive(field, t.sensitive);
+            gtk_box_pack_start(GTK_BOX(texts), field, TRUE, TRUE, 0);
             controls_.insert({t.id, {Kind::toolText, label}});
         }
-        gtk_widget_set_sensitive(GTK_WIDGET(item), t.sensitive);
-        gtk_toolbar_insert(GTK_TOOLBAR(bar), item, -1);
     }
-    gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(row), bar, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(row), texts, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(box), row, FALSE, FALSE, 0);
 }
 
 void GtkWindowPeer::buildPane(GtkWidget* box)

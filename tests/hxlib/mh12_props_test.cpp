@@ -108,6 +108,32 @@ TEST_F(Mh12Props, InversionsReturnTheirInput)
     }
 }
 
+TEST_F(Mh12Props, GasJustAboveItsDewPointIsFound)
+{
+    // A flooded evaporator's suction gas is saturated vapour, and a gas a
+    // fraction of a kelvin above its dew point is still a gas: the
+    // temperature searches from (h, p), (s, p) and (v, p) find it, at low
+    // and high pressure.
+    for (const Routines& m : kModules) {
+        for (double pBar : {0.5, 5.0, 20.0}) {
+            const double p = pBar * m.pUnit;
+            const double tDew = m.TsatgasP(p);
+            for (double superheat : {0.0, 0.05, 0.3, 1.5, 5.0}) {
+                SCOPED_TRACE(std::string(m.name) + " " + std::to_string(pBar) + " bar +" + std::to_string(superheat));
+                const double T = tDew + superheat;
+                const double h = m.HgasTP(T, p), s = m.SgasTP(T, p);
+                EXPECT_NEAR(m.TgasHP(h, p), T, 0.01);
+                EXPECT_NEAR(m.TgasSP(s, p), T, 0.01);
+                EXPECT_NEAR(m.TxHP(h, p), T, 0.01);
+                EXPECT_NEAR(m.TxSP(s, p), T, 0.01);
+                EXPECT_NEAR(m.TgasVP(m.VgasTP(T, p), p), T, 0.01);
+                EXPECT_EQ(hxlibStatus, 0);
+                hxlibStatus = 0;
+            }
+        }
+    }
+}
+
 TEST_F(Mh12Props, WetRegionAndAnyPhase)
 {
     for (const Routines& m : kModules) {

@@ -161,6 +161,20 @@ TEST_F(Mh12Transport, DenseGasValuesWhereARecordHasNoFit)
     // ... and the dew point's own temperature check
     EXPECT_EQ(DVsatgasT_MH1(-80.0), DVgasBruleStarling_MH1(193.15, -1.0));
     EXPECT_EQ(hxlibStatus, 10);
+    // A discharge gas hotter than any saturated vapour (tsatmax 340 K) has
+    // no dew point: the correlation answers for the dilute gas, at the
+    // lowest pressure, with the range note 11. It lies near Lucas's
+    // low-pressure viscosity, a correlation of its own.
+    hxlibStatus = 0;
+    const double hot = 80.0;
+    const double dilute = DVgasBruleStarling_MH1(hot + kT0, r1.psatmin);
+    EXPECT_EQ(hxlibStatus, 0);
+    EXPECT_EQ(DVsatgasT_MH1(hot), dilute);
+    EXPECT_EQ(hxlibStatus, 11);
+    EXPECT_LT(rel(dilute, DVgasLowPres_MH1(hot + kT0)), 0.08);
+    hxlibStatus = 0;
+    EXPECT_EQ(TCsatgasT_MH1(hot), TCgasElyHanleyTP_MH1(hot + kT0, r1.psatmin));
+    EXPECT_EQ(hxlibStatus, 11);
     // MH2's dilute conductivity of form -1 is Chung's dilute value.
     hxlibStatus = 0;
     EXPECT_EQ(TCgasDiluteT_MH2(300.0), TCgasDiluteChungT_MH2(300.0));
@@ -275,4 +289,37 @@ TEST_F(Mh12Transport, OptionsOfTheRFunctions)
     R_SetTCgasCorr(3);
     EXPECT_LT(rel(R_TCgasTP(t, p), 0.02052365278), 1e-8);
     EXPECT_EQ(R_Status(), 0);
+}
+
+TEST_F(Mh12Transport, GasViscosityBetweenTheSaturationRangeAndTheCriticalPoint)
+{
+    // Above tsatmax (340 K) and below the critical temperature (369.17 K)
+    // the saturation equations end, but a gas at 20 bar still lies below
+    // its vapour pressure (R22's is about 36 bar at 355 K): Reichenberg and
+    // Lucas take Lucas's sub-critical form, worked by hand from the
+    // correlations' formulas with the fixture's constants (Tr 0.961625,
+    // Pr 0.400802, Zc 0.274044, Fp0 1.030356), with no range note.
+    R_SetTunit("C");
+    R_SetPunit("bar");
+    R_SetDVunit("Ns/m2");
+    const double T = 355.0, t = T - kT0;
+    R_SelRefr(kRowR410A);
+    MH1UseRecord(&mh1Fixture());
+    const double expected[] = {1.66149856e-05, 1.65626690e-05, 1.66149856e-05};  // options 1, 2, 3
+    for (int option : {1, 2, 3}) {
+        SCOPED_TRACE(option);
+        R_SetDVgasCorr(option);
+        EXPECT_LT(rel(R_DVgasTP(t, 20.0), expected[option - 1]), 1e-8);
+        EXPECT_EQ(R_Status(), 0);
+    }
+    hxlibStatus = 0;
+    EXPECT_LT(rel(DVgasReichenberg_MH2(T, 20.0, DVgasDiluteT_MH2(T)), 1.66149856e-02), 1e-8);  // cP
+    EXPECT_EQ(hxlibStatus, 0);
+    // ... and nothing jumps where the saturation range ends
+    for (int option : {1, 2}) {
+        R_SetDVgasCorr(option);
+        const double below = R_DVgasTP(339.9 - kT0, 20.0), above = R_DVgasTP(340.1 - kT0, 20.0);
+        EXPECT_LT(rel(above, below), 0.001) << option;
+        EXPECT_EQ(R_Status(), 0);
+    }
 }

@@ -105,17 +105,17 @@ TEST_F(Mh1Offered, R410ATransportAtZeroAgainstReferenceCorrelations)
 
 TEST_F(Mh1Offered, R508BTransportFollowsTheEstimates)
 {
-    // The estimates (Pa s, W/(m K), N/m) at the duty's -85 degC and at -60
-    // and -20 degC. The fits stay within 2 % of them. The vapour viscosity
-    // is no fit: the Brule-Starling correlation at the dew point, which
-    // lies within the estimate's own uncertainty (9 %) at the low stage's
-    // temperatures.
+    // The estimates (Pa s, W/(m K), N/m) over the fits' range, the duty's
+    // -85 degC among them: every saturated property the line calculation
+    // reads stays within 2 % of them.
     struct {
         double t, dvLiq, stLiq, tcLiq, tcGas, dvGas;
     } cases[] = {
+        {-100.0, 4.977936e-4, 0.01797792, 0.1041848, 0.006346058, 8.397637e-6},
         {-85.0, 3.733601e-4, 0.01539721, 0.09542618, 0.007239012, 9.162347e-6},
         {-60.0, 2.483816e-4, 0.01120548, 0.08261675, 0.008929934, 1.041500e-5},
-        {-20.0, 1.367388e-4, 0.004986541, 0.06388954, 0.01286068, 0.0},
+        {-20.0, 1.367388e-4, 0.004986541, 0.06388954, 0.01286068, 1.270052e-5},
+        {0.0, 9.682934e-5, 0.002291648, 0.05396311, 0.01665373, 1.476137e-5},
     };
     ASSERT_EQ(R_SelRefrByName("R508B"), 0);
     for (const auto& c : cases) {
@@ -124,7 +124,7 @@ TEST_F(Mh1Offered, R508BTransportFollowsTheEstimates)
         EXPECT_LT(rel(R_STsatliqT(c.t), c.stLiq), 0.02);
         EXPECT_LT(rel(R_TCsatliqT(c.t), c.tcLiq), 0.02);
         EXPECT_LT(rel(R_TCsatgasT(c.t), c.tcGas), 0.02);
-        if (c.dvGas > 0) EXPECT_LT(rel(R_DVsatgasT(c.t), c.dvGas), 0.09);
+        EXPECT_LT(rel(R_DVsatgasT(c.t), c.dvGas), 0.02);
         EXPECT_EQ(R_Status(), 0);
     }
     // the wet region mixes the two
@@ -190,19 +190,4 @@ TEST_F(Mh1Offered, SaturationRangeEndsAtTheLowestTabulatedTemperature)
         R_PsatliqT(-100.5);
         EXPECT_EQ(R_Status(), 10);
     }
-}
-
-TEST_F(Mh1Offered, R508BVapourViscosityAboveItsSaturationRange)
-{
-    // A discharge gas hotter than any saturated vapour (R508B's tsatmax is
-    // 9 degC): no dew point, so the dense-gas correlation answers for the
-    // dilute gas, with the range note 11. It lies near Lucas's low-pressure
-    // viscosity, a correlation of its own (N s/m2, at 28.8 degC).
-    ASSERT_EQ(R_SelRefrByName("R508B"), 0);
-    const double eta = R_DVsatgasT(28.8);
-    EXPECT_EQ(R_Status(), 11);
-    R_SetDVgasCorr(2);  // Lucas
-    const double lucas = R_DVgasTP(28.8, 1.0);
-    EXPECT_EQ(R_Status(), 0);
-    EXPECT_LT(rel(eta, lucas), 0.08) << eta << " " << lucas;
 }

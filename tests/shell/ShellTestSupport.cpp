@@ -177,9 +177,20 @@ void FakeApplication::clearAllLists() { note(trace, onStep, "clearAllLists"); }
 void FakePages::createBuffer(int width, int height)
 {
     note(trace, onStep, "createBuffer " + std::to_string(width) + "x" + std::to_string(height));
+    ShellPageServices::createBuffer(width, height);
 }
-void FakePages::createPages() { note(trace, onStep, "createPages"); }
-void FakePages::redraw(int all) { note(trace, onStep, "redraw " + std::to_string(all)); }
+void FakePages::createPages()
+{
+    note(trace, onStep, "createPages");
+    ShellPageServices::createPages();
+}
+void FakePages::redraw(int all)
+{
+    note(trace, onStep, "redraw " + std::to_string(all));
+    ShellPageServices::redraw(all);
+}
+// Only recorded: the pages the shell names (the task selection) are the
+// application's, which the minimal application does not make.
 void FakePages::showPage(const char* name, int touch)
 {
     note(trace, onStep, std::string("showPage ") + name + " " + std::to_string(touch));

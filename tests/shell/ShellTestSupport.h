@@ -65,6 +65,7 @@ public:
     bool componentSelected = false;
 };
 
+// Records what the shell calls of the pages; the pages do the work.
 class FakePages : public ShellPageServices {
 public:
     void createBuffer(int width, int height) override;

@@ -35,9 +35,9 @@ const std::vector<Mh1FitConfig>& mh1FitConfigs()
          "conductivity of its components combined by mixing rules, uncertain by about 5 to 20 % (liquid "
          "viscosity), 8 % (liquid conductivity), 9 % (vapour viscosity) and 18 % (vapour conductivity), "
          "more within 30 K of a component's critical temperature (from -10 degC; those rows weigh less). Its "
-         "vapour viscosity is no fit but the given form: the Brule-Starling dense-gas correlation at the dew "
-         "point, 5 to 7 % above the estimate from -100 to -60 degC and up to 32 % near 0 degC, where the "
-         "estimate (each component on its own saturation curve) leaves out the denser vapour of the blend."},
+         "vapour viscosity is fitted to the estimate as well, in the exponential form 0 over the given range "
+         "and number of coefficients: the given form -2, the Brule-Starling dense-gas correlation at the dew "
+         "point, lay 5 to 7 % above the estimate from -100 to -60 degC and 32 % above it at 0 degC."},
     };
     return kConfigs;
 }

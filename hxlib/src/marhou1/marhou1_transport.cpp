@@ -2,7 +2,6 @@
 // hand-over of a vapour fit to the dense-gas correlations at the dew point,
 // the wet-region mixtures, and the module's copy of the gas viscosity and
 // conductivity correlations (T in K, p in kPa, Pa s).
-#include <algorithm>
 #include <cmath>
 
 #include "marhou1_int.h"
@@ -41,7 +40,7 @@ double dewPointValue(double t, double (*correlation)(double, double))
     const double p = PsatgasT_MH1(T);
     const bool noDewPoint = hxlibStatus != before;
     hxlibStatus = before;
-    if (!noDewPoint) return correlation(T, std::min(std::max(p, r.psatmin), r.psatmax));
+    if (!noDewPoint) return correlation(T, F1::inGasRange(p));
     const double v = correlation(T, r.psatmin);
     if (hxlibStatus == before) hxlibStatus = T < r.tsatmin ? 10 : 11;
     return v;

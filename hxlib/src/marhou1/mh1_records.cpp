@@ -132,16 +132,16 @@ constexpr MH1ConstRecord rec_R410A()
 // components combined by mixing rules, uncertain by about 5 to 20 % (liquid viscosity), 8 % (liquid
 // conductivity), 9 % (vapour viscosity) and 18 % (vapour conductivity), more within 30 K of a
 // component's critical temperature (from -10 degC; those rows weigh less). Its vapour viscosity is
-// no fit but the given form: the Brule-Starling dense-gas correlation at the dew point, 5 to 7 %
-// above the estimate from -100 to -60 degC and up to 32 % near 0 degC, where the estimate (each
-// component on its own saturation curve) leaves out the denser vapour of the blend. Fitted: the
-// bubble and dew pressures, the saturated liquid's density and enthalpy, the equation of state
-// together with the ideal-gas heat capacity cp0 and the enthalpy constant href to the saturated
-// vapour and the superheated gas; href and sref put the tables' reference state (the bubble liquid
-// at 0 degC: 200 kJ/kg, 1 kJ/(kg K)); the transport fits in their forms and ranges; the surface
-// tension to the mole-fraction average of the surface tensions of R23 and R116 (an estimate: for
-// blends of this kind it runs 8 to 20 % high, more near the critical point). The limits follow from
-// the model, where the saturation solves reach them (2 K inside tsatmin and tsatmax).
+// fitted to the estimate as well, in the exponential form 0 over the given range and number of
+// coefficients: the given form -2, the Brule-Starling dense-gas correlation at the dew point, lay 5
+// to 7 % above the estimate from -100 to -60 degC and 32 % above it at 0 degC. Fitted: the bubble
+// and dew pressures, the saturated liquid's density and enthalpy, the equation of state together
+// with the ideal-gas heat capacity cp0 and the enthalpy constant href to the saturated vapour and
+// the superheated gas; href and sref put the tables' reference state (the bubble liquid at 0 degC:
+// 200 kJ/kg, 1 kJ/(kg K)); the transport fits in their forms and ranges; the surface tension to the
+// mole-fraction average of the surface tensions of R23 and R116 (an estimate: for blends of this
+// kind it runs 8 to 20 % high, more near the critical point). The limits follow from the model,
+// where the saturation solves reach them (2 K inside tsatmin and tsatmax).
 constexpr MH1ConstRecord rec_R508B()
 {
     MH1ConstRecord r{};
@@ -228,7 +228,8 @@ constexpr MH1ConstRecord rec_R508B()
     r.dvliq = MH1SatFit{0, -100, 0, 6, {-2.334191107902137, -0.019371435624810005,
         -0.0001409714739954234, -1.9254067011534793e-06, -1.2696817680875443e-08,
         -4.535400214370489e-11}};
-    r.dvgas = MH1SatFit{-2, -100, 0, 5, {}};
+    r.dvgas = MH1SatFit{0, -100, 0, 5, {2.6878243769429218, 0.009018665398971372,
+        0.00010662949089367263, 1.0771341460653943e-06, 3.53453075808262e-09}};
     r.stliq = MH1SatFit{0, -100, 0, 5, {2.2901145060550347, -0.12451891002193531,
         0.0005844837554656045, 3.7125720918318214e-06, 1.106989552982059e-08}};
     r.supplied = true;

@@ -17,9 +17,13 @@ struct MH2Traits {
         {1.0, 1.0},      // TsatliqH
         {2.0, 1.0},      // TsatgasS
         {0.0, 0.0},      // TsatgasV: the whole saturation range
-        {2.0, 2.0},      // TgasHP
-        {2.0, 2.0},      // TgasSP
-        {1.0, 2.0},      // TgasVP
+        // The gas searches from (h, p), (s, p) and (v, p) start at or just
+        // below the dew temperature: a gas less than 2 K above its dew
+        // point is still a gas (the flooded evaporator's suction gas is
+        // saturated).
+        {-0.1, 2.0},     // TgasHP
+        {-0.1, 2.0},     // TgasSP
+        {-1.0, 2.0},     // TgasVP
         0.1, {1.0, 1.2}, // TgasSV
         {0.001, 0.001},  // PgasTS
     };

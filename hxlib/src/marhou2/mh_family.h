@@ -11,6 +11,7 @@
 // in mh_family_routines.h.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -733,7 +734,20 @@ struct Family {
         return f;
     }
 
-    static double psatPascal(double T) { return Tr::PsatgasT(T) * Tr::kPascal; }
+    // A pressure kept inside the gas range, psatmin to psatmax, which a
+    // blend's dew pressures overstep by their glide near the ends.
+    static double inGasRange(double p) { return std::min(std::max(p, r().psatmin), r().psatmax); }
+
+    // The vapour pressure against which Reichenberg's and Lucas's methods
+    // tell a gas from a compressed liquid, in Pa: the dew pressure inside
+    // the gas range. Between tsatmax and the critical temperature the
+    // saturation equations end, and the dew pressure lies beyond the gas
+    // range: every gas the module has there lies below it (no range note).
+    static double psatPascal(double T)
+    {
+        const double p = T > r().tsatmax ? r().psatmax : inGasRange(Tr::PsatgasT(T));
+        return p * Tr::kPascal;
+    }
 
     // Molar ideal-gas isochoric heat capacity, J/(kmol K).
     static double molarCv0(double T) { return Tr::CV0gasT(T) * 1000.0 * r().molw; }

@@ -1,0 +1,272 @@
+#include "GRCanvas.h"
+
+#include "GRPage.h"
+#include "ShellEditorServices.h"
+#include "ShellStart.h"
+
+#include "UIStyle.h"
+
+#include "GuiCanvasPane.h"
+#include "GuiDC.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The offset after paging: `top` percent of the area's far edge, not
+// below 0 (and not limited from above).
+int pagedOffset(int top, int farEdge)
+{
+    const int offset = static_cast<int>(static_cast<long long>(top) * farEdge / 100);
+    return offset < 0 ? 0 : offset;
+}
+
+// The offset after stepping by 10 pixels a step: not below 0, and not past
+// the point where the viewport's far edge meets the area's extent.
+int steppedOffset(int offset, int steps, int extent, int viewLength)
+{
+    offset = std::min(std::max(0, offset + 10 * steps), extent - viewLength);
+    return offset < 0 ? 0 : offset;
+}
+
+// Sets and shows one of the pane's scroll bars in percent of the area's far
+// edge: the thumb never below 5, the position never below 0, neither above
+// 100. A far edge at 0 or less (an area ending left of or at the canvas
+// origin) shows the whole content: thumb 100 at position 0.
+void showScrollBar(bool horizontal, int viewLength, int offset, int farEdge)
+{
+    GuiCanvasPane* pane = GRPage::getPane();
+    if (!pane) return;
+    int shown = 100;
+    int top = 0;
+    if (farEdge > 0) {
+        shown = std::min(100, static_cast<int>(static_cast<long long>(viewLength) * 100 / farEdge));
+        if (shown <= 5) shown = 5;
+        top = std::min(100, static_cast<int>(static_cast<long long>(offset) * 100 / farEdge));
+        if (top <= 0) top = 0;
+    }
+    if (horizontal) {
+        pane->setHScrollBar(shown, top);
+        pane->showHScrollBar(true);
+    } else {
+        pane->setVScrollBar(shown, top);
+        pane->showVScrollBar(true);
+    }
+}
+
+} // namespace
+
+GRCanvas::GRCanvas(const char* name) : GRGroup(nullptr, 0, 0), name_(name ? name : "")
+{
+    setMode(2);
+    getRegistry().add(this, name_);
+}
+
+GRCanvas::~GRCanvas()
+{
+    // The children go while this is still a canvas, so their bindings leave
+    // its list.
+    deleteAll();
+    getRegistry().removeElement(this, name_);
+}
+
+int GRCanvas::classId() const { return GR_CANVAS; }
+
+const char* GRCanvas::getName() const { return name_.getCValue(); }
+
+GRBBox& GRCanvas::getViewport() { return viewport_; }
+
+void GRCanvas::clipToView(int& x0, int& y0, int& x1, int& y1, int& dx, int& dy)
+{
+    const int oldX0 = x0;
+    const int oldY0 = y0;
+    if (x0 < 0) x0 = 0;
+    if (y0 < 0) y0 = 0;
+    const int maxX = viewport_.x1 - viewport_.x0 - 1;
+    const int maxY = viewport_.y1 - viewport_.y0 - 1;
+    if (x1 > maxX) x1 = maxX;
+    if (y1 > maxY) y1 = maxY;
+    dx = x0 - oldX0;
+    dy = y0 - oldY0;
+}
+
+void GRCanvas::getScrollArea(int& x0, int& y0, int& x1, int& y1)
+{
+    scrollArea_.get(x0, y0, x1, y1);
+    shellEditorServices()->extendArea(this, x0, y0, x1, y1);
+}
+
+void GRCanvas::viewToPane(int& x0, int& y0, int& x1, int& y1)
+{
+    x0 += viewport_.x0;
+    y0 += viewport_.y0;
+    x1 += viewport_.x0;
+    y1 += viewport_.y0;
+}
+
+void GRCanvas::paneToView(int& x0, int& y0, int& x1, int& y1)
+{
+    x0 -= viewport_.x0;
+    y0 -= viewport_.y0;
+    x1 -= viewport_.x0;
+    y1 -= viewport_.y0;
+}
+
+void GRCanvas::canvasToView(int& x, int& y)
+{
+    x -= scrollX_;
+    y -= scrollY_;
+}
+
+void GRCanvas::viewToCanvas(int& x, int& y)
+{
+    x += scrollX_;
+    y += scrollY_;
+}
+
+void GRCanvas::vPage(int /*shown*/, int top)
+{
+    int x0, y0, x1, y1;
+    getScrollArea(x0, y0, x1, y1);
+    scrollY_ = pagedOffset(top, y1);
+    GRPage::redraw(0);
+}
+
+void GRCanvas::hPage(int /*shown*/, int top)
+{
+    int x0, y0, x1, y1;
+    getScrollArea(x0, y0, x1, y1);
+    scrollX_ = pagedOffset(top, x1);
+    GRPage::redraw(0);
+}
+
+void GRCanvas::hScroll(int steps)
+{
+    int x0, y0, x1, y1;
+    getScrollArea(x0, y0, x1, y1);
+    scrollX_ = steppedOffset(scrollX_, steps, x1 - x0, viewport_.x1 - viewport_.x0);
+    GRPage::redraw(0);
+    std::fputs("HEIHSCROLL \n", stdout);
+    std::fflush(stdout);
+}
+
+void GRCanvas::vScroll(int steps)
+{
+    int x0, y0, x1, y1;
+    getScrollArea(x0, y0, x1, y1);
+    scrollY_ = steppedOffset(scrollY_, steps, y1 - y0, viewport_.y1 - viewport_.y0);
+    GRPage::redraw(0);
+}
+
+void GRCanvas::updateHScrollBar(int /*x0*/, int /*y0*/, int x1, int /*y1*/)
+{
+    if (drivesScrollBars_) showScrollBar(true, viewport_.x1 - viewport_.x0, scrollX_, x1);
+}
+
+void GRCanvas::updateVScrollBar(int /*x0*/, int /*y0*/, int /*x1*/, int y1)
+{
+    if (drivesScrollBars_) showScrollBar(false, viewport_.y1 - viewport_.y0, scrollY_, y1);
+}
+
+void GRCanvas::removeBinding(GRBinding* binding) { bindings_.removeValue(binding); }
+
+void GRCanvas::addBinding(GRBinding* binding)
+{
+    if (binding && bindings_.indexOf(binding) < 0) bindings_.append(binding);
+}
+
+void GRCanvas::clearBindings() { bindings_.clear(); }
+
+GuiDC* GRCanvas::getBuffer() const { return buffer_.get(); }
+
+void GRCanvas::deleteBuffer() { buffer_.reset(); }
+
+void GRCanvas::draw(int full)
+{
+    if (!shellDrawingEnabled) return;
+
+    int ax0, ay0, ax1, ay1;
+    if (getAbsBBox(ax0, ay0, ax1, ay1))
+        scrollArea_.set(ax0, ay0, ax1, ay1);
+    else
+        scrollArea_.set(0, 0, 100, 100);
+
+    GuiCanvasPane* pane = GRPage::getPane();
+    const int paneWidth = pane ? pane->width() : 0;
+    const int paneHeight = pane ? pane->height() : 0;
+    int x0 = placement_.x0;
+    int y0 = placement_.y0;
+    int x1 = std::min(placement_.x1, paneWidth);
+    int y1 = std::min(placement_.y1, paneHeight);
+    x0 += 2;
+    y0 += 2;
+    x1 -= 2;
+    y1 -= 2;
+    if (x1 < x0) x1 = x0;
+    if (y1 < y0) y1 = y0;
+    viewport_.set(x0, y0, x1, y1);
+
+    if (!buffer_) {
+        buffer_.reset(new GuiMemoryDC(CANVAS_BUFFER_WIDTH, CANVAS_BUFFER_HEIGHT));
+        if (UIColor* white = UIColor::lookup(BVStr("WHITE")))
+            buffer_->setBackgroundColor(white->getGuiColor());
+        if (UIBrush* filled = UIBrush::lookup(BVStr("FILLED"))) buffer_->setBrush(*filled);
+    }
+
+    const int w = x1 - x0;
+    const int h = y1 - y0;
+    if (w > 0 && h > 0) {
+        GuiDC* page = GRPage::getBufferDC();
+        if (page) page->drawRectangle(x0 - 1, y0 - 1, w + 1, h + 1);
+        if (full) {
+            buffer_->clear();
+            GRGroup::draw(buffer_.get());
+        }
+        // Only what the buffer holds is copied: beyond it the page stays
+        // blank (a copy from outside the buffer would paint black).
+        const int inside = std::min(w, std::max(0, CANVAS_BUFFER_WIDTH - scrollX_));
+        const int insideH = std::min(h, std::max(0, CANVAS_BUFFER_HEIGHT - scrollY_));
+        for (GuiDC* to : {page, GRPage::getScreenDC()})
+            if (to) to->copyFrom(*buffer_, scrollX_, scrollY_, inside, insideH, x0, y0);
+    }
+
+    int sx0, sy0, sx1, sy1;
+    getScrollArea(sx0, sy0, sx1, sy1);
+    updateHScrollBar(sx0, sy0, sx1, sy1);
+    updateVScrollBar(sx0, sy0, sx1, sy1);
+    GRBinding::collectForCanvas(this);
+    GRPage::drawLamps();
+}
+
+void GRCanvas::setBindingState(GRBinding* binding, int state)
+{
+    if (binding && binding->getComp()) binding->getComp()->setState(state);
+}
+
+void GRCanvas::paneToViewPoint(int& x, int& y)
+{
+    x -= viewport_.x0;
+    y -= viewport_.y0;
+}
+
+void GRCanvas::leave()
+{
+    if (GuiCanvasPane* pane = GRPage::getPane()) pane->setCursor(GuiCursor::arrow);
+}
+
+void GRCanvas::enter() {}
+
+GRCanvas* GRCanvas::getOrCreate(const char* name)
+{
+    GRCanvas* canvas = lookup(name);
+    return canvas ? canvas : new GRCanvas(name);
+}
+
+GRCanvas* GRCanvas::lookup(const char* name) { return getRegistry().find(BVStr(name ? name : "")); }
+
+BVHashList<GRCanvas>& GRCanvas::getRegistry()
+{
+    static BVHashList<GRCanvas>* canvases = new BVHashList<GRCanvas>;  // kept to the end
+    return *canvases;
+}

@@ -1,0 +1,110 @@
+// GRCanvas: a named area of the drawing pane showing one component tree, of
+// which it is itself the root group. Its page decides where it lies on the
+// pane (its placement); what shows of it is the viewport, the placement cut
+// to the pane and inset by 2 pixels.
+//
+// The canvas draws its tree into an off-screen buffer of its own (1600 x
+// 1200: content beyond canvas x 1599 or y 1199 never shows), copies the
+// visible part into the page buffer and onto the screen, scrolls, and, when
+// it is the first canvas of its page, drives the pane's scroll bars. It keeps
+// the list of the bindings of its components for hit testing.
+//
+// Coordinates: pane coordinates are the drawing pane's pixels; view
+// coordinates start at the viewport's top-left corner; canvas coordinates are
+// the tree's: canvas = view + scroll offset.
+//
+// Canvases are made by name, registered, and live until the program ends.
+#pragma once
+
+#include "BVHashList.h"
+#include "GRBinding.h"
+#include "GRGroup.h"
+
+#include <memory>
+
+class GuiDC;
+class GuiMemoryDC;
+
+// The size of every canvas buffer.
+constexpr int CANVAS_BUFFER_WIDTH = 1600;
+constexpr int CANVAS_BUFFER_HEIGHT = 1200;
+
+class GRCanvas : public GRGroup {
+public:
+    // A group without parent at (0, 0), mode 2, registered under the name.
+    explicit GRCanvas(const char* name);
+    ~GRCanvas() override;
+
+    int classId() const override;
+    const char* getName() const override;
+
+    virtual GRBBox& getViewport();
+    // Limits a rectangle in view coordinates to the viewport; dx, dy tell how
+    // far the left and top edges moved in.
+    virtual void clipToView(int& x0, int& y0, int& x1, int& y1, int& dx, int& dy);
+    // The content's extent in canvas coordinates, widened by an open editor
+    // of this canvas.
+    virtual void getScrollArea(int& x0, int& y0, int& x1, int& y1);
+    virtual void viewToPane(int& x0, int& y0, int& x1, int& y1);
+    virtual void paneToView(int& x0, int& y0, int& x1, int& y1);
+    virtual void canvasToView(int& x, int& y);
+    virtual void viewToCanvas(int& x, int& y);
+    // Paging: the offset becomes `top` percent of the scroll area's far edge.
+    virtual void vPage(int shown, int top);
+    virtual void hPage(int shown, int top);
+    // Stepping by 10 pixels a step, within the scroll area's extent.
+    virtual void hScroll(int steps);
+    virtual void vScroll(int steps);
+    // The pane's scroll bars from a scroll area; only by the canvas that
+    // drives them.
+    virtual void updateHScrollBar(int x0, int y0, int x1, int y1);
+    virtual void updateVScrollBar(int x0, int y0, int x1, int y1);
+    virtual void removeBinding(GRBinding* binding);
+    virtual void addBinding(GRBinding* binding);
+    virtual void clearBindings();
+    virtual GuiDC* getBuffer() const;
+    // Draws the canvas: with full the tree is drawn into the buffer first;
+    // the visible part then goes to the page buffer and the screen. Nothing
+    // while drawing is not enabled.
+    virtual void draw(int full);
+    virtual void setBindingState(GRBinding* binding, int state);
+    virtual void paneToViewPoint(int& x, int& y);
+    // The pointer left the canvas: the pane shows the standard arrow.
+    virtual void leave();
+    virtual void enter();
+
+    // The group drawing of the tree (what a full draw puts into the buffer).
+    void draw(GuiDC* dc) override { GRGroup::draw(dc); }
+
+    // Set by the page.
+    void setPlacement(int x0, int y0, int x1, int y1) { placement_.set(x0, y0, x1, y1); }
+    const GRBBox& getPlacement() const { return placement_; }
+    void setDrivesScrollBars(int drives) { drivesScrollBars_ = drives; }
+    int drivesScrollBars() const { return drivesScrollBars_; }
+    // Frees the buffer; the next draw makes a new one.
+    void deleteBuffer();
+
+    int getScrollX() const { return scrollX_; }
+    int getScrollY() const { return scrollY_; }
+    int bindingCount() const { return bindings_.count(); }
+    // The list of bindings, for looking at it (the hit test is the input's).
+    GRBinding* listedBinding(int index) const { return bindings_.getAt(index); }
+
+    // The registered canvas of that name, else a new one.
+    static GRCanvas* getOrCreate(const char* name);
+    // The registered canvas of that name; null when none.
+    static GRCanvas* lookup(const char* name);
+    // The canvas registry, made on first use; canvases in construction order.
+    static BVHashList<GRCanvas>& getRegistry();
+
+private:
+    BVStr name_;
+    GRBBox placement_;
+    GRBBox viewport_;
+    GRBBox scrollArea_;
+    int scrollX_ = 0;
+    int scrollY_ = 0;
+    int drivesScrollBars_ = 0;
+    std::unique_ptr<GuiMemoryDC> buffer_;
+    BVList<GRBinding*> bindings_;
+};

@@ -1,0 +1,180 @@
+// Canvases: stepping and paging, the scroll bars they drive, what shows of
+// the buffer, and the registry.
+#include "PageTestSupport.h"
+
+#include <functional>
+
+namespace {
+
+// A one-canvas page showing a red rectangle over (x0, y0)-(x1, y1) (none
+// when x1 < x0), current and drawn. The canvas's viewport on the 1000 x 700
+// pane is (2, 2, 998, 698): 996 x 696.
+GRCanvas* shownCanvas(const std::string& name, int x0, int y0, int x1, int y1, int placementRight = 1000)
+{
+    GRCanvas* canvas = GRCanvas::getOrCreate(name.c_str());
+    if (x1 >= x0) new GRRectangle(canvas, x0, y0, x1, y1, UIProp::define("TEST_RED", 0, 0, "RED", "RED", ""));
+    GRPage* page = GRPage::create(("PAGE_" + name).c_str(), 999, canvas, nullptr);
+    canvas->setPlacement(0, 0, placementRight, 1000);
+    page->activate(0, 0);
+    return canvas;
+}
+
+} // namespace
+
+TEST(Canvas, SteppingAndPaging)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        using Op = std::function<void(GRCanvas*)>;
+        struct Case {
+            const char* what;
+            int contentRight, contentBottom;  // -1: an empty tree
+            Op op;
+            int scrollX, scrollY;
+        };
+        const Case cases[] = {
+            {"one step right moves 10", 1500, 300, [](GRCanvas* c) { c->hScroll(1); }, 10, 0},
+            {"left from 0 stays 0", 1500, 300, [](GRCanvas* c) { c->hScroll(-1); }, 0, 0},
+            // The viewport's right edge meets the extent: 1500 - 996.
+            {"stepping stops at the end", 1500, 300, [](GRCanvas* c) { c->hScroll(100); }, 504, 0},
+            {"back by two steps from the end", 1500, 300,
+             [](GRCanvas* c) { c->hScroll(100); c->hScroll(-2); }, 484, 0},
+            {"narrow content keeps 0", 500, 300, [](GRCanvas* c) { c->hScroll(3); }, 0, 0},
+            {"paging to 50 on a right edge of 800", 800, 300, [](GRCanvas* c) { c->hPage(0, 50); }, 400, 0},
+            // Paging is not limited by the viewport: 100 % is the far edge.
+            {"paging to 100", 800, 300, [](GRCanvas* c) { c->hPage(0, 100); }, 800, 0},
+            // 1000 - 696.
+            {"vertical stepping stops at the end", 300, 1000, [](GRCanvas* c) { c->vScroll(100); }, 0, 304},
+            {"vertical paging to 25 of 1000", 300, 1000, [](GRCanvas* c) { c->vPage(0, 25); }, 0, 250},
+            // An empty tree scrolls over (0, 0, 100, 100).
+            {"empty tree, stepping", -1, -1, [](GRCanvas* c) { c->hScroll(5); c->vScroll(5); }, 0, 0},
+            {"empty tree, paging", -1, -1, [](GRCanvas* c) { c->hPage(0, 50); c->vPage(0, 30); }, 50, 30},
+        };
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            GRCanvas* canvas = shownCanvas("S" + std::to_string(n++), 0, 0, c.contentRight, c.contentBottom);
+            testing::internal::CaptureStdout();
+            c.op(canvas);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(canvas->getScrollX(), c.scrollX);
+            EXPECT_EQ(canvas->getScrollY(), c.scrollY);
+        }
+        int x0, y0, x1, y1;
+        GRCanvas::lookup("S9")->getScrollArea(x0, y0, x1, y1);
+        EXPECT_EQ(std::vector<int>({x0, y0, x1, y1}), std::vector<int>({0, 0, 100, 100}));
+    });
+}
+
+TEST(Canvas, ScrollingMovesThePictureAndTracesHorizontalSteps)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        GRCanvas* canvas = shownCanvas("S", 100, 100, 1500, 200);
+        const std::string red = colorText(namedColor("RED"));
+        // The rectangle's outline starts at canvas x 100, pane x 102.
+        EXPECT_EQ(pixel(screen(), 102, 150), red);
+        EXPECT_EQ(pixel(screen(), 101, 150), "255,255,255");
+        testing::internal::CaptureStdout();
+        canvas->hScroll(1);
+        canvas->vScroll(1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "HEIHSCROLL \n");
+        EXPECT_EQ(pixel(screen(), 92, 140), red);
+        EXPECT_EQ(pixel(pageBuffer(), 92, 140), red);
+        EXPECT_EQ(pixel(screen(), 91, 140), "255,255,255");
+    });
+}
+
+TEST(Canvas, ScrollBarsOfTheFirstCanvasOnly)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        struct Case {
+            const char* what;
+            int contentX0, contentRight, placementRight, pageTo;
+            int shown, top;
+        };
+        const Case cases[] = {
+            // 20 * 100 / 1000 = 2, raised to 5.
+            {"a viewport of 20 on an area 1000 wide", 0, 1000, 24, 0, 5, 0},
+            {"a viewport wider than the area", 0, 500, 1000, 0, 100, 0},
+            {"paged to the middle", 0, 2000, 1000, 50, 49, 50},
+            // The area ends left of the origin: no division by its edge.
+            {"an area ending at -10", -300, -10, 1000, 0, 100, 0},
+            {"an area ending at 0", -300, 0, 1000, 50, 100, 0},
+        };
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            GRCanvas* canvas = shownCanvas("B" + std::to_string(n++), c.contentX0, 0, c.contentRight, 100,
+                                           c.placementRight);
+            if (c.pageTo) canvas->hPage(0, c.pageTo);
+            EXPECT_EQ(pane()->hScrollShown(), c.shown);
+            EXPECT_EQ(pane()->hScrollTop(), c.top);
+            EXPECT_TRUE(pane()->hScrollVisible());
+        }
+
+        // On a two-canvas page the left (second) canvas leaves the bars alone.
+        GRCanvas* right = GRCanvas::getOrCreate("R");
+        GRCanvas* left = GRCanvas::getOrCreate("L");
+        new GRRectangle(left, 0, 0, 3000, 3000, nullptr);
+        GRPage::create("PAGE_TWO", 999, right, left)->activate(0, 0);
+        pane()->setHScrollBar(33, 7);
+        pane()->setVScrollBar(44, 8);
+        left->draw(1);
+        EXPECT_EQ(std::vector<int>({pane()->hScrollShown(), pane()->hScrollTop(), pane()->vScrollShown(),
+                                    pane()->vScrollTop()}),
+                  std::vector<int>({33, 7, 44, 8}));
+        right->draw(1);
+        EXPECT_EQ(pane()->hScrollShown(), 100);
+    });
+}
+
+TEST(Canvas, ContentBeyondTheBufferNeverShows)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        const std::string red = colorText(namedColor("RED"));
+        // Across the buffer's right edge (1599) and, lower, its bottom (1199).
+        GRCanvas* canvas = shownCanvas("S", 1500, 10, 1700, 1300);
+        canvas->hPage(0, 50);  // scrollX 850: canvas x = pane x + 848
+        canvas->vPage(0, 50);  // scrollY 650: canvas y = pane y + 648
+        ASSERT_EQ(canvas->getScrollX(), 850);
+        ASSERT_EQ(canvas->getScrollY(), 650);
+        struct Case {
+            int canvasX, canvasY;
+            std::string color;
+        };
+        for (const Case& c : {Case{1500, 660, red}, Case{1599, 660, red}, Case{1600, 660, "255,255,255"},
+                              Case{1699, 660, "255,255,255"}, Case{1550, 1199, red},
+                              Case{1550, 1200, "255,255,255"}, Case{1550, 1299, "255,255,255"}}) {
+            for (GuiDC* dc : {screen(), pageBuffer()})
+                EXPECT_EQ(pixel(dc, c.canvasX - 848, c.canvasY - 648), c.color)
+                    << "canvas point " << c.canvasX << ", " << c.canvasY;
+        }
+    });
+}
+
+TEST(Canvas, TheRegistryKeepsOneCanvasPerName)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        GRCanvas* made = GRCanvas::getOrCreate("NEW_ONE");
+        EXPECT_EQ(GRCanvas::getOrCreate("NEW_ONE"), made);
+        EXPECT_EQ(GRCanvas::lookup("NEW_ONE"), made);
+        EXPECT_EQ(GRCanvas::lookup("NONE_SUCH"), nullptr);
+        EXPECT_STREQ(made->getName(), "NEW_ONE");
+        EXPECT_EQ(made->classId(), 45);
+        EXPECT_EQ(made->getMode(), 2);
+        // A component on it finds it as its canvas, however deep.
+        auto* group = new GRGroup(made, 10, 10);
+        auto* rect = new GRRectangle(group, 0, 0, 5, 5, nullptr);
+        EXPECT_EQ(rect->getCanvas(), made);
+        EXPECT_EQ(GRCanvas::getRegistry().getAt(GRCanvas::getRegistry().count() - 1), made);
+    });
+}
