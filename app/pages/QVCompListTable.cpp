@@ -220,6 +220,8 @@ QVCompListTable::~QVCompListTable()
 {
     if (theTable == this) theTable = nullptr;
     // The pictures give their structures back: the lists own those.
+    delete startGroup_;
+    delete endGroup_;
     componentRow_->removeAll();
     for (ListedModel& listed : models_) {
         listed.model->releaseRecord();
