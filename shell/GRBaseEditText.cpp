@@ -43,6 +43,8 @@ GRBaseEditText::GRBaseEditText(GRCanvas* canvas, const char* text, const char* h
     anchor_ = 0;
 }
 
+GRBaseEditText::~GRBaseEditText() = default;
+
 int GRBaseEditText::classId() const { return GR_BASEEDITTEXT; }
 
 const char* GRBaseEditText::getText() const { return text_.getCValue(); }

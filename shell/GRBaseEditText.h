@@ -26,6 +26,7 @@ class GRBaseEditText : public GRBaseEdit {
 public:
     GRBaseEditText(GRCanvas* canvas, const char* text, const char* hint, UIFont* font, int x, int y,
                    int maxWidth);
+    ~GRBaseEditText() override;
 
     int classId() const override;
 
