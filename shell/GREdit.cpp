@@ -55,18 +55,11 @@ void GRBaseEdit::show()
     screen->copyFrom(*buffer_, 0, 0, width_, height_, screenX() - marginX_, screenY() - marginY_);
 }
 
-int GRBaseEdit::screenX() const
-{
-    int x = x_, y = y_;
-    if (canvas_) {
-        canvas_->canvasToView(x, y);
-        int x1 = x, y1 = y;
-        canvas_->viewToPane(x, y, x1, y1);
-    }
-    return x;
-}
+int GRBaseEdit::screenX() const { return toPane().x; }
 
-int GRBaseEdit::screenY() const
+int GRBaseEdit::screenY() const { return toPane().y; }
+
+GuiPoint GRBaseEdit::toPane() const
 {
     int x = x_, y = y_;
     if (canvas_) {
@@ -74,7 +67,7 @@ int GRBaseEdit::screenY() const
         int x1 = x, y1 = y;
         canvas_->viewToPane(x, y, x1, y1);
     }
-    return y;
+    return {x, y};
 }
 
 bool GRBaseEdit::isInside(int x, int y) const { return 0 <= x && x <= width_ && 0 <= y && y <= height_; }

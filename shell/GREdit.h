@@ -25,6 +25,7 @@
 
 #include "BVObject.h"
 
+#include "GuiDC.h"
 #include "GuiStyle.h"
 
 #include <memory>
@@ -78,6 +79,8 @@ public:
     int getMarginY() const { return marginY_; }
 
 protected:
+    // The editor's corner (x, y) on the pane.
+    GuiPoint toPane() const;
     // The buffer of width x height, with the editor's font and the brush "FILLED".
     void createBuffer();
     // The context texts are measured on before the buffer exists: the page

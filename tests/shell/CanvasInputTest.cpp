@@ -73,10 +73,7 @@ PanePoint at(int canvasX, int canvasY) { return {canvasX + kPX, canvasY + kPY}; 
 
 TEST(CanvasInput, TheStateThroughEachPressAndRelease)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         Board board(log);
         testing::internal::CaptureStdout();
@@ -123,10 +120,7 @@ TEST(CanvasInput, TheStateThroughEachPressAndRelease)
 
 TEST(CanvasInput, AClickIsAPressAndAReleaseOverTheSameItem)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         RecordingAppActions touches(log);
         InputPage page;
@@ -168,10 +162,7 @@ TEST(CanvasInput, AClickIsAPressAndAReleaseOverTheSameItem)
 
 TEST(CanvasInput, TheRightButtonOpensThePopupOrSaysThereIsNone)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         InputPage page;
         GRBinding* withPopup = button(page.canvas, 20, 20, 100, 60, recordingAction("T_CLICK", log));
@@ -194,10 +185,7 @@ TEST(CanvasInput, TheRightButtonOpensThePopupOrSaysThereIsNone)
 
 TEST(CanvasInput, DragsDropOnlyTenPixelsOrMoreFromThePress)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         RecordingAppActions touches(log);
         Board board(log);
@@ -240,10 +228,7 @@ TEST(CanvasInput, DragsDropOnlyTenPixelsOrMoreFromThePress)
 
 TEST(CanvasInput, HitTestsTakeTheFirstRegisteredAndPassOverDropOnlyBindings)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         BVMLing::getOrCreate("T_LIST_HELP", "Drop parts here");
         InputPage page;
@@ -285,10 +270,7 @@ TEST(CanvasInput, HitTestsTakeTheFirstRegisteredAndPassOverDropOnlyBindings)
 
 TEST(CanvasInput, ClickModeTwoGoesBackOnEmptySpace)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         InputPage first("FIRST");
         InputPage help("HELPLIKE");
         help.page->setClickMode(2);
@@ -306,10 +288,7 @@ TEST(CanvasInput, ClickModeTwoGoesBackOnEmptySpace)
 
 TEST(CanvasInput, TheTimerRecalculatesOnlyWhileThePointerIsIdle)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         Board board(log);
         std::vector<std::string>& updates = shell.application.updates;

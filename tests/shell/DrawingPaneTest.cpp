@@ -7,10 +7,7 @@
 
 TEST(DrawingPane, APressOutsideEveryCanvasOnlySetsIdleAndRecordsTheButton)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         InputPage page;
         button(page.canvas, 20, 20, 100, 60, recordingAction("T_CLICK", log));
@@ -32,10 +29,7 @@ TEST(DrawingPane, APressOutsideEveryCanvasOnlySetsIdleAndRecordsTheButton)
 
 TEST(DrawingPane, ReleasesWhileAnEditorIsOpen)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         defineEditVariables();
         InputPage page;
         GRComp* name = valueField(page.canvas, var("EDT.NAME"), 20, 20);
@@ -71,10 +65,7 @@ TEST(DrawingPane, ReleasesWhileAnEditorIsOpen)
 
 TEST(DrawingPane, HoverAndStatusTextFollowAReleaseWithoutMotion)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         InputPage page;
         BVMLing::getOrCreate("T_OTHER", "Runs the other test");
@@ -102,9 +93,7 @@ TEST(DrawingPane, HoverAndStatusTextFollowAReleaseWithoutMotion)
 
 TEST(DrawingPane, ScrollingReachesTheFirstCanvasAndTheKit)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
+    runStarted([](StartedShell& shell) {
         InputPage page;
         new GRRectangle(page.canvas, 0, 0, 2000, 2000, nullptr);
         page.show();
@@ -131,9 +120,7 @@ TEST(DrawingPane, ScrollingReachesTheFirstCanvasAndTheKit)
 
 TEST(DrawingPane, EveryExposeRewritesLanguageAndUnitSystem)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
+    runStarted([](StartedShell& shell) {
         MainCmdWindow* window = shellMainWindow();
         window->setString(STATUS_LANGUAGE_ID, "x");
         window->setString(STATUS_UNITS_ID, "y");
@@ -151,10 +138,7 @@ TEST(DrawingPane, EveryExposeRewritesLanguageAndUnitSystem)
 // again.
 TEST(DrawingPane, AReleaseOffEveryCanvasEndsThePressOrDrag)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         RecordingAppActions touches(log);
         InputPage page;

@@ -57,10 +57,7 @@ std::string shownText(GRComp* field) { return field->getTextObject()->getText();
 
 TEST(Editors, OpeningAnotherClosesTheFirstUnwrittenAndFiresItsEndAction)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         RecordingAppActions touches(log);
         Fields page({"EDT.NAME", "EDT.BOTH"});
@@ -81,10 +78,7 @@ TEST(Editors, OpeningAnotherClosesTheFirstUnwrittenAndFiresItsEndAction)
 
 TEST(Editors, TheHintTellsTheLimitsInTheDisplayUnit)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         // Fahrenheit: -80 and 150 degrees Celsius are -112 and 302.
         ASSERT_EQ(BVUnitSystem::select("Imperial"), 1);
         Fields page({"EDT.BOTH", "EDT.UPPER", "EDT.FREE", "EDT.COUNT", "GLOBVAR.T_EVAP"});
@@ -116,10 +110,7 @@ TEST(Editors, TheHintTellsTheLimitsInTheDisplayUnit)
 
 TEST(Editors, AcceptingWritesTheValueAndAlwaysTouches)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         ASSERT_EQ(BVUnitSystem::select("Imperial"), 1);
         Lines log;
         RecordingAppActions touches(log);
@@ -163,10 +154,7 @@ TEST(Editors, AcceptingWritesTheValueAndAlwaysTouches)
 
 TEST(Editors, AComponentIdentifierLocksItsRecord)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Fields page({"EDT.KOMPID"});
         ASSERT_STREQ(var("EDT.LOCKED")->getCValue(), "UNLOCKED");
         page.open(shell.gui, 0);
@@ -179,10 +167,7 @@ TEST(Editors, AComponentIdentifierLocksItsRecord)
 
 TEST(Editors, TabAndEnterAcceptEscCancels)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         RecordingAppActions touches(log);
         Fields page({"EDT.NAME", "EDT.KIND"});
@@ -226,10 +211,7 @@ TEST(Editors, TabAndEnterAcceptEscCancels)
 
 TEST(TextEditor, ItsWidthFollowsTheTextUpToTheMaximumAndTheHint)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Fields page({"EDT.NAME", "EDT.UPPER"});
         UIFont* font = page.fields[0]->getFont();
         // Long enough that text + 100 passes 600.
@@ -263,10 +245,7 @@ TEST(TextEditor, ItsWidthFollowsTheTextUpToTheMaximumAndTheHint)
 
 TEST(TextEditor, Keys)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Fields page({"EDT.NAME"});
         const Key bs{keysym::backspace}, del{keysym::del}, left{keysym::left}, right{keysym::right},
             home{keysym::home}, end{keysym::end};
@@ -329,10 +308,7 @@ TEST(TextEditor, Keys)
 
 TEST(TextEditor, ThePointerPlacesTheCaretAndSelectsInsideOnly)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Fields page({"EDT.NAME"});
         var("EDT.NAME")->setCValue(BVStr("0123456789"));
         page.open(shell.gui, 0);
@@ -374,10 +350,7 @@ TEST(TextEditor, ThePointerPlacesTheCaretAndSelectsInsideOnly)
 // stays in view 4 pixels inside the text area while the text scrolls.
 TEST(TextEditor, ALongTextIsEditedWholeAndScrollsToKeepTheCaretInView)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Fields page({"EDT.NAME"});
         const std::string text(1500, 'W');
         var("EDT.NAME")->setCValue(BVStr(text.c_str()));
@@ -424,10 +397,7 @@ TEST(TextEditor, ALongTextIsEditedWholeAndScrollsToKeepTheCaretInView)
 
 TEST(Editors, AnEditorNearTheBottomEnlargesTheScrollArea)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         defineEditVariables();
         InputPage page;
         GRComp* field = valueField(page.canvas, var("EDT.NAME"), 20, 680);
@@ -454,10 +424,7 @@ TEST(Editors, AnEditorNearTheBottomEnlargesTheScrollArea)
 
 TEST(ChoiceEditor, LinesKeysAndReleases)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Lines log;
         RecordingAppActions touches(log);
         Fields page({"EDT.SIZE"});
@@ -521,10 +488,7 @@ TEST(ChoiceEditor, LinesKeysAndReleases)
 
 TEST(ChoiceEditor, AListWithoutOfferedTextsIsOneLineAtLeast18Wide)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         defineEditVariables();
         BVVar::parseFromString(BVStr("EDT T_STRING EMPTY s_p null * * {Empty}"));
         var("EDT.EMPTY")->newTextList();
@@ -549,17 +513,19 @@ bool holdsColour(GuiDC* dc, int x0, int y0, int x1, int y1, const GuiColor& colo
     return false;
 }
 
-// The refrigerant choice of the pictures: three refrigerants, two of them
-// with colour entries, a third whose entry names no colour.
-BVVar* refrigerantChoice()
+// The refrigerant choice of the colour tests, open: three refrigerants,
+// two of them with colour entries, a third whose entry names no colour.
+GRBaseEditChoice* openRefrigerantChoice(GuiHeadless& gui)
 {
+    defineEditVariables();
     BVVar::parseFromString(BVStr("EDT T_ENUM REFRIG s_p 0 R717;R22;R134A * {Refrigerant}"));
     static BVList<BVStr> colours;
     for (const char* entry : {"R134A:DIMRED", "R717:DIMBLUE", "R22:DIMGREEN", "R134A:NO_SUCH_COLOUR"})
         colours.append(BVStr(entry));
-    BVVar* refrigerant = var("EDT.REFRIG");
-    refrigerant->setAuxList(&colours);
-    return refrigerant;
+    var("EDT.REFRIG")->setAuxList(&colours);
+    auto* page = new Fields({"EDT.REFRIG"});  // kept to the end of the test's process
+    page->open(gui, 0);
+    return choiceEditor();
 }
 
 // The screen around the open editor, 10 pixels to spare on each side.
@@ -576,15 +542,8 @@ GuiMemoryDC* pictureOfEditor()
 
 TEST(ChoiceEditor, ColourEntriesColourTheirItems)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
-        defineEditVariables();
-        refrigerantChoice();
-        Fields page({"EDT.REFRIG"});
-        page.open(shell.gui, 0);
-        GRBaseEditChoice* list = choiceEditor();
+    runStarted([](StartedShell& shell) {
+        GRBaseEditChoice* list = openRefrigerantChoice(shell.gui);
         ASSERT_NE(list, nullptr);
         // Lines: R717 (current), R717, R22, R134A; later entries win.
         EXPECT_EQ(list->itemColour(2), "DIMGREEN");
@@ -608,10 +567,7 @@ TEST(ChoiceEditor, ColourEntriesColourTheirItems)
 
 TEST(EditorPictures, ATextEditorWithASelectionAndAHint)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
+    runStarted([](StartedShell& shell) {
         Fields page({"EDT.BOTH"});
         var("EDT.BOTH")->setCValue(BVStr("7.25"));
         page.open(shell.gui, 0);
@@ -624,15 +580,8 @@ TEST(EditorPictures, ATextEditorWithASelectionAndAHint)
 
 TEST(EditorPictures, AChoiceListWithTheHoverBoxAndAColouredItem)
 {
-    runIsolated([] {
-        StartedShell shell;
-        ASSERT_EQ(shell.start(), 0);
-        useRealPages();
-        defineEditVariables();
-        refrigerantChoice();
-        Fields page({"EDT.REFRIG"});
-        page.open(shell.gui, 0);
-        GRBaseEditChoice* list = choiceEditor();
+    runStarted([](StartedShell& shell) {
+        GRBaseEditChoice* list = openRefrigerantChoice(shell.gui);
         ASSERT_NE(list, nullptr);
         shell.gui.key(keysym::down);
         const PanePoint p = onEditor(10, 3 * list->getLineHeight() + 2);

@@ -39,9 +39,18 @@ constexpr unsigned kControl = 4;
 constexpr int kPX = 2;
 constexpr int kPY = 2;
 
-// After the start: the pages' own services in place of the fake, so that the
-// timer asks the canvases and keys reach the editors.
-inline void useRealPages() { shellSetPageServices(nullptr); }
+// Runs the body in a child process (runIsolated) on a started shell whose
+// pages are the real ones in place of the fake, so that the timer asks the
+// canvases and keys reach the editors.
+inline void runStarted(const std::function<void(StartedShell& shell)>& body)
+{
+    runIsolated([&] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        shellSetPageServices(nullptr);
+        body(shell);
+    });
+}
 
 // A one-canvas page of type 999, made current and drawn once the caller has
 // put its components on it (show()).
