@@ -346,6 +346,63 @@ TEST(TextEditor, ThePointerPlacesTheCaretAndSelectsInsideOnly)
     });
 }
 
+// A press that only clears the selection shows it cleared at once, also
+// where an earlier editor's last press left its caret.
+TEST(TextEditor, APressThatClearsTheSelectionRedraws)
+{
+    runStarted([](StartedShell& shell) {
+        Fields page({"EDT.NAME", "EDT.FREE"});
+        var("EDT.NAME")->setCValue(BVStr("xyz"));
+        var("EDT.FREE")->setCValue(BVStr("123"));
+        const GuiColor dimBlue = namedColor("DIMBLUE");
+        // How much of the text line is DIMBLUE on the screen: the whole
+        // text's cell while it is selected, little more than the glyphs and
+        // the caret without selection.
+        const auto blueInTextLine = [&] {
+            GRBaseEditText* editor = textEditor();
+            int blue = 0;
+            for (int y = 0; y < editor->getLineHeight(); ++y)
+                for (int x = 0; x < measured(editor->getFont(), editor->getText()); ++x)
+                    if (pixelAt(*screen(), editor->screenX() + x, editor->screenY() + y) == dimBlue) ++blue;
+            return blue;
+        };
+        for (int field : {0, 1}) {
+            SCOPED_TRACE(field);
+            page.open(shell.gui, field);
+            GRBaseEditText* editor = textEditor();
+            const int cell = measured(editor->getFont(), editor->getText()) * editor->getLineHeight();
+            EXPECT_GT(blueInTextLine(), cell / 2);
+            // At the end of the text: the caret stays where it was.
+            const PanePoint p = onEditor(editor->getWidth() - 2, 5);
+            shell.gui.press(p.x, p.y);
+            EXPECT_EQ(std::vector<int>({editor->getCaret(), editor->getAnchor()}), std::vector<int>({3, 3}));
+            EXPECT_LT(blueInTextLine(), cell / 4);
+            shell.gui.release(p.x, p.y);
+            shell.gui.key(keysym::escape);
+        }
+    });
+}
+
+// A variable that goes while its editor is open (its structure cleared
+// meanwhile) is written no more: accepting closes the editor and touches.
+TEST(Editors, AVariableDestroyedWhileEditedIsNotWritten)
+{
+    runStarted([](StartedShell& shell) {
+        Lines log;
+        RecordingAppActions touches(log);
+        Fields page({"EDT.NAME"});
+        BVVar* passing = BVVar::parseFromString(BVStr("EDT T_STRING PASSING s_p a * * {Passing}"));
+        GREdit::startEdit(page.page.canvas, passing, 20, 300, 600, nullptr);
+        shell.gui.type("gone");
+        delete passing;
+        EXPECT_EQ(GREdit::getVariable(), nullptr);
+        shell.gui.key(keysym::enter);
+        EXPECT_FALSE(GREdit::isOpen());
+        EXPECT_EQ(log, Lines({"ACTION_TOUCHSIM()"}));
+        EXPECT_EQ(BVVar::lookupGlobal(BVStr("EDT.PASSING"), 0), nullptr);
+    });
+}
+
 // Texts of any length: no part of the program caps them, and the caret
 // stays in view 4 pixels inside the text area while the text scrolls.
 TEST(TextEditor, ALongTextIsEditedWholeAndScrollsToKeepTheCaretInView)
@@ -522,6 +579,8 @@ GRBaseEditChoice* openRefrigerantChoice(GuiHeadless& gui)
     static BVList<BVStr> colours;
     for (const char* entry : {"R134A:DIMRED", "R717:DIMBLUE", "R22:DIMGREEN", "R134A:NO_SUCH_COLOUR"})
         colours.append(BVStr(entry));
+    // An entry of any length is read whole (it names no item here).
+    colours.append(BVStr((std::string(3000, 'R') + ":DIMRED").c_str()));
     var("EDT.REFRIG")->setAuxList(&colours);
     auto* page = new Fields({"EDT.REFRIG"});  // kept to the end of the test's process
     page->open(gui, 0);
