@@ -229,19 +229,23 @@ void QVLineSheet::createDry()
     reportUnlisted("createFlood", line, fatal);
 }
 
+bool QVLineSheet::fillWetLines(const char* line, const char* lastEvaporatorRow)
+{
+    if (!same(line, "LINE_LIQUID_WITHOUT") && !same(line, "LINE_SUCTION_WET")) return false;
+    fillBlock(0, "FLAG_MQ", "Q_EVAP", __mvar(line), "N_CIRC");
+    fillBlock(1, "FLAG_TP_EVAP", "T_EVAP", "P_EVAP", lastEvaporatorRow);
+    fillBlock(2, nullptr, nullptr, nullptr, nullptr);
+    fillBlock(3, nullptr, nullptr, nullptr, nullptr);
+    reported_.clear();
+    return true;
+}
+
 void QVLineSheet::createFlood()
 {
     const char* line = valueOf("GLOBVAR.KEY_LINE");
     if (fillGasLines(line, capacityGiven())) return;
-    if (same(line, "LINE_LIQUID_WITHOUT") || same(line, "LINE_SUCTION_WET")) {
-        const bool liquid = same(line, "LINE_LIQUID_WITHOUT");
-        fillBlock(0, "FLAG_MQ", "Q_EVAP", __mvar(line), "N_CIRC");
-        fillBlock(1, "FLAG_TP_EVAP", "T_EVAP", "P_EVAP", liquid ? "DP_PUMP" : nullptr);
-        fillBlock(2, nullptr, nullptr, nullptr, nullptr);
-        fillBlock(3, nullptr, nullptr, nullptr, nullptr);
-        reported_.clear();
-        return;
-    }
+    // The pump's lift belongs to the liquid line only.
+    if (fillWetLines(line, same(line, "LINE_LIQUID_WITHOUT") ? "DP_PUMP" : nullptr)) return;
     reportUnlisted("createFlood", line, false);
 }
 
@@ -249,14 +253,7 @@ void QVLineSheet::createGFlood()
 {
     const char* line = valueOf("GLOBVAR.KEY_LINE");
     if (fillGasLines(line, capacityGiven())) return;
-    if (same(line, "LINE_LIQUID_WITHOUT") || same(line, "LINE_SUCTION_WET")) {
-        fillBlock(0, "FLAG_MQ", "Q_EVAP", __mvar(line), "N_CIRC");
-        fillBlock(1, "FLAG_TP_EVAP", "T_EVAP", "P_EVAP", "DH_CIRC");
-        fillBlock(2, nullptr, nullptr, nullptr, nullptr);
-        fillBlock(3, nullptr, nullptr, nullptr, nullptr);
-        reported_.clear();
-        return;
-    }
+    if (fillWetLines(line, "DH_CIRC")) return;
     reportUnlisted("createGFlood", line, false);
 }
 

@@ -53,6 +53,10 @@ private:
     // The rows every plant type has for a dry-suction, liquid-with-gas or
     // discharge line; false for any other line.
     bool fillGasLines(const char* line, bool capacityGiven);
+    // The rows of the flooded plants' liquid-without-gas and wet-suction
+    // lines, the evaporator block ending with the row given; false for any
+    // other line.
+    bool fillWetLines(const char* line, const char* lastEvaporatorRow);
     // The record for a line the plant's rows do not list: written once for
     // each plant type and line in turn, not at every layout.
     void reportUnlisted(const char* method, const char* line, bool fatal);
