@@ -201,6 +201,7 @@ MLING = [
     ("TXT_UPTODATE", "Up-to-date"),
     ("TXT_PAGE", "Page"),
     ("TXT_REPORT_HEADER", "Line and valve calculation"),
+    ("TXT_PRINT_FAILED", "Printing failed: the report was not printed"),
     ("TXT_SNGL_CALCBASIS", "Calculation basis"),
     ("TXT_OUT_OF_RANGE", "No size of this type suits the operating data"),
     ("TXT_QUORVEL_VERSION", "1.3"),
@@ -292,10 +293,11 @@ MLING = [
 
 # --- Variable labels ----------------------------------------------------------
 
-# The shell's own structures, as its description lines define them.
+# The shell's own structures, as its description lines define them (the
+# project title's description is its bare name).
 SHELL_LABELS = [
     ("_BRIV.INFO", "Information"),
-    ("_BRIV.PRJ_INFO", "PRJ_INFO"),
+    ("_BRIV.PRJ_INFO", "Project title"),
     ("_BRIV.DATE", "Date"),
     ("_BRIV.PROJECT", "Project"),
     ("_BRIV.FILE", "File"),

@@ -216,9 +216,9 @@ void QVReportCanvas::pageRange(int& first, int& end)
 
 void QVReportCanvas::showPage(int n)
 {
-    const int count = pageCount();
-    currentPage_ = n < count - 1 ? n : count - 1;
-    if (currentPage_ < 0) currentPage_ = 0;
+    // The layout keeps the page within the pages of the report it builds,
+    // so a list that changed since the last build is counted as it is now.
+    currentPage_ = n < 0 ? 0 : n;
     removeAll();
     layout();
     draw(1);
@@ -249,8 +249,7 @@ void QVReportCanvas::place(GRSheet* section, int& y)
 int QVReportCanvas::layout()
 {
     buildData();
-    // A rebuild with fewer components may leave fewer pages than the one
-    // shown: the last of them is shown then.
+    // Past the last page of what was built, the last page is shown.
     const int count = pageCount();
     if (currentPage_ >= count) currentPage_ = count - 1;
 
@@ -287,4 +286,10 @@ std::string appReportLineText(const char* key)
     std::string taken = text.substr(0, 51);
     if (taken.size() > 47) taken += "...";
     return taken;
+}
+
+int appToggleReportPage(const char* /*argument*/)
+{
+    QVReportCanvas::getInstance()->togglePage();
+    return 0;
 }

@@ -136,3 +136,7 @@ const char* appReportTitle(const char* key);
 // first 51 characters, with "..." after it when what was taken is longer
 // than 47 characters.
 std::string appReportLineText(const char* key);
+
+// The handler of "ACTION_TOGGLE_REPORT_PAGE": the next page of the
+// program's report (togglePage). Answers 0.
+int appToggleReportPage(const char* argument);
