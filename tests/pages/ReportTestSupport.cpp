@@ -62,6 +62,12 @@ BVStruct* ReportTest::listed(const char* kompid)
     templ->lookupField(BVStr("KOMPID"), 1)->setCValueNoAction(BVStr(kompid));
     BVStruct* s = store_->store().insertComponent(templ, 9999);
     EXPECT_NE(s, nullptr) << kompid;
+    // As calculated without a fault: no error bits, and a refrigerant that
+    // suits the component.
+    if (s) {
+        s->lookupField(BVStr("ERR"), 1)->setCValueNoAction(BVStr("0"));
+        s->lookupField(BVStr("ERR_REFRIG"), 1)->setCValueNoAction(BVStr("1"));
+    }
     return s;
 }
 
