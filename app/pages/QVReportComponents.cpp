@@ -72,10 +72,6 @@ void emptySheet(GRSheet* sheet)
     }
 }
 
-} // namespace
-
-namespace {
-
 // A red text line across the three columns of the sheet's line `row`.
 void addErrorLine(GRSheet* sheet, int& row, const std::string& key)
 {
