@@ -271,6 +271,8 @@ int QVReportCanvas::layout()
     int end = 0;
     pageRange(first, end);
     for (int i = first; i < end; ++i) place(componentSheets_.getAt(i), y);
+    // The items of the page placed are the ones a click can hit.
+    GRBinding::collectForCanvas(this);
     markLaidOut();
     return 0;
 }

@@ -3,9 +3,12 @@
 #include "ReportTestSupport.h"
 
 #include "GRBinding.h"
+#include "MainCanvasPane.h"
 #include "GRSheet.h"
 
 #include "BVAction.h"
+
+#include "app_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -136,15 +139,45 @@ TEST_F(ReportPages, PageLabelAndSteppingThroughThePages)
     EXPECT_NE(report_->getProjectData(), before);
 }
 
-// The page label is a button for the page toggle.
-TEST_F(ReportPages, PageLabelIsAButtonForThePageToggle)
+// The page toggle's action carried out by the report, the other actions as
+// before.
+class ToggleHandlers : public AppActionHandlers {
+public:
+    ToggleHandlers() : previous_(app_set_action_handlers(this)) {}
+    ~ToggleHandlers() override { app_set_action_handlers(previous_); }
+    int handle(AppActionId id, const char* argument) override
+    {
+        return id == APP_ACTION_TOGGLE_REPORT_PAGE ? appToggleReportPage(argument)
+                                                   : previous_->handle(id, argument);
+    }
+
+private:
+    AppActionHandlers* previous_;
+};
+
+// A click on the page label, a button for the page toggle, shows the next
+// page, and after the last the first.
+TEST_F(ReportPages, ClickOnThePageLabelStepsThroughThePages)
 {
+    ToggleHandlers handlers;
+    task("TASK_SERIES");
+    listMany(6);
+    report_->showPage(0);
+    report_->getViewport().set(0, 0, 1000, 700);
+
     GRComp* label = report_->getHeader()->getCellComp(3, 0);
     ASSERT_NE(label, nullptr);
     GRBinding* binding = GRBinding::lookup(label);
     ASSERT_NE(binding, nullptr);
-    EXPECT_TRUE(binding->isClickable());
     EXPECT_EQ(binding->getAction(), BVAction::lookup("ACTION_TOGGLE_REPORT_PAGE"));
+    for (const char* expected : {"Page 2 of 3", "Page 3 of 3", "Page 1 of 3"}) {
+        int x1, y1, x2, y2;
+        ASSERT_TRUE(label->getAbsBBox(x1, y1, x2, y2));
+        shellSetButton(1);
+        report_->buttonPress((x1 + x2) / 2, (y1 + y2) / 2);
+        report_->buttonRelease((x1 + x2) / 2, (y1 + y2) / 2);
+        EXPECT_STREQ(report_->getPageLabel(), expected);
+    }
 }
 
 // A rebuild that finds fewer components than the page shown needs keeps to
