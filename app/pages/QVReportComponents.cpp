@@ -20,23 +20,6 @@ namespace {
 
 // Error and warning lines of a section, at most this many.
 constexpr int MAX_ERROR_LINES = 4;
-// The bit of ERR set when the calculation withdrew the component's results.
-constexpr int RESULTS_WITHDRAWN = 4096;
-// The bit whose line names the refrigerant error number.
-constexpr int REFRIG_ERROR = 8;
-
-struct ErrorLine {
-    int bit;
-    const char* key;
-};
-
-// In the order the lines are shown.
-const ErrorLine kErrorLines[] = {
-    {16, "ERR_T_LOW"},     {512, "ERR_T_HIGH"},     {32, "ERR_P_LOW"},       {1024, "ERR_P_HIGH"},
-    {64, "ERR_DP_LOW"},    {2048, "ERR_DP_HIGH"},   {128, "ERR_KV_LOW"},     {256, "ERR_P_P_EVAP"},
-    {1, "ERR_M_CHOKE"},    {2, "ERR_FLASH"},        {4, "ERR_LINE"},         {REFRIG_ERROR, "ERR_REFRIG"},
-    {8192, "WARN_VEL_LOW"}, {16384, "WARN_VEL_HIGH"}, {32768, "WARN_DIFF_SIZE"},
-};
 
 int intMember(BVStruct* s, const char* name)
 {
@@ -131,7 +114,8 @@ void QVReportCanvas::reportComponent(int index, BVStruct* s)
     member("INFO_MAXREC", true);
 
     const int err = intMember(s, "ERR");
-    const bool withdrawn = flag_test(err, RESULTS_WITHDRAWN) != 0;
+    // Results the calculation withdrew show as dashes.
+    const bool withdrawn = flag_test(err, CALC_ERR_NO_CALC) != 0;
     member("DP_MAXLOAD", !withdrawn);
     member("DT_MAXLOAD", !withdrawn);
     if (pipe) member("IN_VEL_MAXLOAD", true);
@@ -139,10 +123,11 @@ void QVReportCanvas::reportComponent(int index, BVStruct* s)
     const int refrig = intMember(s, "ERR_REFRIG");
     const int flags = err | (refrig & ~0xF);
     int lines = 0;
-    for (const ErrorLine& line : kErrorLines) {
+    // The lines in the order the component list shows the flags.
+    for (const CalcFlagKey& line : calc_err_keys) {
         if (!flag_test(flags, line.bit)) continue;
         if (lines == MAX_ERROR_LINES) break;
-        addErrorLine(sheet, row, line.bit == REFRIG_ERROR ? refrigErrorKey(refrig & 0xF) : line.key);
+        addErrorLine(sheet, row, line.bit == CALC_ERR_REFRIG ? refrigErrorKey(refrig & 0xF) : line.key);
         ++lines;
     }
 }

@@ -12,6 +12,7 @@
 
 #include "calc_app.h"
 #include "comp_type.h"
+#include "report_file.h"
 
 #include "BVFil.h"
 #include "BVMLing.h"
@@ -200,17 +201,10 @@ void QVReportCanvas::buildData()
         operationData_->clearBlock(1, 0, 19, 2);
         row = 1;
         addVarRow(operationData_, row, 1, "SAFETY.FLAG_SF_MASS", nullptr, 0);
-        const std::string basis = valueOf("SAFETY.FLAG_SF_MASS");
-        std::vector<const char*> basisRows;
-        if (basis == "VESSEL")
-            basisRows = {"SAFETY.L_VESSEL", "SAFETY.D_VESSEL"};
-        else if (basis == "VESSELAREA")
-            basisRows = {"SAFETY.A_VESSEL"};
-        else if (basis == "VOLUMEFLOW")
-            basisRows = {"SAFETY.VOL_FLOW"};
-        else if (basis == "COMPRESSOR")
-            basisRows = {"SAFETY.V_COMPR", "SAFETY.RPM_COMPR", "SAFETY.ETA_VOL"};
-        for (const char* path : basisRows) addVarRow(operationData_, row, 1, path, nullptr, 0);
+        for (const char* member : safety_basis_members(valueOf("SAFETY.FLAG_SF_MASS"))) {
+            const std::string path = std::string("SAFETY.") + member;
+            addVarRow(operationData_, row, 1, path.c_str(), nullptr, 0);
+        }
         for (const char* path :
              {"SAFETY.DIM_MASS", "SAFETY.PSET", "SAFETY.PMAX", "SAFETY.PBACK", "SAFETY.SF_TEMP"})
             addVarRow(operationData_, row, 1, path, nullptr, 0);
