@@ -33,11 +33,12 @@ class QVReportCanvas : public GRCanvas {
 public:
     // Registers the canvas under the name and builds the header.
     explicit QVReportCanvas(const char* name);
-    // Deletes the header and the data sections; the component sheets and
-    // the structures listed are left alone.
+    // Deletes the header, the data sections and the component sheets; the
+    // structures listed are not the report's.
     ~QVReportCanvas() override;
 
-    // Rebuilds the report and places the current page; answers 0.
+    // Rebuilds the report and places the current page (the last page when
+    // the one asked for is past the report's end); answers 0.
     int layout() override;
 
     // One row of the variable at the path (which must exist) on the sheet's
@@ -62,8 +63,8 @@ public:
     virtual void buildData();
     // The next page, after the last the first.
     virtual void togglePage();
-    // Makes page n current (clamped to the pages), lays the canvas out and
-    // redraws it.
+    // Makes page n current (clamped to the pages of the report as the
+    // layout builds it), lays the canvas out and redraws it.
     virtual void showPage(int n);
     virtual void nextPage();
     virtual void previousPage();
