@@ -62,9 +62,32 @@ const std::string& shippedLayoutOutput()
     return layoutOutput();
 }
 
+RestoreUsage::RestoreUsage()
+{
+    for (const char* name :
+         {"FLAG_MQ", "Q_EVAP", "N_MULT", "N_CIRC", "M_COMPR", "M_EVAP", "FLAG_TP_EVAP", "T_EVAP",
+          "P_EVAP", "DT_SHEAT", "FLAG_TP_COND", "T_COND", "P_COND", "DT_SCOOL", "T_HOTGAS",
+          "DP_PUMP", "DH_CIRC"}) {
+        const std::string path = std::string("GLOBVAR.") + name;
+        if (BVVar* var = BVVar::lookupGlobal(BVStr(path.c_str()), 0))
+            saved_.push_back({path, var->getState(), var->isShown()});
+    }
+}
+
+RestoreUsage::~RestoreUsage()
+{
+    for (const Saved& s : saved_) {
+        BVVar* var = BVVar::lookupGlobal(BVStr(s.path.c_str()), 0);
+        if (!var) continue;
+        var->setState(s.state);
+        var->setShown(s.shown);
+    }
+}
+
 void PagesTest::SetUp()
 {
     CompDbTest::SetUp();
+    usage_ = std::make_unique<RestoreUsage>();
     ensureStylesAndHooks();
     flg_ = std::make_unique<BVFil>("FILE_FLG", 1, "layout", ".flg", "File with BRIV graphics");
     BVFil::setDirectory(1, VELOMAR_DATA_DIR);
@@ -73,6 +96,7 @@ void PagesTest::SetUp()
 
 void PagesTest::TearDown()
 {
+    usage_.reset();
     flg_.reset();
     CompDbTest::TearDown();
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class BVFil;
 
@@ -18,6 +19,24 @@ class BVFil;
 void readShippedLayouts();
 const std::string& shippedLayoutOutput();
 
+// The usage modes and shown flags of the operating-data variables, which
+// every layout of an operating-data sheet sets, put back as they were.
+class RestoreUsage {
+public:
+    RestoreUsage();
+    ~RestoreUsage();
+    RestoreUsage(const RestoreUsage&) = delete;
+    RestoreUsage& operator=(const RestoreUsage&) = delete;
+
+private:
+    struct Saved {
+        std::string path;
+        int state;
+        int shown;
+    };
+    std::vector<Saved> saved_;
+};
+
 class PagesTest : public CompDbTest {
 protected:
     void SetUp() override;
@@ -25,6 +44,7 @@ protected:
 
 private:
     std::unique_ptr<BVFil> flg_;
+    std::unique_ptr<RestoreUsage> usage_;
 };
 
 class GRCanvas;

@@ -5,6 +5,7 @@
 // in; a listed component dragged out and released over nothing is removed;
 // a click on one asks to edit it.
 #include "InputTestSupport.h"
+#include "RunTool.h"
 
 #include "QVCompListTable.h"
 
@@ -26,6 +27,21 @@
 #include <vector>
 
 namespace {
+
+// The shell starts once in a process, before anything else has been set up.
+// In a process whose earlier tests set the program up already (a run of the
+// whole suite at once), the test runs again in a fresh process of its own.
+bool ranInFreshProcess()
+{
+    if (!BVVar::getGlobalScope()) return false;
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string output;
+    const int status = runTool({"/proc/self/exe", std::string("--gtest_filter=") +
+                                                      info->test_suite_name() + "." + info->name()},
+                               output);
+    EXPECT_EQ(status, 0) << output;
+    return true;
+}
 
 // The handlers of the component actions as the application has them:
 // deleting takes the component out of the series list; editing is logged.
@@ -104,6 +120,7 @@ struct SeriesPage {
 
 TEST(SeriesInput, PaletteModelDraggedOntoTheLineIsCopiedIn)
 {
+    if (ranInFreshProcess()) return;
     runStarted([](StartedShell& shell) {
         SeriesPage series({"TUW straight", "CUZ"});
         SeriesPage::drag(shell.gui, middleOf(series.palette[0]), middleOf(series.table->getEndGroup()));
@@ -123,6 +140,7 @@ TEST(SeriesInput, PaletteModelDraggedOntoTheLineIsCopiedIn)
 
 TEST(SeriesInput, ListedComponentDraggedOutOverNothingIsRemoved)
 {
+    if (ranInFreshProcess()) return;
     runStarted([](StartedShell& shell) {
         ComponentActions actions;
         SeriesPage series({"TUW straight", "TUBH", "CUZ"});
@@ -143,6 +161,7 @@ TEST(SeriesInput, ListedComponentDraggedOutOverNothingIsRemoved)
 
 TEST(SeriesInput, ClickOnAListedComponentAsksToEditIt)
 {
+    if (ranInFreshProcess()) return;
     runStarted([](StartedShell& shell) {
         ComponentActions actions;
         SeriesPage series({"TUW straight", "CUZ"});
