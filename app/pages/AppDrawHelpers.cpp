@@ -37,7 +37,7 @@ GRHGrid* addTaskStatusStrip(GRGroup* parent)
 GRText* appAddStatusValue(GRGroup* parent, BVVar* variable)
 {
     if (!variable) return nullptr;
-    auto* value = new GRTextObjectVar(variable, 0, UIFont::lookup(BVStr("H3")));
+    GRTextObjectVar* value = GRTextObjectVar::createValue(variable, UIFont::lookup(BVStr("H3")));
     return new GRTextOrnamented(parent, 0, 0, UIProp::lookup(BVStr("BLUE_LABEL")), value);
 }
 

@@ -227,6 +227,35 @@ TEST_F(SeriesTableTest, RowsOfAListWithCodes)
     EXPECT_EQ(textOf(dynamic_cast<GRGroup*>(bars->getComp(2))->getComp(2)), "50%");
 }
 
+// Every paint lays the rows out again: each listed component keeps its one
+// picture from paint to paint (none piles up), a component whose type
+// changes gets a new one, and when the table goes the pictures give the
+// listed structures back unharmed.
+TEST_F(SeriesTableTest, PaintsKeepOnePicturePerListedComponent)
+{
+    BVStruct* a = addComponent("TUW straight");
+    BVStruct* b = addComponent("TUBH");
+    table_->layout();
+    GRComp* pictureA = table_->getRow(0)->getComp(1);
+    GRComp* pictureB = table_->getRow(0)->getComp(2);
+    for (int i = 0; i < 3; ++i) table_->draw(dc_.get());
+    EXPECT_EQ(table_->getRow(0)->count(), 4);
+    EXPECT_EQ(table_->getRow(0)->getComp(1), pictureA);
+    EXPECT_EQ(table_->getRow(0)->getComp(2), pictureB);
+    EXPECT_EQ(pictureB->getStruct(), b);
+
+    put(b, "TYPEID", "CUZ");
+    table_->layout();
+    EXPECT_EQ(table_->getRow(0)->getComp(1), pictureA);
+    EXPECT_EQ(table_->getRow(0)->getComp(2)->getStruct(), b);
+
+    delete table_;
+    table_ = nullptr;
+    EXPECT_EQ(QVCompListTable::instance(), nullptr);
+    EXPECT_STREQ(a->lookupField("TYPEID", 1)->getCValue(), "TUW straight");
+    EXPECT_EQ(BVStruct::lookupGlobal(BVStr(b->getName())), b);
+}
+
 // A name longer than 12 characters is shortened with "..."; a locked
 // component's name is drawn in LOCKEDPROP.
 TEST_F(SeriesTableTest, NamesShortenedAndLocked)
