@@ -1,6 +1,13 @@
-// The program's entry: the window layer's entry starts the kit and calls the
-// shell's AppMain; the program then ends with the shell's status.
+// The program's entry: the application is installed, the window layer's
+// entry starts the kit and calls the shell's AppMain; the program then ends
+// with the shell's status.
+#include "AppStart.h"
 #include "GuiGtk.h"
 #include "ShellStart.h"
 
-int main(int argc, char** argv) { return shellExitStatus(guiMain(argc, argv)); }
+int main(int argc, char** argv)
+{
+    static VelomarApplication application;
+    shellSetApplication(&application);
+    return shellExitStatus(guiMain(argc, argv));
+}
