@@ -8,6 +8,7 @@
 
 #include "GuiHeadless.h"
 #include "RunIsolated.h"
+#include "RunTool.h"
 #include "calc_test_fluid.h"
 
 #include <gtest/gtest.h>
