@@ -1,6 +1,6 @@
 // The program's entry: the application is installed, the window layer's
 // entry starts the kit and calls the shell's AppMain; the program then ends
-// with the shell's status.
+// with the shell's status, its component types released.
 #include "AppStart.h"
 #include "GuiGtk.h"
 #include "ShellStart.h"
@@ -9,5 +9,7 @@ int main(int argc, char** argv)
 {
     static VelomarApplication application;
     shellSetApplication(&application);
-    return shellExitStatus(guiMain(argc, argv));
+    const int status = shellExitStatus(guiMain(argc, argv));
+    appRelease();
+    return status;
 }

@@ -268,6 +268,8 @@ int appWriteLanguageFile()
     return 1;
 }
 
+void appRelease() { QVCompType::clearAll(); }
+
 GRVarSelector* appTaskSelector() { return taskSelector; }
 GRVarSelector* appSystemSelector() { return systemSelector; }
 QVBase* appComponentBase() { return componentBase; }

@@ -54,6 +54,10 @@ GRComp* appAddChoiceButton(GRTable* table, const char* key, const char* graphicN
 // cannot be made.
 int appWriteLanguageFile();
 
+// Lets go of the component types with their icons and prototypes once the
+// program has ended, so that nothing the start made is left unreleased.
+void appRelease();
+
 // The single objects made by appStart; null before.
 GRVarSelector* appTaskSelector();
 GRVarSelector* appSystemSelector();
