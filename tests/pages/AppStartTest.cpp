@@ -396,3 +396,63 @@ TEST(ProjectTemplate, WritingItAgainChangesNothing)
     EXPECT_EQ(readFile(dir.file("default.tpl")), readFile(std::string(VELOMAR_DATA_DIR) + "/default.tpl"));
 }
 #endif
+
+namespace {
+
+// A left click at the canvas point, through the drawing pane as the user
+// makes it.
+void clickOnCanvas(GuiHeadless& gui, GRCanvas* canvas, int x, int y)
+{
+    canvas->canvasToView(x, y);
+    const GRBBox& view = canvas->getViewport();
+    gui.move(x + view.x0, y + view.y0);
+    gui.press(x + view.x0, y + view.y0, 1);
+    gui.release(x + view.x0, y + view.y0, 1);
+}
+
+void clickOnMiddle(GuiHeadless& gui, GRCanvas* canvas, GRComp* comp)
+{
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_TRUE(comp->getAbsBBox(x0, y0, x1, y1));
+    clickOnCanvas(gui, canvas, (x0 + x1) / 2, (y0 + y1) / 2);
+}
+
+} // namespace
+
+TEST(AppStart, ClicksOnButtonsAndDrawnLinesSelect)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        Lines log;
+        RecordingActions actions(log);
+        GRCanvas* tasks = GRCanvas::lookup("TASK_SELECT_LEFT");
+        clickOnMiddle(app.gui, tasks, liveBindings(tasks)[1]->getComp());
+        EXPECT_EQ(log, Lines{"ACTION_SELECT_TASK(TASK_SINGLE)"});
+
+        const struct {
+            const char* page;
+            const char* canvas;
+            const char* tag;
+            const char* line;
+        } lines[] = {
+            {"PAGE_SYSTEM_FLOOD", "SYSTEM_FLOOD", "FLOOD.LINE_SUCTION_WET", "LINE_SUCTION_WET"},
+            {"PAGE_SYSTEM_GFLOOD", "SYSTEM_GFLOOD", "GFLOOD.LINE_LIQUID_WITHOUT", "LINE_LIQUID_WITHOUT"},
+            {"PAGE_SYSTEM_DRY", "SYSTEM_DRY", "DRY.LINE_DISCHARGE", "LINE_DISCHARGE"},
+        };
+        for (const auto& l : lines) {
+            SCOPED_TRACE(l.tag);
+            GRPage::showPage(l.page, 0);
+            log.clear();
+            GRTag* tag = GRTag::lookup(BVStr(l.tag));
+            ASSERT_NE(tag, nullptr);
+            // A drawn piece of the line (the bands come first in the file).
+            GRComp* piece = nullptr;
+            for (int i = 0; i < tag->count() && !piece; ++i)
+                if (std::string(tag->getComp(i)->getStyle()->getName()) == "PIPE") piece = tag->getComp(i);
+            ASSERT_NE(piece, nullptr);
+            clickOnMiddle(app.gui, GRCanvas::lookup(l.canvas), piece);
+            EXPECT_EQ(log, Lines{std::string("ACTION_SELECT_LINE(") + l.line + ")"});
+        }
+    });
+}
