@@ -8,23 +8,7 @@
 # bounded.
 #     task_page_xvfb_test.sh [--xvfb] <velomar> <pages_tests>
 set -u
-if [ "${1:-}" = "--xvfb" ]; then
-    shift
-    marker=$(mktemp)
-    for attempt in 1 2 3; do
-        rm -f "$marker"
-        xvfb-run -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-            env VELOMAR_XVFB_MARKER="$marker" bash "$0" "$@"
-        status=$?
-        if [ -e "$marker" ]; then
-            rm -f "$marker"
-            exit "$status"
-        fi
-        echo "the X server did not start (attempt $attempt)"
-    done
-    exit 1
-fi
-[ -n "${VELOMAR_XVFB_MARKER:-}" ] && : > "$VELOMAR_XVFB_MARKER"
+. "$(dirname "$0")/../support/xvfb_common.sh" "$@"
 
 program=$(realpath "$1")
 tests=$(realpath "$2")
@@ -36,18 +20,6 @@ finish() {
 }
 trap finish EXIT
 export HOME=$work XDG_DATA_HOME=$work/data NO_AT_BRIDGE=1
-
-xdo() { timeout 10 xdotool "$@"; }
-
-find_window() {
-    local id=
-    for _ in $(seq $(( $2 * 10 ))); do
-        id=$(xdo search --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
 
 (cd "$work" && exec "$program") > "$work/out.txt" 2> "$work/err.txt" &
 pid=$!
