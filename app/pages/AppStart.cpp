@@ -2,6 +2,7 @@
 
 #include "AppDrawHelpers.h"
 #include "AppStartPages.h"
+#include "QVCompListTable.h"
 
 #include "GRBinding.h"
 #include "GRCanvas.h"
@@ -118,7 +119,7 @@ int appStart(int /*argc*/, char** /*argv*/)
     theMainApp().setTitle("VelomarTM");
     appBuildPages();
     GRPage::create("PAGE_TEST", 999, GRCanvas::getOrCreate("TEST"), GRCanvas::getOrCreate("TEST_LEFT"));
-    // The series list table (canvas "SERIES") is made here once it exists.
+    new QVCompListTable(GRCanvas::getOrCreate("SERIES"), 0, 0);
     GRPage::showPage("PAGE_TASK_SELECT", 1);
     appBuildAboutPage("ABOUT");
     BVAction::executeByName("ACTION_TIMER_ABOUT", "");
@@ -209,8 +210,8 @@ void appBuildSystemPage(const char* kind, const char* drawing, const char* legen
 
     auto* choice = new GRTable(table, 0, 0, 3);
     GRLabelRect* lineLabel = addLabel(choice, 250, "BLUE_LABEL", "TXT_LINE_NOT_SELECTED");
-    // The series list table shows the selected line's text in it, once the
-    // table exists.
+    // The series list table shows the selected line's text in it.
+    if (QVCompListTable* series = QVCompListTable::instance()) series->addLineLabel(lineLabel);
     GRTag::add(BVStr("TUBELINE_SELECTED"), lineLabel);
     addInvisibleSpacer(choice, 20);
     GRLabelRect* proceed = addLabel(choice, 100, "BUTTON_LABEL", "TXT_CONTINUE");
