@@ -203,6 +203,7 @@ MLING = [
     ("TXT_REPORT_HEADER", "Line and valve calculation"),
     ("TXT_SNGL_CALCBASIS", "Calculation basis"),
     ("TXT_OUT_OF_RANGE", "No size of this type suits the operating data"),
+    ("TXT_NO_FIGURE", "No picture"),
     ("TXT_QUORVEL_VERSION", "1.3"),
     ("TXT_QUORVEL_INDUSTRIAL_1", "Velomar"),
     ("TXT_QUORVEL_INDUSTRIAL_2", "Industrial refrigeration"),
