@@ -1,0 +1,115 @@
+#include "TaskPagesSupport.h"
+
+#include "ComponentTestSupport.h"
+
+#include "BVStruct.h"
+#include "BVVar.h"
+#include "GRBinding.h"
+#include "GRServices.h"
+#include "GRText.h"
+#include "UIProp.h"
+
+void TaskPageTest::SetUp()
+{
+    CompDbTest::SetUp();
+    ensureComponentStyles();
+    grInstallServices();
+    shellInstallBindingHooks();
+    values_ = std::make_unique<RestoreValues>(std::initializer_list<const char*>{
+        "GLOBVAR.KEY_GROUP", "GLOBVAR.REFRIG", "SINGLEVAR.KEY_BASED", "SINGLEVAR.BASE_SIZE",
+        "SINGLEVAR.BASE_DN", "SINGLEVAR.BASE_DP", "SINGLEVAR.BASE_VEL", "SINGLEVAR.DPOPEN",
+        "SINGLEVAR.SPRING_TYPE", "SINGLEVAR.KVX_PMAX", "SINGLEVAR.KVX_OFFSET", "SINGLEVAR.TUBELEN",
+        "SAFETY.SELECT", "SAFETY.SF_ERR_R", "SAFETY.FLAG_SF_MASS"});
+    measure = std::make_unique<GuiMemoryDC>(16, 16);
+    grSetPageBufferDC(measure.get());
+
+    // The layout files the program reads before it builds the component
+    // database, so that the types find their symbols.
+    files_ = std::make_unique<LayoutFiles>(dir_.path());
+    LayoutFiles::useDirectory(VELOMAR_DATA_DIR);
+    GRGroup scratch(nullptr, 0, 0);
+    for (const char* name : {"pencase", "toolbox", "comp", "buttons"}) {
+        files_->read(&scratch, name);
+        layoutOutput += files_->out;
+    }
+}
+
+void TaskPageTest::TearDown()
+{
+    store_.reset();
+    files_.reset();
+    for (const char* path : {"SINGLEVAR.BASE_DP", "SINGLEVAR.BASE_VEL", "SINGLEVAR.BASE_DN"}) {
+        if (BVVar* var = BVVar::lookupGlobal(BVStr(path), 0)) var->setState(0);
+    }
+    grSetPageBufferDC(nullptr);
+    values_.reset();
+    CompDbTest::TearDown();
+}
+
+QVBase* TaskPageTest::loadShipped()
+{
+    QVBase* base = loadFrom(VELOMAR_DATA_DIR);
+    store_ = std::make_unique<StoreScope>();
+    return base;
+}
+
+QVBase* TaskPageTest::loadSmall()
+{
+    QVBase* base = load();
+    // The layout files stay those of data/.
+    LayoutFiles::useDirectory(VELOMAR_DATA_DIR);
+    store_ = std::make_unique<StoreScope>();
+    return base;
+}
+
+void TaskPageTest::selectTask(const char* task, const char* type)
+{
+    StoreScope::select(task, nullptr, type);
+}
+
+std::vector<BVStruct*> TaskPageTest::generate()
+{
+    store_->store().GenerateSingle();
+    std::vector<BVStruct*> list;
+    if (QVStructArr* arr = QVListStore::getStructArr()) {
+        for (int i = 0; i < arr->count(); ++i) list.push_back((*arr)[i]);
+    }
+    return list;
+}
+
+void TaskPageTest::keepFirst(int n)
+{
+    QVStructArr* arr = QVListStore::getStructArr();
+    while (arr && arr->count() > n) arr->pop();
+}
+
+void TaskPageTest::put(BVStruct* s, const char* member, const char* value, int state)
+{
+    BVVar* var = s->lookupField(BVStr(member), 1);
+    BVVar::skipNextRangeCheck();
+    var->setCValueNoAction(BVStr(value));
+    var->setState(state);
+}
+
+void TaskPageTest::putGlobal(const char* path, const char* value)
+{
+    BVVar::lookupGlobal(BVStr(path), 1)->setCValueNoAction(BVStr(value));
+}
+
+std::string textOf(GRComp* comp)
+{
+    auto* text = dynamic_cast<GRText*>(comp);
+    return text ? text->getText() : "";
+}
+
+std::vector<std::string> textsOf(GRGroup* group)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < group->count(); ++i) texts.push_back(textOf(group->getComp(i)));
+    return texts;
+}
+
+std::string styleOf(GRComp* comp)
+{
+    return comp && comp->getStyle() ? comp->getStyle()->getName() : "";
+}
