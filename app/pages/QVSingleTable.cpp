@@ -1,5 +1,6 @@
 #include "QVSingleTable.h"
 
+#include "AppDrawHelpers.h"
 #include "BVAction.h"
 #include "BVEnum.h"
 #include "BVMLing.h"

@@ -1,13 +1,8 @@
-// Stand-ins for the status strip and the operating-data sheet of the series
-// page, until they land: the strip shows the four selections, the sheet a
-// framed placeholder.
+// A stand-in for the operating-data sheet of the series page until it
+// lands: a framed placeholder of its size.
 #pragma once
 
 #include "GRGroup.h"
-
-class GRHGrid;
-
-GRHGrid* addTaskStatusStrip(GRGroup* parent);
 
 class QVLineSheet : public GRGroup {
 public:

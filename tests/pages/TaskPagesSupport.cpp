@@ -1,7 +1,7 @@
 #include "TaskPagesSupport.h"
 
-#include "ComponentTestSupport.h"
-
+#include "BVAction.h"
+#include "BVFil.h"
 #include "BVStruct.h"
 #include "BVVar.h"
 #include "GRBinding.h"
@@ -11,10 +11,10 @@
 
 void TaskPageTest::SetUp()
 {
-    CompDbTest::SetUp();
-    ensureComponentStyles();
-    grInstallServices();
-    shellInstallBindingHooks();
+    PagesTest::SetUp();
+    // The help a binding offers by default; the shell registers it.
+    if (!BVAction::lookup("ACTION_HOTHELP"))
+        new BVAction("ACTION_HOTHELP", "Help", [](const char*) { return 0; });  // kept for the run
     values_ = std::make_unique<RestoreValues>(std::initializer_list<const char*>{
         "GLOBVAR.KEY_GROUP", "GLOBVAR.REFRIG", "SINGLEVAR.KEY_BASED", "SINGLEVAR.BASE_SIZE",
         "SINGLEVAR.BASE_DN", "SINGLEVAR.BASE_DP", "SINGLEVAR.BASE_VEL", "SINGLEVAR.DPOPEN",
@@ -22,28 +22,17 @@ void TaskPageTest::SetUp()
         "SAFETY.SELECT", "SAFETY.SF_ERR_R", "SAFETY.FLAG_SF_MASS"});
     measure = std::make_unique<GuiMemoryDC>(16, 16);
     grSetPageBufferDC(measure.get());
-
-    // The layout files the program reads before it builds the component
-    // database, so that the types find their symbols.
-    files_ = std::make_unique<LayoutFiles>(dir_.path());
-    LayoutFiles::useDirectory(VELOMAR_DATA_DIR);
-    GRGroup scratch(nullptr, 0, 0);
-    for (const char* name : {"pencase", "toolbox", "comp", "buttons"}) {
-        files_->read(&scratch, name);
-        layoutOutput += files_->out;
-    }
 }
 
 void TaskPageTest::TearDown()
 {
     store_.reset();
-    files_.reset();
     for (const char* path : {"SINGLEVAR.BASE_DP", "SINGLEVAR.BASE_VEL", "SINGLEVAR.BASE_DN"}) {
         if (BVVar* var = BVVar::lookupGlobal(BVStr(path), 0)) var->setState(0);
     }
     grSetPageBufferDC(nullptr);
     values_.reset();
-    CompDbTest::TearDown();
+    PagesTest::TearDown();
 }
 
 QVBase* TaskPageTest::loadShipped()
@@ -56,8 +45,8 @@ QVBase* TaskPageTest::loadShipped()
 QVBase* TaskPageTest::loadSmall()
 {
     QVBase* base = load();
-    // The layout files stay those of data/.
-    LayoutFiles::useDirectory(VELOMAR_DATA_DIR);
+    // The figures are still read from data/.
+    BVFil::setDirectory(1, VELOMAR_DATA_DIR);
     store_ = std::make_unique<StoreScope>();
     return base;
 }

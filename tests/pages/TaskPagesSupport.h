@@ -1,12 +1,12 @@
 // Shared by the tests of the palette, the single-component table and the
-// safety-valve page: the program's styles, symbols and figures read from
-// data/ as the start-up reads them, the shell's bindings installed, a
-// component database (the shipped catalogue, or the small one of the
-// calculation tests), a component-list store, a page buffer to measure texts
-// on, and every variable the pages write put back afterwards.
+// safety-valve page: on top of the page tests' styles, symbols and bindings,
+// a component database (the shipped catalogue, or the small one of the
+// calculation tests) whose types find their symbols and figures in data/, a
+// component-list store, a page buffer to measure texts on, and every
+// variable the pages write put back afterwards.
 #pragma once
 
-#include "LayoutFileTestSupport.h"
+#include "PagesTestSupport.h"
 #include "app_test_support.h"
 
 #include "GRTable.h"
@@ -22,7 +22,7 @@ class GRGroup;
 
 const std::string kPagesGolden = std::string(VELOMAR_TEST_DATA_DIR) + "/golden";
 
-class TaskPageTest : public CompDbTest {
+class TaskPageTest : public PagesTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,12 +40,9 @@ protected:
     static void put(BVStruct* s, const char* member, const char* value, int state = 0);
     static void putGlobal(const char* path, const char* value);
 
-    // What the layout readers printed while the layout files were read.
-    std::string layoutOutput;
     std::unique_ptr<GuiMemoryDC> measure;
 
 private:
-    std::unique_ptr<LayoutFiles> files_;
     std::unique_ptr<StoreScope> store_;
     std::unique_ptr<RestoreValues> values_;
 };
