@@ -1,5 +1,6 @@
 #include "PagesTestSupport.h"
 
+#include "BVAction.h"
 #include "BVFil.h"
 #include "GRBinding.h"
 #include "GRComp.h"
@@ -7,6 +8,15 @@
 #include "GRLayoutReader.h"
 #include "GRServices.h"
 #include "UIProp.h"
+#include "GRCanvas.h"
+#include "GRNamed.h"
+#include "GuiDC.h"
+#include "QVCompListTable.h"
+#include "app_test_support.h"
+#include "BVStruct.h"
+#include "BVVar.h"
+#include "comp_type.h"
+#include "list_store.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +37,9 @@ void ensureStylesAndHooks()
     GRComp::pushDefaultStyle();
     grInstallServices();
     shellInstallBindingHooks();
+    // The shell's help action, which every binding names for its popup.
+    if (!BVAction::lookup("ACTION_HOTHELP"))
+        new BVAction("ACTION_HOTHELP", "Help on hot item", [](const char*) { return 0; });
 }
 
 }  // namespace
@@ -62,4 +75,63 @@ void PagesTest::TearDown()
 {
     flg_.reset();
     CompDbTest::TearDown();
+}
+
+void SeriesTest::SetUp()
+{
+    PagesTest::SetUp();
+    ASSERT_NE(loadFrom(VELOMAR_DATA_DIR), nullptr);
+    loadShippedLanguage();
+    values_ = std::make_unique<RestoreValues>(std::initializer_list<const char*>{
+        "GLOBVAR.KEY_SYSTEM", "GLOBVAR.REFRIG", "COMPLIST", "GLOBVAR.REC_SIZE",
+        "GLOBVAR.DP_MAXLOAD", "GLOBVAR.DT_MAXLOAD", "GLOBVAR.Q_EVAP", "GLOBVAR.FLAG_MQ"});
+    store_ = std::make_unique<StoreScope>();
+    StoreScope::select("TASK_SERIES", "LINE_SUCTION_WET");
+    select("SYSTEM_FLOOD", "LINE_SUCTION_WET", "R717");
+    dc_ = std::make_unique<GuiMemoryDC>(1000, 700);
+    grSetPageBufferDC(dc_.get());
+    canvas_ = GRCanvas::getOrCreate("SERIES");
+    table_ = new QVCompListTable(canvas_, 0, 0);
+}
+
+void SeriesTest::TearDown()
+{
+    delete table_;
+    table_ = nullptr;
+    grSetPageBufferDC(nullptr);
+    dc_.reset();
+    store_.reset();
+    values_.reset();
+    PagesTest::TearDown();
+}
+
+BVStruct* SeriesTest::addComponent(const char* typeName)
+{
+    QVCompType* type = QVCompType::find(typeName);
+    EXPECT_NE(type, nullptr) << typeName;
+    if (!type || !type->getIcon()) return nullptr;
+    return store_->store().insertComponent(type->getIcon()->getStruct(), 1000);
+}
+
+std::string SeriesTest::listedPaths()
+{
+    std::string paths;
+    QVStructArr* list = QVListStore::getStructArr();
+    for (int i = 0; list && i < list->count(); ++i) {
+        if (i) paths += " ";
+        paths += list->getAt(i)->getName();
+    }
+    return paths;
+}
+
+void SeriesTest::put(BVStruct* s, const char* member, const char* value)
+{
+    BVVar::skipNextRangeCheck();
+    s->lookupField(BVStr(member), 1)->setCValueNoAction(BVStr(value));
+}
+
+void SeriesTest::putGlobal(const char* path, const char* value)
+{
+    BVVar::skipNextRangeCheck();
+    BVVar::lookupGlobal(BVStr(path), 1)->setCValueNoAction(BVStr(value));
 }

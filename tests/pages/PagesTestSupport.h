@@ -4,7 +4,9 @@
 // as the program reads them before it builds the catalogue.
 #pragma once
 
+#include "app_test_support.h"
 #include "comp_db_test_support.h"
+#include "GuiDC.h"
 
 #include <memory>
 #include <string>
@@ -23,4 +25,34 @@ protected:
 
 private:
     std::unique_ptr<BVFil> flg_;
+};
+
+class GRCanvas;
+class GuiMemoryDC;
+class QVCompListTable;
+class StoreScope;
+class BVStruct;
+
+// The series page on its canvas: the shipped catalogue, a fresh component
+// store, the table on the canvas "SERIES" at (0, 0), a page-sized memory
+// context for measuring and drawing, and the series task selected.
+class SeriesTest : public PagesTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Appends a component of the type, as the palette offers it, to the
+    // current list; answers the listed structure.
+    BVStruct* addComponent(const char* typeName);
+    // The paths of the current list, one blank between them.
+    std::string listedPaths();
+    // Sets a member's value text (range checks passed over).
+    static void put(BVStruct* s, const char* member, const char* value);
+    static void putGlobal(const char* path, const char* value);
+
+    GRCanvas* canvas_ = nullptr;
+    QVCompListTable* table_ = nullptr;
+    std::unique_ptr<GuiMemoryDC> dc_;
+    std::unique_ptr<StoreScope> store_;
+    std::unique_ptr<RestoreValues> values_;
 };
