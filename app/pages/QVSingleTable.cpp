@@ -13,7 +13,7 @@
 #include "GRRectangle.h"
 #include "GRText.h"
 #include "GRTextObject.h"
-#include "TaskPageSeams.h"
+#include "QVLineSheet.h"
 #include "UIProp.h"
 #include "UIStyle.h"
 #include "comp_codes.h"
