@@ -28,6 +28,12 @@ const std::vector<std::string> kHeaders = {"Name",      "Size",     "dp 100%",  
 
 class SingleTableTest : public TaskPageTest {
 protected:
+    void SetUp() override
+    {
+        TaskPageTest::SetUp();
+        // The page stands for a line of a plant, as the user comes to it.
+        select("SYSTEM_FLOOD", "LINE_LIQUID_WITH", "R717");
+    }
     void TearDown() override
     {
         table_.reset();
@@ -312,6 +318,7 @@ TEST_F(SingleTableTest, OptionRowOffersTheTypesFirstSetting)
 // The opening pressures offered are the kontra sheet's header cells; a value
 // that is none of them becomes the entry at count / 2.
 struct KontraCase {
+    const char* name;
     const char* header;  // the pressures of the header line; null: no header line
     const char* before;
     std::vector<std::string> offered;
@@ -352,13 +359,16 @@ TEST_P(OpeningPressureTest, OfferedFromTheKontraHeader)
 
 INSTANTIATE_TEST_SUITE_P(
     Kontra, OpeningPressureTest,
-    testing::Values(KontraCase{"0.05\t0.1\t0.3", "0.2", {"0.05", "0.1", "0.3"}, "0.1"},
-                    KontraCase{"0.05\t0.1\t0.2\t0.3", "0.15", {"0.05", "0.1", "0.2", "0.3"}, "0.2"},
-                    KontraCase{"0.05\t0.1\t0.2\t0.3\t0.5", "1", {"0.05", "0.1", "0.2", "0.3", "0.5"},
-                               "0.2"},
-                    KontraCase{"0.3", "0.05", {"0.3"}, "0.3"},
-                    KontraCase{"0.05\t0.1\t0.3", "0.3", {"0.05", "0.1", "0.3"}, "0.3"},
-                    KontraCase{nullptr, "0.2", {}, "0.2"}));
+    testing::Values(
+        KontraCase{"ThreeValueNotAmongThem", "0.05\t0.1\t0.3", "0.2", {"0.05", "0.1", "0.3"}, "0.1"},
+        KontraCase{"FourValueNotAmongThem", "0.05\t0.1\t0.2\t0.3", "0.15",
+                   {"0.05", "0.1", "0.2", "0.3"}, "0.2"},
+        KontraCase{"FiveValueNotAmongThem", "0.05\t0.1\t0.2\t0.3\t0.5", "1",
+                   {"0.05", "0.1", "0.2", "0.3", "0.5"}, "0.2"},
+        KontraCase{"OneValueNotAmongThem", "0.3", "0.05", {"0.3"}, "0.3"},
+        KontraCase{"ThreeValueAmongThem", "0.05\t0.1\t0.3", "0.3", {"0.05", "0.1", "0.3"}, "0.3"},
+        KontraCase{"NoHeaderLine", nullptr, "0.2", {}, "0.2"}),
+    [](const testing::TestParamInfo<KontraCase>& info) { return std::string(info.param.name); });
 
 // The option values reach the structures the list was generated with: the
 // spring type by assignment, the set pressure and offset as they are stored,
