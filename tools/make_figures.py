@@ -112,18 +112,17 @@ def handwheel(cx):
 
 
 def lever(cx):
-    """A quarter-turn lever with its knob."""
+    """The lever drawn out from the symbol's short one, with its knob."""
     return [
-        line(cx, 38, cx, 30),
-        rect(cx - 3, 27, cx + 48, 32, F),
-        oval(cx + 44, 23, cx + 56, 35),
+        rect(cx + 16, 39, cx + 46, 43, F),
+        oval(cx + 44, 35, cx + 54, 47),
     ]
 
 
 def gearbox(cx):
-    """A neck, a gear box and its handwheel edge on."""
+    """A neck from the disc, a gear box and its handwheel edge on."""
     return [
-        line(cx, 38, cx, 26),
+        line(cx, 49, cx, 26),
         rect(cx - 12, 12, cx + 12, 26),
         line(cx + 12, 19, cx + 22, 19),
         oval(cx + 22, 7, cx + 28, 31),
