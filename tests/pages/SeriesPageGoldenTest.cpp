@@ -3,7 +3,7 @@
 // test (no calculation runs): the status strip, the operating-data sheet
 // with its frames, the chain of symbols on its dotted tube line between the
 // evaporator and the liquid separator, the names, the result rows and the
-// load bars.
+// load bars, and a status code in red.
 #include "PagesTestSupport.h"
 
 #include "QVCompListTable.h"
@@ -49,6 +49,8 @@ TEST_F(SeriesPageGoldenTest, FloodedWetSuctionWithThreeComponents)
         put(s, "IN_VEL_MAXLOAD", "11.2");
         put(s, "IN_VEL_MINLOAD", "2.8");
     }
+    // The check valve runs below its recommended velocity.
+    put(table_->getStruct(2), "ERR", "8192");
     table_->refresh(0);
     dc_->clear();
     UIProp::getNormal()->apply(dc_.get(), 0, 0);

@@ -17,6 +17,8 @@
 #include "GRText.h"
 #include "GRTextObject.h"
 #include "GoldenImage.h"
+#include "InstanceFile.h"
+#include "BVFil.h"
 #include "UIProp.h"
 #include "comp_type.h"
 #include "list_store.h"
@@ -389,6 +391,46 @@ TEST_F(SeriesTableTest, SelectTubeLineMarksTheDrawingsAndLabels)
     for (GRComp* pipe : pipes) EXPECT_EQ(pipe->getFashion(), 0);
     table_->selectTubeLine(nullptr);
     EXPECT_EQ(ok->getMode(), 0);
+}
+
+// Three components dropped from the palette, the middle one taken out, the
+// project written, the lists emptied and the structures gone as after a new
+// start; reading the project back and restoring the list gives the two that
+// stayed, in their order, and COMPLIST names exactly them.
+TEST_F(SeriesTableTest, ProjectRoundTripKeepsARemovalRemoved)
+{
+    table_->layout();
+    for (const char* type : {"TUW straight", "TUBH", "CUZ"}) {
+        const std::vector<int> end = boxOf(table_->getEndGroup());
+        const int x = (end[0] + end[2]) / 2;
+        table_->dropAt(QVCompType::find(type)->getIcon(), nullptr, x - 10, 0, x + 10, 20);
+    }
+    ASSERT_EQ(table_->count(), 3);
+    const std::string first = table_->getStruct(0)->getName();
+    const std::string middle = table_->getStruct(1)->getName();
+    const std::string last = table_->getStruct(2)->getName();
+    ASSERT_NE(table_->removeComponentByName(middle.c_str()), nullptr);
+
+    BVFil::setDirectory(1, BVStr(dir_.path().c_str()));
+    BVFil project("FILE_INP", 1, "roundtrip", ".zel", "Input file");
+    ASSERT_EQ(writeInstanceFile("FILE_INP", BVVar::getGlobalScope(), 0, false), 1);
+
+    // A fresh start: empty lists, no component structures, no list saved.
+    store_->store().clearStructArrs();
+    BVStruct* head = store_->store().currentHead();
+    ASSERT_NE(head, nullptr);
+    while (head->getFieldCount() > 0) delete head->getFieldAt(head->getFieldCount() - 1);
+    BVVar::lookupGlobal("COMPLIST", 1)->setCValueNoAction("*");
+    table_->layout();
+    EXPECT_EQ(BVStruct::lookupGlobal(BVStr(first.c_str())), nullptr);
+
+    ASSERT_EQ(readInstanceFile("FILE_INP"), 1);
+    BVFil::setDirectory(1, VELOMAR_DATA_DIR);
+    table_->loadCompList();
+    EXPECT_EQ(listedPaths(), first + " " + last);
+    EXPECT_EQ(std::string(BVVar::lookupGlobal("COMPLIST", 1)->getCValue()), first + " " + last);
+    EXPECT_STREQ(table_->getStruct(0)->lookupField("TYPEID", 1)->getCValue(), "TUW straight");
+    EXPECT_STREQ(table_->getStruct(1)->lookupField("TYPEID", 1)->getCValue(), "CUZ");
 }
 
 }  // namespace
