@@ -3,6 +3,8 @@
 // task, the selector's value, what a build leaves behind, and how it looks.
 #include "TaskPagesSupport.h"
 
+#include "AppActionLog.h"
+
 #include "ComponentTestSupport.h"
 #include "GoldenImage.h"
 
@@ -15,30 +17,12 @@
 #include "GRTextObject.h"
 #include "QVCompPalette.h"
 #include "QVPaletteText.h"
-#include "app_actions.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Records the application actions fired, as "NAME(argument)".
-class ActionLog : public AppActionHandlers {
-public:
-    ActionLog() : previous_(app_set_action_handlers(this)) {}
-    ~ActionLog() override { app_set_action_handlers(previous_); }
-    int handle(AppActionId id, const char* argument) override
-    {
-        fired.push_back(std::string(app_action_defs[id].name) + "(" + (argument ? argument : "") +
-                        ")");
-        return 0;
-    }
-    std::vector<std::string> fired;
-
-private:
-    AppActionHandlers* previous_;
-};
 
 class PaletteTest : public TaskPageTest {
 protected:
@@ -150,7 +134,7 @@ TEST_F(PaletteTest, EachTaskOffersItsGroupsOnceInOrderOfTheirFirstType)
 // safety tasks a click on it chooses the type.
 TEST_F(PaletteTest, SymbolsAreDragSourcesInSeriesAndChoiceButtonsInSingle)
 {
-    ActionLog log;
+    AppActionLog log;
     build("TASK_SERIES", "GROUP_STOP");
     GRComp* symbol = symbolOf(1);
     GRBinding* drag = GRBinding::lookup(symbol);
@@ -181,7 +165,7 @@ TEST_F(PaletteTest, SymbolsAreDragSourcesInSeriesAndChoiceButtonsInSingle)
 // its own build; a build that keeps the group leaves the project unmarked.
 TEST_F(PaletteTest, BuildsMarkTheProjectOnlyWhenTheGroupChanges)
 {
-    ActionLog log;
+    AppActionLog log;
     build("TASK_SERIES", "GROUP_SAFETY");
     EXPECT_EQ(group(), "GROUP_STOP");
     bvShell()->setModified(0);

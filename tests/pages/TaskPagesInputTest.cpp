@@ -4,6 +4,8 @@
 // canvas, and presses, motion and releases fed to the pane.
 #include "InputTestSupport.h"
 
+#include "AppActionLog.h"
+
 #include "QVCompListTable.h"
 #include "QVCompPalette.h"
 #include "QVSafetyPage.h"
@@ -15,7 +17,6 @@
 #include "GRHGrid.h"
 #include "GRLayoutReader.h"
 #include "GRMTab.h"
-#include "app_actions.h"
 #include "comp_db.h"
 #include "comp_type.h"
 #include "list_store.h"
@@ -27,24 +28,6 @@
 #include <vector>
 
 namespace {
-
-// The choosing actions of the palette and the single page, logged as
-// "NAME(argument)"; the others go to the handlers there were.
-class ChoiceActions : public AppActionHandlers {
-public:
-    ChoiceActions() : previous_(app_set_action_handlers(this)) {}
-    ~ChoiceActions() override { app_set_action_handlers(previous_); }
-    int handle(AppActionId id, const char* argument) override
-    {
-        if (id == APP_ACTION_SET_SNGLTY || id == APP_ACTION_RADIO_SINGLE)
-            log.push_back(std::string(app_action_defs[id].name) + "(" + (argument ? argument : "") + ")");
-        return previous_->handle(id, argument);
-    }
-    std::vector<std::string> log;
-
-private:
-    AppActionHandlers* previous_;
-};
 
 // A task page of a started shell: the shipped layouts and catalogue, a
 // component store, the flooded plant's liquid line with its type chosen, and
@@ -111,7 +94,7 @@ TEST(TaskPagesInput, PaletteSymbolDraggedOntoTheSeriesLine)
 TEST(TaskPagesInput, SinglePageChoosesTypeAndBasisAndEditsTheChosenInputOnly)
 {
     runStarted([](StartedShell& shell) {
-        ChoiceActions actions;
+        AppActionLog actions({APP_ACTION_SET_SNGLTY, APP_ACTION_RADIO_SINGLE});
         var("SINGLEVAR.KEY_BASED")->setCValueNoAction(BVStr("BASE_VEL"));
         TaskCanvas tasks("TASK_SINGLE", "MUV-L", "GROUP_REGULATING");
         auto* table = new QVSingleTable(tasks.page.canvas, 10, 10);
@@ -119,7 +102,7 @@ TEST(TaskPagesInput, SinglePageChoosesTypeAndBasisAndEditsTheChosenInputOnly)
 
         clickAt(shell.gui, middleOf(tasks.symbolOf("MUV angle")));
         clickAt(shell.gui, middleOf(table->getBasisRow(2)));
-        EXPECT_EQ(actions.log, (Lines{"ACTION_SET_SNGLTY(MUV angle)", "ACTION_RADIO_SINGLE(BASE_DN)"}));
+        EXPECT_EQ(actions.fired, (Lines{"ACTION_SET_SNGLTY(MUV angle)", "ACTION_RADIO_SINGLE(BASE_DN)"}));
 
         // The basis inputs stand beside their rows: the pressure drop's is grey.
         auto* choices = static_cast<GRGroup*>(table->getBasisRow(0)->getParent());
