@@ -724,6 +724,7 @@ int GuiPrinterDC::beginJob()
     attachSurface(s, kPointsPerPrinterUnit);
     cairo_surface_destroy(s);
     inJob_ = true;
+    jobOk_ = false;
     pageOpen_ = true;
     pageDrawn_ = false;
     pages_ = 0;
@@ -755,6 +756,8 @@ void GuiPrinterDC::endJob()
     pageOpen_ = false;
     inJob_ = false;
     cairo_surface_finish(surface());  // writes the rest of the file
+    // A write that failed on the way (a full disk) leaves its mark here.
+    jobOk_ = cairo_surface_status(surface()) == CAIRO_STATUS_SUCCESS;
     detachSurface();
 }
 
