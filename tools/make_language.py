@@ -212,6 +212,7 @@ MLING = [
     ("TXT_PRINT_FAILED", "Printing failed: the report was not printed"),
     ("TXT_SNGL_CALCBASIS", "Calculation basis"),
     ("TXT_OUT_OF_RANGE", "No size of this type suits the operating data"),
+    ("TXT_NO_FIGURE", "No picture"),
     ("TXT_QUORVEL_VERSION", "1.3"),
     ("TXT_QUORVEL_INDUSTRIAL_1", "Quorvel Industrial"),
     ("TXT_QUORVEL_INDUSTRIAL_2", "Zavezovororid I/D"),
