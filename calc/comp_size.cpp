@@ -99,6 +99,10 @@ BVHashList<QVCompSize>& QVCompSize::getRegistry() {
   return registry;
 }
 
+QVCompSize* QVCompSize::lookup(const char* name) {
+  return name ? getRegistry().find(BVStr(name)) : nullptr;
+}
+
 // ---- the DN table and the standard sizes -------------------------------------------
 
 void readDnTable(BVSTable* sheet) {

@@ -60,6 +60,8 @@ class QVCompSize : public BVSymbol {
 
   // Every size record by KOMPID, in the order they were made.
   static BVHashList<QVCompSize>& getRegistry();
+  // The size record of that KOMPID; null when there is none.
+  static QVCompSize* lookup(const char* name);
 
  private:
   BVSTable* sheet_;

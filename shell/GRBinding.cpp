@@ -6,6 +6,7 @@
 
 #include "GRBindingHooks.h"
 #include "GRComp.h"
+#include "GRTag.h"
 #include "UIStyle.h"
 
 #include "BVAction.h"
@@ -29,6 +30,15 @@ BVHashList<GRBinding>& registry()
 {
     static BVHashList<GRBinding>* bindings = new BVHashList<GRBinding>;
     return *bindings;
+}
+
+// Drawn: neither the component nor a group around it inside its canvas is
+// hidden or without coordinates (the canvas itself has none).
+bool isShown(const GRComp* comp)
+{
+    for (const GRComp* c = comp; c && c->classId() != GR_CANVAS; c = c->getParent())
+        if (c->getMode() != 0) return false;
+    return true;
 }
 
 // Bindings whose component went or that a newer binding replaced. Nothing
@@ -119,10 +129,19 @@ GRComp* GRBinding::getDropTarget() const { return dropTarget_; }
 
 bool GRBinding::hitTest(int x0, int y0, int x1, int y1)
 {
-    // A component without coordinates has no box to hit; a tag has none of
-    // its own but is hit where its members are.
-    return comp_ && (comp_->classId() == GR_TAG || comp_->hasCoordinates()) &&
-           comp_->intersects(x0, y0, x1, y1);
+    if (!comp_) return false;
+    // A tag has no box of its own: it is hit where a shown member is.
+    if (comp_->classId() == GR_TAG) {
+        auto* tag = static_cast<GRTag*>(comp_);
+        for (int i = 0; i < tag->count(); ++i) {
+            GRComp* member = tag->getComp(i);
+            if (isShown(member) && member->intersects(x0, y0, x1, y1)) return true;
+        }
+        return false;
+    }
+    // What the user cannot see cannot be hit, though a hidden component
+    // keeps its box.
+    return isShown(comp_) && comp_->intersects(x0, y0, x1, y1);
 }
 
 void GRBinding::updateRect()

@@ -79,8 +79,9 @@ public:
     virtual GRComp* getComp() const;
     virtual GRComp* getDropTarget() const;
     // Whether the component meets the rectangle (canvas coordinates, edges
-    // included); false once dead or while the component has no box. A tag
-    // meets it where one of its members does.
+    // included); false once dead, while the component has no box and while
+    // it or a group around it is hidden (mode not 0). A tag meets it where
+    // one of its shown members does.
     virtual bool hitTest(int x0, int y0, int x1, int y1);
     // The component's absolute box, when it has one.
     virtual void updateRect();

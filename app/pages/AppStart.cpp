@@ -1,8 +1,15 @@
 #include "AppStart.h"
 
+#include "AppActions.h"
 #include "AppDrawHelpers.h"
+#include "AppDriver.h"
 #include "AppStartPages.h"
+#include "QVComp.h"
 #include "QVCompListTable.h"
+#include "QVCompPalette.h"
+#include "QVReportCanvas.h"
+#include "QVSafetyPage.h"
+#include "QVSingleTable.h"
 
 #include "GRBinding.h"
 #include "GRCanvas.h"
@@ -116,6 +123,7 @@ void appInitMenus()
 
 int appStart(int /*argc*/, char** /*argv*/)
 {
+    appInstallActionHandlers();
     theMainApp().setTitle("VelomarTM");
     appBuildPages();
     GRPage::create("PAGE_TEST", 999, GRCanvas::getOrCreate("TEST"), GRCanvas::getOrCreate("TEST_LEFT"));
@@ -144,16 +152,15 @@ int appStart(int /*argc*/, char** /*argv*/)
     }
 
     appBuildTaskSelectBanner("TASK_SELECT");
-    // The single-component table ("SINGLE"), the component panel
-    // ("COMPONENT") and the safety-valve page ("SAFETY") are made here once
-    // they exist.
+    new QVSingleTable(GRCanvas::getOrCreate("SINGLE"), 10, 10);
+    new QVComp(GRCanvas::getOrCreate("COMPONENT"), 20, 20);
+    new QVSafetyPage(GRCanvas::getOrCreate("SAFETY"), 10, 10);
 
     appBuildSystemPage("FLOOD", "sys02", "hlogp02");
     appBuildSystemPage("GFLOOD", "sys03", "hlogp03");
     appBuildSystemPage("DRY", "sys01", "hlogp01");
 
-    addLeftColumn("TOOLBOX");
-    // The component palette joins the toolbox column once it exists.
+    new QVCompPalette(addLeftColumn("TOOLBOX"), 0, 0);
 
     appWriteLanguageFile();
     return 0;
@@ -188,8 +195,8 @@ void appBuildPages()
         if (row.resetsSystem) page->setEnterAction("ACTION_RESET_SYSTEM", "");
     }
     GRPage::lookup("PAGE_TASK_SELECT")->releaseScrollBars();
-    // The report canvas.
-    GRPage::create("PAGE_REPORT", 999, GRCanvas::getOrCreate("REPORT"), nullptr);
+    // The report canvas is made here, at its first use.
+    GRPage::create("PAGE_REPORT", 999, QVReportCanvas::getInstance(), nullptr);
     GRPage::setClickMode("PAGE_COMPONENT", 1);
     GRPage::setClickMode("PAGE_REPORT", 1);
 }
@@ -281,6 +288,17 @@ QVListStore* appListStore() { return listStore; }
 // ---------------------------------------------------------------------------
 
 void VelomarApplication::appInitLanguageSheets() { ::appInitLanguageSheets(); }
+
+int VelomarApplication::NON_ACTION_UPDATESIM(const char* argument) { return ::NON_ACTION_UPDATESIM(argument); }
+
+void VelomarApplication::restoreTaskAfterLoad() { ::restoreTaskAfterLoad(); }
+
+void VelomarApplication::clearAllLists()
+{
+    if (listStore) listStore->clearStructArrs();
+}
+
+bool VelomarApplication::isComponentSelected() { return QVListStore::isComponentSelected() != 0; }
 
 void VelomarApplication::appInitMenus() { ::appInitMenus(); }
 

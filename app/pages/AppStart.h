@@ -4,8 +4,9 @@
 // database, list store, task and plant selectors), shows the task selection
 // and writes the language-definition file.
 //
-// VelomarApplication is what the shell calls of the application; the
-// program's entry installs it before the kit starts.
+// VelomarApplication is what the shell calls of the application (with the
+// recalculation driver and the restore of a loaded project, AppDriver.h);
+// the program's entry installs it before the kit starts.
 #pragma once
 
 #include "ShellApplication.h"
@@ -32,7 +33,8 @@ void appInitLanguageSheets();
 // then registers the eleven toolbar controls and the menus File, Options
 // and Help.
 void appInitMenus();
-// Builds everything; 0. The command-line words are not read.
+// Installs the application's action handlers and builds everything; 0.
+// The command-line words are not read.
 int appStart(int argc, char** argv);
 
 // The application's pages and their canvases, and the report canvas.
@@ -69,4 +71,8 @@ public:
     void appInitLanguageSheets() override;
     void appInitMenus() override;
     int appStart(int argc, char** argv) override;
+    int NON_ACTION_UPDATESIM(const char* argument) override;
+    void restoreTaskAfterLoad() override;
+    void clearAllLists() override;
+    bool isComponentSelected() override;
 };

@@ -1,0 +1,259 @@
+#include "AppDriver.h"
+
+#include "QVComp.h"
+#include "QVCompListTable.h"
+#include "QVSafetyPage.h"
+#include "QVSingleTable.h"
+
+#include "GRPage.h"
+#include "GuiPaint.h"
+#include "MainApp.h"
+#include "ShellMenus.h"
+
+#include "calc_run.h"
+#include "comp_size.h"
+#include "comp_type.h"
+#include "list_store.h"
+
+#include "BVAction.h"
+#include "BVErrZel.h"
+#include "BVMLing.h"
+#include "BVShell.h"
+#include "BVStruct.h"
+#include "BVUtil.h"
+#include "BVVar.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int dirtyFlag = 0;
+// The key quantities of the last series calculation; the first series
+// calculation after start always counts as changed.
+std::string seriesKey;
+std::string previousSeriesKey = " ";
+int keyResetFlag = 1;
+std::string recommendedSizeText;
+// True while the driver runs.
+bool driverRunning = false;
+
+// What the single task copies from SINGLEVAR into its structures. The
+// structure definitions give SINGLEVAR no LOCKED, so that entry copies
+// nothing and the structures keep their own lock state.
+const char* const kSingleInputs[] = {"TUBELEN",    "DPOPEN",  "OPENING", "SPRING_TYPE",
+                                     "KVX_PMAX",   "KVX_OFFSET", "SP_TURN", "LOCKED"};
+
+bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+void setRecalcText(const char* text)
+{
+    if (MainCmdWindow* window = shellMainWindow()) window->setString(STATUS_RECALC_ID, text);
+}
+
+void setLamps(int word)
+{
+    GRPage::setLampWord(word);
+    GRPage::drawLamps();
+}
+
+std::string valueText(const char* path)
+{
+    BVVar* variable = BVVar::lookupGlobal(BVStr(path), 0);
+    return variable ? variable->getCValue() : "";
+}
+
+// The structures of the current list (none without a list store).
+QVStructArr* currentList() { return QVListStore::getStructArr(); }
+
+void refreshListedStructures()
+{
+    QVStructArr* list = currentList();
+    for (int i = 0; list && i < list->count(); ++i) QVCompType::updateStruct((*list)[i]);
+}
+
+void refreshSeriesTable()
+{
+    if (QVCompListTable* table = QVCompListTable::instance()) table->refresh(0);
+}
+
+// Adapt, refresh every structure from the database, run the engine, the
+// recommended size, the list's status.
+void runSeriesOnce()
+{
+    BVAction::executeByName("ACTION_ADAPT", "");
+    refreshListedStructures();
+    calc_run(1);
+    appUpdateRecommendedSize();
+    refreshSeriesTable();
+}
+
+void calculateSeries()
+{
+    runSeriesOnce();
+    if (keyResetFlag == 1) {
+        seriesKey.clear();
+        previousSeriesKey = " ";
+        keyResetFlag = 0;
+    }
+    seriesKey = valueText("GLOBVAR.KEY_LINE") + "," + valueText("GLOBVAR.Q_EVAP") + "," +
+                valueText("GLOBVAR.M_EVAP") + "," + valueText("GLOBVAR.REC_SIZE");
+    if (seriesKey != previousSeriesKey) {
+        const int n = appRoundSize(getSizeAtLeast(BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE"))));
+        char number[32];
+        std::snprintf(number, sizeof number, "%d", n);
+        char dn[40];
+        std::snprintf(dn, sizeof dn, "DN%d", n);
+        // Written always, without change action; "no size" (-9999) lies
+        // below the design size's minimum and is stored all the same.
+        if (BVVar* size = BVVar::lookupGlobal(BVStr("GLOBVAR.DESIGN_SIZE"), 0)) {
+            BVVar::skipNextRangeCheck();
+            size->setCValueNoAction(BVStr(number));
+        }
+        if (BVVar* text = BVVar::lookupGlobal(BVStr("GLOBVAR.DESIGN_SIZE_S"), 0))
+            text->setCValueNoAction(BVStr(dn));
+        runSeriesOnce();
+    }
+    previousSeriesKey = seriesKey;
+}
+
+// Every input of the single task that SINGLEVAR has into every structure of
+// the current list that has the member.
+void copySingleInputs()
+{
+    QVStructArr* list = currentList();
+    for (const char* name : kSingleInputs) {
+        BVVar* input = BVVar::lookupGlobal(BVStr((std::string("SINGLEVAR.") + name).c_str()), 0);
+        if (!input) continue;
+        const std::string value = input->getCValue();
+        for (int i = 0; list && i < list->count(); ++i)
+            if (BVVar* member = (*list)[i]->lookupField(BVStr(name), 0)) member->setCValue(BVStr(value.c_str()));
+    }
+}
+
+void calculateSingle()
+{
+    QVSingleTable* table = QVSingleTable::instance();
+    if (table) table->rebuild();
+    copySingleInputs();
+    if (QVListStore* store = QVListStore::instance()) store->GenerateSingle();
+    // A newly chosen type comes with structures fresh from the catalogue:
+    // they get the user's inputs too, before the first calculation.
+    copySingleInputs();
+    if (table) table->copyInputs();
+    calc_run(1);
+    appUpdateRecommendedSize();
+    if (table) table->rebuild();
+}
+
+void calculateSafety()
+{
+    if (QVListStore* store = QVListStore::instance()) store->GenerateSingle();
+    calc_run(1);
+    if (QVSafetyPage* page = QVSafetyPage::instance()) page->rebuild();
+    if (QVCompListTable* table = QVCompListTable::instance()) table->updateStatus();
+}
+
+void reportUnknownTask(const char* task)
+{
+    const char* const format = "Internal warning 0: task=%s\n";
+    if (QVCompListTable* table = QVCompListTable::instance())
+        table->warning("NON_ACTION_UPDATESIM", format, task);
+    else
+        bvWarning("NON_ACTION_UPDATESIM", format, task);
+}
+
+void calculate()
+{
+    const std::string task = valueText("GLOBVAR.KEY_TASK");
+    if (task == "TASK_SERIES")
+        calculateSeries();
+    else if (task == "TASK_SINGLE")
+        calculateSingle();
+    else if (task == "TASK_SAFETY")
+        calculateSafety();
+    else
+        reportUnknownTask(task.c_str());
+
+    GRPage* page = GRPage::getCurrent();
+    if (page && same(page->getName(), "PAGE_COMPONENT"))
+        if (QVComp* panel = QVComp::instance()) panel->updateModel(nullptr);
+    GRPage::redraw(1);
+}
+
+} // namespace
+
+int appRoundSize(double size)
+{
+    return static_cast<int>(size >= 0 ? size + 0.5 : size - 0.5);
+}
+
+int appTouchSim(const char* argument)
+{
+    dirtyFlag = 1;
+    setRecalcText(BVMLing::text("TXT_TOUCHED", "Touched..."));
+    setLamps(2);
+    if (same(argument, "force")) NON_ACTION_UPDATESIM("");
+    std::printf("HEIII ACTION_TOUCHSIM\n");
+    std::fflush(stdout);
+    rsrcUpdateReportControls();
+    return 0;
+}
+
+int NON_ACTION_UPDATESIM(const char* /*argument*/)
+{
+    if (driverRunning) return 0;
+    driverRunning = true;
+    if (dirtyFlag) {
+        dirtyFlag = 0;
+        const int modified = theMainApp().isModified();
+        setRecalcText("Running...");
+        setLamps(1);
+        // The text and the red lamp show before the calculation starts;
+        // input and ticks wait until the driver has returned.
+        guiProcessPendingPaint();
+        calculate();
+        // The calculation and the refreshes write variables; none of that
+        // is the user's change.
+        theMainApp().setModified(modified);
+    }
+    char upToDate[40];
+    std::snprintf(upToDate, sizeof upToDate, "Up-to-date%d", GRPage::getLampWord());
+    setRecalcText(BVMLing::text("TXT_UPTODATE", upToDate));
+    setLamps(0);
+    driverRunning = false;
+    return 0;
+}
+
+void appUpdateRecommendedSize()
+{
+    const double recommended = BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE"));
+    recommendedSizeText = utilDoubleToText(getSizeAtLeast(recommended));
+    recommendedSizeText += " (";
+    recommendedSizeText += utilDoubleToText(recommended);
+    recommendedSizeText += ")";
+    if (BVVar* text = BVVar::lookupGlobal(BVStr("GLOBVAR.REC_SIZE_S"), 0))
+        text->setCValue(BVStr(recommendedSizeText.c_str()));
+}
+
+void restoreTaskAfterLoad()
+{
+    BVVar* taskVar = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_TASK"), 0);
+    const std::string task = taskVar ? taskVar->getCValue() : "*ERROR*";
+    if (task == "TASK_SERIES") {
+        if (QVCompListTable* table = QVCompListTable::instance()) table->loadCompList();
+        calc_run(1);
+        refreshSeriesTable();
+        BVAction::executeByName("ACTION_PAGESELECT", "PAGE_SERIES");
+    } else if (task == "TASK_SAFETY" || task == "TASK_SINGLE") {
+        if (QVListStore* store = QVListStore::instance()) store->GenerateSingle();
+        BVAction::executeByName("ACTION_PAGESELECT", task == "TASK_SAFETY" ? "PAGE_SAFETY" : "PAGE_SINGLE");
+    } else if (task != "TASK_NONE") {
+        rsrcAskExit("Error in file, task=%s\n", task.c_str());
+    }
+}
+
+int appDirtyFlag() { return dirtyFlag; }
+
+const char* appRecommendedSizeText() { return recommendedSizeText.c_str(); }

@@ -1,0 +1,41 @@
+// The recalculation driver. Every change that can affect a result ends in
+// "ACTION_TOUCHSIM", which only marks the model dirty, shows "Touched..."
+// and turns the status lamps yellow. The calculation itself runs at the
+// next idle tick of the application timer (or at once with "force"):
+// NON_ACTION_UPDATESIM prepares the component structures for the task in
+// GLOBVAR.KEY_TASK, runs the engine (twice for a series line whose key
+// quantities changed), refreshes the lists, the tables and the component
+// panel and redraws the page. Every call, dirty or not, ends with the
+// up-to-date text and the green lamps.
+//
+// A calculation is not a user's change: the driver leaves the project's
+// modified mark as it found it. While it runs, the window layer holds input
+// and ticks back and delivers them in order once it has returned; an entry
+// of the driver from within itself returns at once.
+#pragma once
+
+// The handler of "ACTION_TOUCHSIM": dirty flag, "Touched..." in the
+// recalculation field, lamp word 2; with "force" the driver runs at once.
+// Writes the trace "HEIII ACTION_TOUCHSIM" and updates the report and print
+// controls. Answers 0.
+int appTouchSim(const char* argument);
+
+// The driver; the argument is not used. Answers 0.
+int NON_ACTION_UPDATESIM(const char* argument);
+
+// GLOBVAR.REC_SIZE_S: the smallest standard size at least the recommended
+// size, then the recommended size itself in brackets ("50 (47.3)").
+void appUpdateRecommendedSize();
+
+// Brings the pages and lists into line with a project just created or
+// opened, by its task; an unknown task asks "Error in file, task=..." with
+// the exit question.
+void restoreTaskAfterLoad();
+
+// The driver's state, for the tests.
+int appDirtyFlag();
+// The text last written to GLOBVAR.REC_SIZE_S.
+const char* appRecommendedSizeText();
+
+// The design size from a size: "%d" of the size rounded half away from zero.
+int appRoundSize(double size);
