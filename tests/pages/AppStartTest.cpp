@@ -397,28 +397,6 @@ TEST(ProjectTemplate, WritingItAgainChangesNothing)
 }
 #endif
 
-namespace {
-
-// A left click at the canvas point, through the drawing pane as the user
-// makes it.
-void clickOnCanvas(GuiHeadless& gui, GRCanvas* canvas, int x, int y)
-{
-    canvas->canvasToView(x, y);
-    const GRBBox& view = canvas->getViewport();
-    gui.move(x + view.x0, y + view.y0);
-    gui.press(x + view.x0, y + view.y0, 1);
-    gui.release(x + view.x0, y + view.y0, 1);
-}
-
-void clickOnMiddle(GuiHeadless& gui, GRCanvas* canvas, GRComp* comp)
-{
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    ASSERT_TRUE(comp->getAbsBBox(x0, y0, x1, y1));
-    clickOnCanvas(gui, canvas, (x0 + x1) / 2, (y0 + y1) / 2);
-}
-
-} // namespace
-
 TEST(AppStart, ClicksOnButtonsAndDrawnLinesSelect)
 {
     runIsolated([] {

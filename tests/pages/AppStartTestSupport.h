@@ -45,6 +45,12 @@ private:
     std::string output_;
 };
 
+// A left click at the canvas point, through the drawing pane as the user
+// makes it.
+void clickOnCanvas(GuiHeadless& gui, GRCanvas* canvas, int x, int y);
+// The same at the middle of the component's box.
+void clickOnMiddle(GuiHeadless& gui, GRCanvas* canvas, GRComp* comp);
+
 // The canvas of that name drawn alone into an image of its content's size
 // (plus a margin), on white.
 GuiMemoryDC* drawCanvas(const char* name, int margin = 10);
