@@ -37,6 +37,7 @@ UIFont* font(const char* name) { return UIFont::lookup(BVStr(name)); }
 GRTable* addTable(QVComp* panel, int columns, int span, int halign)
 {
     auto* table = new GRTable(panel, 0, 0, columns);
+    table->setMargin(2);
     panel->addCell(table, span, halign);
     return table;
 }
@@ -53,6 +54,23 @@ std::string sizeTextOf(const char* model)
     QVCompSize* size = QVCompSize::lookup(model);
     if (!size) return "";
     return "DN" + std::to_string(appRoundSize(size->getSize()));
+}
+
+// Every value of the source into the target of the same shape, without a
+// change count, a modified mark or a change action. A structure's own
+// assignment leaves an enumeration's value as it is (it takes the choices
+// only), so enumerations, such as LOCKED, take their value here.
+void copySilently(BVStruct* target, BVStruct* source)
+{
+    if (!target->assignSilent(source)) return;
+    for (int i = 0; i < target->getFieldCount(); ++i) {
+        BVVar* to = target->getFieldAt(i);
+        BVVar* from = source->getFieldAt(i);
+        if (to->classId() == BV_ENUM)
+            to->BVVar::assignSilent(from);
+        else if (to->classId() == BV_STRUCT)
+            copySilently(static_cast<BVStruct*>(to), static_cast<BVStruct*>(from));
+    }
 }
 
 } // namespace
@@ -124,7 +142,7 @@ QVComp* QVComp::instance() { return thePanel; }
 
 void QVComp::cancelEdit()
 {
-    if (shown_ && backup_) shown_->assignSilent(backup_);
+    if (shown_ && backup_) copySilently(shown_, backup_);
 }
 
 std::vector<std::string> QVComp::errorTexts(int err, int errRefrig)
@@ -147,7 +165,7 @@ void QVComp::updateModel(BVStruct* structure)
     const int modified = theMainApp().isModified();
     if (structure) {
         shown_ = structure;
-        if (backup_) backup_->assignSilent(structure);
+        if (backup_) copySilently(backup_, structure);
     }
     if (!shown_) return;
     typeVar_ = shown_->lookupField(BVStr("TYPEID"), 1);
@@ -193,6 +211,22 @@ void QVComp::updateModel(BVStruct* structure)
     fitColumns();
     layout();
     theMainApp().setModified(modified);
+}
+
+void QVComp::fitColumns()
+{
+    BVList<int>& columns = *getColumns();
+    for (const bool spanning : {false, true}) {
+        for (int r = 0; r < getRowCount(); ++r) {
+            for (int c = 0; c < getCellCount(r); ++c) {
+                GRMTabCell* cell = getCell(r, c);
+                if ((cell->end - cell->first > 1) != spanning) continue;
+                cell->measure();
+                const int lack = cell->ownWidth() - (columns[cell->end] - columns[cell->first]);
+                for (int k = cell->end; lack > 0 && k < columns.count(); ++k) columns[k] += lack;
+            }
+        }
+    }
 }
 
 void QVComp::addFieldRow(GRTable* table, const char* name)

@@ -46,6 +46,10 @@ public:
     // value and unit when it applies, else the label and "----" twice.
     // LOCKED always applies. Nothing when there is no such member.
     virtual void addFieldRow(GRTable* table, const char* name);
+    // Widens the columns to fit the cells of one column first and then the
+    // cells that span several, so that the title, which spans all three,
+    // widens the panel only when it is wider than the three together.
+    void fitColumns() override;
 
     BVStruct* getShownStruct() const { return shown_; }
     BVStruct* getBackup() const { return backup_; }
