@@ -3,6 +3,8 @@
 // timer held back while the pointer is busy.
 #include "InputTestSupport.h"
 
+#include "GRTag.h"
+
 #include "BVAction.h"
 #include "BVMLing.h"
 
@@ -346,5 +348,42 @@ TEST(CanvasInput, TheTimerRecalculatesOnlyWhileThePointerIsIdle)
         EXPECT_STREQ(kind->getCValue(), "ALPHA");
         shell.gui.tick();
         EXPECT_EQ(updates, Lines({""}));
+    });
+}
+
+TEST(CanvasInput, AHiddenItemIsNotClicked)
+{
+    runStarted([](StartedShell& shell) {
+        Lines log;
+        InputPage page;
+        // A hidden button, a button in a hidden group, and a tag with one
+        // hidden and one shown member.
+        GRBinding* alone = button(page.canvas, 20, 20, 100, 60, recordingAction("T_ALONE", log), "a");
+        auto* group = new GRGroup(page.canvas, 0, 0);
+        auto* inGroup = new GRRectangle(group, 120, 20, 200, 60, stateStyle());
+        new GRBindingButton(inGroup, recordingAction("T_GROUP", log), "g");
+        auto* hiddenMember = new GRRectangle(page.canvas, 20, 100, 100, 140, stateStyle());
+        auto* shownMember = new GRRectangle(page.canvas, 120, 100, 200, 140, stateStyle());
+        GRTag::add(BVStr("HIDDEN_TEST"), hiddenMember);
+        GRTag::add(BVStr("HIDDEN_TEST"), shownMember);
+        new GRBindingButton(GRTag::lookup(BVStr("HIDDEN_TEST")), recordingAction("T_TAG", log), "t");
+        alone->getComp()->setMode(1);
+        group->setMode(1);
+        hiddenMember->setMode(1);
+        page.show();
+
+        for (GRComp* comp : {alone->getComp(), static_cast<GRComp*>(inGroup), static_cast<GRComp*>(hiddenMember)})
+            clickAt(shell.gui, middleOf(comp));
+        EXPECT_EQ(log, Lines{});
+        clickAt(shell.gui, middleOf(shownMember));
+        EXPECT_EQ(log, Lines{"T_TAG(t)"});
+
+        // Shown again, they fire.
+        alone->getComp()->setMode(0);
+        group->setMode(0);
+        page.canvas->draw(1);
+        clickAt(shell.gui, middleOf(alone->getComp()));
+        clickAt(shell.gui, middleOf(inGroup));
+        EXPECT_EQ(log, (Lines{"T_TAG(t)", "T_ALONE(a)", "T_GROUP(g)"}));
     });
 }
