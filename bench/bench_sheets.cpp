@@ -4,6 +4,7 @@
 #include "BVSTable.h"
 #include "BVUnitSeries.h"
 #include "BVVarTypeDouble.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,17 +16,6 @@
 
 namespace {
 
-// Keeps the directory set-up away from the process's working directory.
-class FixedDirectory : public BVDirectoryService {
-public:
-    explicit FixedDirectory(std::string path) : path_(std::move(path)) {}
-    std::string currentDirectory() override { return path_; }
-    int changeDirectory(const std::string&) override { return -1; }
-
-private:
-    std::string path_;
-};
-
 // A component sheet of the given size in a temporary directory, read
 // through one file kind.
 struct SheetFile {
@@ -33,7 +23,7 @@ struct SheetFile {
     {
         char pattern[] = "/tmp/velomar-bench-XXXXXX";
         directory = mkdtemp(pattern);
-        service = new FixedDirectory(directory);
+        service = new BenchFixedDirectory(directory);
         BVFil::setDirectoryService(service);
         BVFil::resetDirectories();
         std::string text = "12345\tComponent sheet\nKEY";
@@ -61,7 +51,7 @@ struct SheetFile {
     }
 
     std::string directory;
-    FixedDirectory* service;
+    BenchFixedDirectory* service;
     BVFil* kind;
     long bytes;
 };

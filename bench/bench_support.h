@@ -5,8 +5,23 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+
+#include "BVFil.h"
 
 class QVBase;
+
+// Keeps the file kinds' directory set-up away from the process's working
+// directory: the working directory is the given one and never changes.
+class BenchFixedDirectory : public BVDirectoryService {
+ public:
+  explicit BenchFixedDirectory(std::string path) : path_(std::move(path)) {}
+  std::string currentDirectory() override { return path_; }
+  int changeDirectory(const std::string&) override { return -1; }
+
+ private:
+  std::string path_;
+};
 
 // Makes the vocabulary and loads the catalogue the first time; the plant
 // type SYSTEM_FLOOD and the refrigerant R717 are selected then.

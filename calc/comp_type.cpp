@@ -114,6 +114,7 @@ GRModel* QVCompPictures::makeIcon(const char*, BVStruct*) { return nullptr; }
 int QVCompPictures::readLayout(GRGroup*, const char*) { return 0; }
 void QVCompPictures::fitFigure(GRGroup*, int, int) {}
 void QVCompPictures::copySymbol(GRGroup*, const char*, int, int) {}
+void QVCompPictures::releaseIcon(GRModel*) {}
 
 QVCompPictures* qvCompPictures() { return currentPictures(); }
 
@@ -368,6 +369,13 @@ BVTHash<BVSTable>& QVCompType::getSheetRegistry() {
 }
 
 void QVCompType::clearAll() {
+  // An icon owns its record, the type's prototype: it goes first.
+  const BVHashList<QVCompType>& types = getRegistry();
+  for (int i = 0; i < types.count(); ++i) {
+    QVCompType* type = types.getAt(i);
+    if (type->icon_) qvCompPictures()->releaseIcon(type->icon_);
+    type->icon_ = nullptr;
+  }
   for (const std::string& name : prototypeNames())
     if (BVVar* prototype = BVVar::lookupGlobal(BVStr(name.c_str()), 0)) delete prototype;
   prototypeNames().clear();

@@ -63,6 +63,9 @@ class QVCompPictures {
   // fit the box, normalises it and replaces "COMPONENT_NORMAL" by
   // "COMPONENT_ACTIVE".
   virtual void copySymbol(GRGroup* group, const char* symbolName, int width, int height);
+  // Lets go of an icon made by makeIcon, with the record it owns, when the
+  // component database is cleared.
+  virtual void releaseIcon(GRModel* icon);
 };
 
 // The pictures in use; never null.
@@ -161,8 +164,8 @@ class QVCompType : public BVSymbol {
   static BVHashList<QVCompType>& getKompIdRegistry();
   static BVTHash<BVSTable>& getSheetRegistry();
 
-  // Deletes every registered type and its prototype structure and empties
-  // the registries (a fresh start of the component database).
+  // Deletes every registered type, its icon and its prototype structure and
+  // empties the registries (a fresh start of the component database).
   static void clearAll();
 
  private:

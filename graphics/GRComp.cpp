@@ -5,6 +5,7 @@
 #include "BVUtil.h"
 #include "GRBindingHooks.h"
 #include "GRGroup.h"
+#include "GRTag.h"
 #include "GuiDC.h"
 #include "UIProp.h"
 
@@ -54,6 +55,7 @@ GRComp::GRComp(GRGroup* parent) : style_(UIProp::getNormal())
 GRComp::~GRComp()
 {
     grBindingHooks()->detachComp(this);
+    if (tagged_ > 0) GRTag::forgetMember(this);
     if (parent_) parent_->removeComp(this);
 }
 

@@ -22,7 +22,8 @@
 //
 // Ownership: a component belongs to its parent group, which deletes it. A
 // component made with a parent joins that parent's children at the end;
-// destroying it detaches its binding and takes it out of its parent.
+// destroying it detaches its binding, takes it out of its parent and out of
+// every tag (GRTag) it is a member of.
 //
 // The virtual operations below keep one fixed order; subclasses override
 // them and add theirs after.
@@ -153,6 +154,7 @@ public:
 
 private:
     friend class GRGroup;
+    friend class GRTag;
 
     int needsLayout_ = 1;
     GRGroup* parent_ = nullptr;
@@ -161,6 +163,34 @@ private:
     int state_ = 0;
     int fashion_ = 0;
     int userWord_ = 0;
+    // How many times the component is a member of a tag.
+    int tagged_ = 0;
+};
+
+// A union of boxes; it starts from nine nines and holds a box once one was
+// added.
+struct GRBoxUnion {
+    int x1 = 9999999;
+    int y1 = 9999999;
+    int x2 = -9999999;
+    int y2 = -9999999;
+    bool any = false;
+
+    void add(int a, int b, int c, int d)
+    {
+        if (a < x1) x1 = a;
+        if (b < y1) y1 = b;
+        if (c > x2) x2 = c;
+        if (d > y2) y2 = d;
+        any = true;
+    }
+    void writeTo(int& a, int& b, int& c, int& d) const
+    {
+        a = x1;
+        b = y1;
+        c = x2;
+        d = y2;
+    }
 };
 
 template <class T>

@@ -90,7 +90,7 @@ int GRGroup::normalise()
 int GRGroup::getInnerBBox(int& x1, int& y1, int& x2, int& y2)
 {
     if (count() == 0) return 0;
-    Box box;
+    GRBoxUnion box;
     const bool first = getComp(0)->getInnerBBox(box.x1, box.y1, box.x2, box.y2) != 0;
     const bool others = widenByChildren(box, 1);
     // Without any box among the children there is nothing to answer.
@@ -125,25 +125,33 @@ void GRGroup::draw(GuiDC* dc)
 
 int GRGroup::getLocalBBox(int& x1, int& y1, int& x2, int& y2)
 {
-    Box box;
+    GRBoxUnion box;
     if (!widenByChildren(box, 0)) return 0;
     box.writeTo(x1, y1, x2, y2);
     return 1;
 }
 
-bool GRGroup::widenByChildren(Box& box, int from)
+bool GRGroup::widenByChildren(GRBoxUnion& box, int from)
 {
     bool found = false;
     for (int i = from; i < count(); ++i) {
         int cx1, cy1, cx2, cy2;
         if (!getComp(i)->getBBox(cx1, cy1, cx2, cy2)) continue;
-        if (cx1 < box.x1) box.x1 = cx1;
-        if (cy1 < box.y1) box.y1 = cy1;
-        if (cx2 > box.x2) box.x2 = cx2;
-        if (cy2 > box.y2) box.y2 = cy2;
+        box.add(cx1, cy1, cx2, cy2);
         found = true;
     }
     return found;
+}
+
+int GRGroup::getLocalBBoxWithMargin(int margin, int& x1, int& y1, int& x2, int& y2)
+{
+    int a, b, c, d;
+    if (!GRGroup::getLocalBBox(a, b, c, d)) return 0;
+    x1 = a - margin;
+    y1 = b - margin;
+    x2 = c + 2 * margin;
+    y2 = d + 2 * margin;
+    return 1;
 }
 
 int GRGroup::getBBox(int& x1, int& y1, int& x2, int& y2)

@@ -67,25 +67,14 @@ protected:
     // Copies of every child, in order, made in the copy of this group (a
     // group of the same class at the same origin); answers the copy.
     GRComp* copyChildrenInto(GRGroup* copy);
+    // The group's own box widened by the margin to the left and top and by
+    // twice the margin to the right and bottom; 0 without children's boxes.
+    int getLocalBBoxWithMargin(int margin, int& x1, int& y1, int& x2, int& y2);
 
 private:
-    // A union of boxes; it starts from nine nines.
-    struct Box {
-        int x1 = 9999999;
-        int y1 = 9999999;
-        int x2 = -9999999;
-        int y2 = -9999999;
-        void writeTo(int& a, int& b, int& c, int& d) const
-        {
-            a = x1;
-            b = y1;
-            c = x2;
-            d = y2;
-        }
-    };
     // Widens the box by the boxes in parent coordinates of the children from
     // that index on; true when one of them had a box.
-    bool widenByChildren(Box& box, int from);
+    bool widenByChildren(GRBoxUnion& box, int from);
 
     BVList<GRComp*> children_;
     int originX_;

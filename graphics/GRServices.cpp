@@ -1,6 +1,7 @@
 #include "GRServices.h"
 
 #include "BVTextObjectRegistry.h"
+#include "GRCompPictures.h"
 #include "GRTextObject.h"
 
 namespace {
@@ -18,4 +19,5 @@ void grInstallServices()
     if (registry) return;
     registry = new VarTextRegistry;  // kept to the end of the program
     bvSetTextObjects(registry);
+    qvSetCompPictures(new GRCompPictures);  // kept to the end of the program
 }

@@ -97,13 +97,7 @@ int GRTable::layout()
 
 int GRTable::getLocalBBox(int& x1, int& y1, int& x2, int& y2)
 {
-    int a, b, c, d;
-    if (!GRGroup::getLocalBBox(a, b, c, d)) return 0;
-    x1 = a - margin_;
-    y1 = b - margin_;
-    x2 = c + 2 * margin_;
-    y2 = d + 2 * margin_;
-    return 1;
+    return getLocalBBoxWithMargin(margin_, x1, y1, x2, y2);
 }
 
 void GRTable::draw(GuiDC* dc)

@@ -59,8 +59,8 @@ GRComp* GRText::moveBy(int dx, int dy)
 GRComp* GRText::scale(int mult, int div)
 {
     if (div == 0) return this;
-    x_ = x_ * mult / div;
-    y_ = y_ * mult / div;
+    x_ = static_cast<int>(static_cast<long long>(x_) * mult / div);
+    y_ = static_cast<int>(static_cast<long long>(y_) * mult / div);
     return this;
 }
 
