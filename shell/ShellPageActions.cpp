@@ -30,6 +30,10 @@ namespace {
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
+// Space around each label and field of the units and preferences tables, so
+// that neighbouring texts never touch.
+constexpr int FIELD_MARGIN = 3;
+
 // --- The units page ----------------------------------------------------------
 
 // A grid table of the unit systems: one column for the series' names and one
@@ -38,6 +42,7 @@ GRTable* newUnitGrid(GRGroup* parent, BVStruct* units)
 {
     const int systems = units->getFieldCount();
     auto* grid = new GRTable(parent, 0, 0, systems + 1);
+    grid->setMargin(FIELD_MARGIN);
     grAddText(grid, "", nullptr);
     for (int s = 0; s < systems; ++s)
         grAddLingText(grid, BVMLing::lookup(units->getFieldAt(s)->getShortName()), nullptr);
@@ -174,6 +179,7 @@ int shellEditPreferences(const char* /*argument*/)
         built = true;
         auto* outer = new GRTable(canvas, 50, 50, 1);
         auto* rows = new GRTable(outer, 0, 0, 3);
+        rows->setMargin(FIELD_MARGIN);
         for (int i = 0; i < preferences->getFieldCount(); ++i) {
             BVVar* preference = preferences->getFieldAt(i);
             if (std::strcmp(preference->getName(), "_PREF.UNITSYSTEM") == 0) continue;
