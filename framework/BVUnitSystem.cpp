@@ -116,7 +116,14 @@ BVUnitSystem*& BVUnitSystem::currentSystem()
     return current;
 }
 
-BVUnitSystem* BVUnitSystem::getCurrent() { return currentSystem(); }
+BVUnitSystem* BVUnitSystem::getCurrent()
+{
+    if (!currentSystem()) {
+        BVUnitSystem* base = lookup("UNIT_BASE");
+        currentSystem() = base ? base : new BVUnitSystem("UNIT_BASE");  // registered, kept to the end
+    }
+    return currentSystem();
+}
 
 void BVUnitSystem::setCurrent(BVUnitSystem* system) { currentSystem() = system; }
 

@@ -37,7 +37,8 @@ public:
     static BVUnitSystem* lookup(const char* name);
     static BVHashList<BVUnitSystem>& getRegistry();
 
-    // The current unit system; null until one is selected or set.
+    // The current unit system; while none is selected or set, the system
+    // "UNIT_BASE" (made when missing) becomes the current one.
     static BVUnitSystem* getCurrent();
     static void setCurrent(BVUnitSystem* system);
 

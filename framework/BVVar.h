@@ -130,6 +130,10 @@ public:
     virtual int checkCValue(const BVStr& text);
     virtual double getMin() const;
     virtual double getMax() const;
+    // Whether an explicit minimum or maximum was given (getMin and getMax
+    // answer the default bounds otherwise).
+    bool hasMin() const { return minimum_ != nullptr; }
+    bool hasMax() const { return maximum_ != nullptr; }
     virtual void setMin(double minimum);
     virtual void setMax(double maximum);
     // Limits a number to the explicit bounds and stores it when it changed;

@@ -14,6 +14,13 @@
 // the tree's: canvas = view + scroll offset.
 //
 // Canvases are made by name, registered, and live until the program ends.
+//
+// Pointer input (GRCanvasInput.cpp): the drawing pane hands presses,
+// releases and motion to the canvas under the pointer, which hit-tests its
+// bindings in registration order and turns the events into hover feedback,
+// clicks, popups, drags and drops and opening an editor. One interaction
+// state for the whole program tells what the pointer is doing; the timer
+// recalculates only while it is idle.
 #pragma once
 
 #include "BVHashList.h"
@@ -24,6 +31,19 @@
 
 class GuiDC;
 class GuiMemoryDC;
+
+// The interaction state of the canvases.
+enum GRInteractionState {
+    GR_STATE_IDLE = 0,
+    GR_STATE_PRESSED_NOTHING = 1,  // the press hit no binding
+    GR_STATE_PRESSING = 2,         // a binding is held
+    GR_STATE_DRAGGING = 3,         // a drag source is held
+    GR_STATE_EDITING = 4,          // an edit field was pressed or has opened its editor
+};
+
+// A release at fewer than this many pixels from the press, both across and
+// down, is a click.
+constexpr int GR_CLICK_TOLERANCE = 10;
 
 // The size of every canvas buffer.
 constexpr int CANVAS_BUFFER_WIDTH = 1600;
@@ -73,6 +93,24 @@ public:
     virtual void leave();
     virtual void enter();
 
+    // Pointer input, at pane coordinates; the button is the one the pane
+    // recorded at the press.
+    virtual void buttonPress(int x, int y);
+    virtual void buttonRelease(int x, int y);
+    virtual void mouseMove(int x, int y);
+    // The first listed binding that is registered, meets the rectangle
+    // (canvas coordinates) and passes the filter of the interaction state;
+    // null when none. Shows its status text ("" for none).
+    virtual GRBinding* bindingAt(int x0, int y0, int x1, int y1);
+
+    static void setInteractionState(int state);
+    static int getInteractionState();
+    // The binding hit by the last press that hit one.
+    static GRBinding* pressedBinding();
+    // The pointer left every canvas: a press or drag in progress ends
+    // without firing anything, and its pictures go.
+    static void endInteraction();
+
     // The group drawing of the tree (what a full draw puts into the buffer).
     void draw(GuiDC* dc) override { GRGroup::draw(dc); }
 
@@ -84,6 +122,8 @@ public:
     // Frees the buffer; the next draw makes a new one.
     void deleteBuffer();
 
+    // The content's extent as the last draw found it, without an editor.
+    const GRBBox& getContentArea() const { return scrollArea_; }
     int getScrollX() const { return scrollX_; }
     int getScrollY() const { return scrollY_; }
     int bindingCount() const { return bindings_.count(); }

@@ -18,6 +18,8 @@
 // open in-canvas editor.
 #pragma once
 
+#include "MainCanvasPane.h"
+
 #include "GuiApp.h"
 #include "GuiCanvasPane.h"
 #include "GuiCmdWindow.h"
@@ -29,7 +31,6 @@
 
 class BVDataBase;
 class BVOptions;
-class MainCanvasPane;
 
 // Command ids of the status fields.
 constexpr int STATUS_LANGUAGE_ID = 1200;
@@ -52,10 +53,6 @@ public:
     void windowCommand(int id, int value, int kind) override;
 
     MainCanvasPane* getCanvasPane() const;
-};
-
-// The drawing pane of the main window; all pages are drawn into it.
-class MainCanvasPane : public GuiCanvasPane {
 };
 
 class MainApp : public GuiApp {

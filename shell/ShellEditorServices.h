@@ -3,9 +3,7 @@
 // a redrawn page, and opening one on a variable.
 //
 // The shell reaches the editor only through shellEditorServices(). The base
-// class stands until the editors exist: there is never an open editor, so it
-// widens nothing, draws nothing and opens nothing. Tests install fakes the
-// same way.
+// class is the editors' own (GREdit); tests install fakes the same way.
 #pragma once
 
 class BVVar;

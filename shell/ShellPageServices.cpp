@@ -1,6 +1,9 @@
 #include "ShellPageServices.h"
 
+#include "GRCanvas.h"
+#include "GREdit.h"
 #include "GRPage.h"
+#include "MainCanvasPane.h"
 #include "ShellServiceSlot.h"
 
 ShellPageServices::~ShellPageServices() = default;
@@ -13,9 +16,12 @@ void ShellPageServices::redraw(int all) { GRPage::redraw(all); }
 
 void ShellPageServices::showPage(const char* name, int touch) { GRPage::showPage(name, touch); }
 
-bool ShellPageServices::interactionIdle() { return true; }
+bool ShellPageServices::interactionIdle()
+{
+    return GRCanvas::getInteractionState() == GR_STATE_IDLE && shellGetButton() == 0 && !GREdit::isOpen();
+}
 
-void ShellPageServices::keyPress(int /*key*/, unsigned /*modifiers*/) {}
+void ShellPageServices::keyPress(int key, unsigned modifiers) { GREdit::keyPress(key, modifiers); }
 
 namespace {
 ShellServiceSlot<ShellPageServices> slot;

@@ -5,9 +5,8 @@
 //
 // The shell reaches them only through shellPageServices(). The base class
 // is the pages' own: the page buffer, the shell's pages, the redraw and the
-// showing of a page by name of GRPage. Until the canvas input and the editors exist the interaction is
-// always idle and there is never an editor to take a key. Tests install
-// fakes the same way.
+// showing of a page by name of GRPage, the canvases' interaction state and
+// the open editor of GREdit. Tests install fakes the same way.
 #pragma once
 
 class ShellPageServices {

@@ -120,7 +120,9 @@ TEST(SetUp, RunsItsStepsInOrderAndStartsWithNothingToSave)
         EXPECT_EQ(facts, expected);
 
         // After the start: the timer ticks every 100 ms, the project has no
-        // unsaved changes and the status and message fields are empty.
+        // unsaved changes, the first expose wrote the language and the unit
+        // system (none chosen: the base units) and the other status fields
+        // and the message field are empty.
         ASSERT_NE(AppTimer::get(), nullptr);
         EXPECT_TRUE(AppTimer::get()->running());
         EXPECT_EQ(AppTimer::get()->period(), 100);
@@ -128,8 +130,9 @@ TEST(SetUp, RunsItsStepsInOrderAndStartsWithNothingToSave)
         MainCmdWindow* window = shellMainWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->title(), "No project - VelomarTM");
-        for (int id : {STATUS_LANGUAGE_ID, STATUS_UNITS_ID, STATUS_RECALC_ID, STATUS_MODIFIED_ID,
-                       MENU_MESSAGE_FIELD_ID})
+        EXPECT_EQ(window->getString(STATUS_LANGUAGE_ID), "UK");
+        EXPECT_EQ(window->getString(STATUS_UNITS_ID), "Base units");
+        for (int id : {STATUS_RECALC_ID, STATUS_MODIFIED_ID, MENU_MESSAGE_FIELD_ID})
             EXPECT_EQ(window->getString(id), "") << id;
         EXPECT_TRUE(dialogLines(shell.gui).empty());
         EXPECT_EQ(theMainApp().isFatal(), 0);
