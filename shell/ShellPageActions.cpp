@@ -115,6 +115,15 @@ void addStatusLines(GRGroup* parent, const BVList<BVStr>& lines, const char* wor
     }
 }
 
+// Texts take another size with the font size and another length with the
+// language: every canvas lays its tree out again before it is next drawn,
+// so that no text runs into its neighbour.
+void relayoutCanvases()
+{
+    BVHashList<GRCanvas>& canvases = GRCanvas::getRegistry();
+    for (int i = 0; i < canvases.count(); ++i) canvases.getAt(i)->invalidate();
+}
+
 } // namespace
 
 int shellPageSelect(const char* pageName)
@@ -253,6 +262,7 @@ int shellUnitSystem(const char* /*argument*/)
 int shellSetLanguage(const char* code)
 {
     BVMLing::setLanguage(code);
+    relayoutCanvases();
     shellPageServices()->redraw(1);
     return 0;
 }
@@ -263,6 +273,7 @@ int shellChangeFont(const char* size)
     int points = utilStrToInt(orEmpty(size), status);
     if (points < 1 || points > 100) points = 12;
     UIFont::setBaseSize(points);
+    relayoutCanvases();
     shellPageServices()->redraw(1);
     return 0;
 }

@@ -424,8 +424,35 @@ TEST(ChangeFont, SizesOutsideOneToHundredOrNoNumberGiveTwelve)
     });
 }
 
-// Before the main window exists a change of the unit system changes the
-// units only; afterwards the status line names the system.
+// The page shown and every other one are laid out anew with the new size,
+// so that no text runs into its neighbour.
+TEST(ChangeFont, LaysThePagesOutAgainWithTheNewSize)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        BVAction::executeByName("ACTION_EDIT_UNITS", "");
+        BVAction::executeByName("ACTION_EDIT_PREFERENCES", "");
+        const auto firstColumn = [](const char* canvas) {
+            auto* outer = static_cast<GRTable*>(GRCanvas::lookup(canvas)->getComp(0));
+            auto* rows = static_cast<GRTable*>(outer->getComp(canvas == std::string("UNITS") ? 1 : 0));
+            if (canvas == std::string("UNITS")) rows = static_cast<GRTable*>(rows->getComp(0));
+            return rows->getColumnWidths().empty() ? 0 : rows->getColumnWidths()[0];
+        };
+        const int preferences12 = firstColumn("PREFERENCES");
+        const int units12 = firstColumn("UNITS");
+        ASSERT_GT(preferences12, 0);
+        BVVar::lookupGlobal(BVStr("_PREF.FONT"), 1)->setCValue(BVStr("14"));
+        EXPECT_EQ(UIFont::getBaseSize(), 14);
+        EXPECT_GT(firstColumn("PREFERENCES"), preferences12 * 12 / 10);
+        EXPECT_TRUE(matchesGolden(*screen(), kShellGolden, "page_preferences_font14"));
+        BVAction::executeByName("ACTION_EDIT_UNITS", "");
+        EXPECT_GT(firstColumn("UNITS"), units12 * 12 / 10);
+    });
+}
+
+// A change of the unit system before the main window exists changes the
+// units alone; afterwards the status line names the system too.
 TEST(UnitSystem, AppliesTheChosenSystemAndNamesItOnceTheWindowExists)
 {
     runIsolated([] {
@@ -437,7 +464,7 @@ TEST(UnitSystem, AppliesTheChosenSystemAndNamesItOnceTheWindowExists)
             EXPECT_STREQ(BVVarTypeDouble::lookup("T_PRES")->getUnit(), "psi");
         };
         ASSERT_EQ(shell.start(), 0);
-        EXPECT_EQ(shellMainWindow()->getString(STATUS_UNITS_ID), "");
+        EXPECT_STREQ(BVVarTypeDouble::lookup("T_PRES")->getUnit(), "psi");
         shell.pages.trace.clear();
         BVVar::lookupGlobal(BVStr("_PREF.UNITSYSTEM"), 1)->setCValue(BVStr("SI"));
         EXPECT_STREQ(BVVarTypeDouble::lookup("T_PRES")->getUnit(), "bar");

@@ -42,7 +42,7 @@ fi
 [ -n "${VELOMAR_XVFB_MARKER:-}" ] && : > "$VELOMAR_XVFB_MARKER"
 
 program=$(realpath "$1")
-shot=$(realpath "$2")
+shot_program=$(realpath "$2")
 work=$(mktemp -d)
 pid=
 finish() {
@@ -85,33 +85,37 @@ wait_exit() {
 # (its canvas's frame down the pane's left edge).
 wait_for_page() {
     for _ in $(seq $(( $2 * 4 ))); do
-        "$shot" "$1" --pane > /dev/null 2>&1 && return 0
+        "$shot_program" "$1" --pane > /dev/null 2>&1 && return 0
         sleep 0.25
     done
     return 1
 }
 
-# The page shown in the drawing pane: its top row in the window ($pane_top),
-# and its picture into a file. The pointer is moved out of the pane first so
-# that no hover picture shows.
-pane_shot() {
+# shot pane|window FILE: a picture of the page shown in the drawing pane
+# (its top row in the window becomes $pane_top) or of the whole window. The
+# pointer is moved out of the pane first so that no hover picture shows.
+shot() {
     xdo mousemove --window "$wid" 995 695
     sleep 0.3
+    if [ "$1" = window ]; then
+        "$shot_program" "$wid" "$2"
+        return
+    fi
     local geometry
-    geometry=$("$shot" "$wid" --pane) || return 1
+    geometry=$("$shot_program" "$wid" --pane) || return 1
     pane_top=$(echo "$geometry" | awk '{print $2}')
-    "$shot" "$wid" --pane "$1"
+    "$shot_program" "$wid" --pane "$2"
 }
 
-# wait_pane SECONDS FILE same|differs: true once the pane's picture is (or
-# is no longer) the one in FILE.
-wait_pane() {
+# wait_shot SECONDS pane|window FILE same|differs: true once the picture is
+# (or is no longer) the one in FILE.
+wait_shot() {
     for _ in $(seq $(( $1 * 4 ))); do
-        if pane_shot "$work/now.ppm"; then
-            if cmp -s "$work/now.ppm" "$2"; then
-                [ "$3" = same ] && return 0
+        if shot "$2" "$work/now.ppm"; then
+            if cmp -s "$work/now.ppm" "$3"; then
+                [ "$4" = same ] && return 0
             else
-                [ "$3" = differs ] && return 0
+                [ "$4" = differs ] && return 0
             fi
         fi
         sleep 0.25
@@ -140,7 +144,11 @@ FILE_MENU=15
 OPTIONS_MENU=70
 HELP_MENU=127
 
-# file_dialog TITLE PATH: types the path into the file dialog of that title.
+# file_dialog TITLE [PATH]: in the file dialog of that title types the path
+# into the name field and confirms it; without a path picks the first file
+# listed (the dialog opens in the home directory). The location field of the
+# open dialog is left alone: under Xvfb without a window manager GTK warns
+# as it opens.
 file_dialog() {
     local dialog
     dialog=$(find_window "^$1\$" 20)
@@ -148,11 +156,17 @@ file_dialog() {
         fail "no file dialog '$1'"
         return 1
     fi
+    # Keys that reach the dialog before it is fully up upset GTK.
+    sleep 1
     xdo windowfocus --sync "$dialog"
     sleep 0.3
-    xdo key ctrl+a
-    xdo type --delay 20 "$2"
-    sleep 0.3
+    if [ -n "${2:-}" ]; then
+        xdo key ctrl+a
+        xdo type --delay 20 "$2"
+    else
+        xdo key Down
+    fi
+    sleep 0.5
     xdo key Return
 }
 
@@ -217,31 +231,37 @@ project=$work/Cold\ store.zel
 
 # --- First start: the side pages, the font size, Save as, Quit.
 if start 1; then
-    pane_shot "$work/main.ppm" || fail "no page in the pane"
+    shot pane "$work/main.ppm" || fail "no page in the pane"
+    shot window "$work/main-window.ppm"
 
     menu $OPTIONS_MENU Down Return
-    wait_pane 5 "$work/main.ppm" differs || fail "Options -> Edit preferences shows no other page"
-    pane_shot "$work/preferences.ppm"
+    wait_shot 5 pane "$work/main.ppm" differs || fail "Options -> Edit preferences shows no other page"
+    shot pane "$work/preferences.ppm"
     click_page 150 231  # Ok
-    wait_pane 5 "$work/main.ppm" same || fail "Ok of the preferences page does not give back the main page"
+    wait_shot 5 pane "$work/main.ppm" same || fail "Ok of the preferences page does not give back the main page"
 
+    # The about page (its controls differ from the main page's), and a click
+    # on empty space there.
     menu $HELP_MENU Down Return
-    wait_pane 5 "$work/main.ppm" differs || fail "Help -> About shows no other page"
-    click_page 700 400  # empty space
-    wait_pane 5 "$work/main.ppm" same || fail "a click on the about page does not give back the main page"
+    wait_shot 5 window "$work/main-window.ppm" differs || fail "Help -> About changes nothing"
+    click_page 700 400
+    wait_shot 5 pane "$work/main.ppm" same || fail "a click on the about page does not give back the main page"
+    wait_shot 5 window "$work/main-window.ppm" same || fail "the window is not as before the about page"
 
-    # The font field, its choice list (the present value, then 10, 12, 14),
-    # and 14: the page's texts grow.
+    # The font field, its choice list (the present value, then 10, 12, 14)
+    # and 14: the page is laid out again with larger texts.
     menu $OPTIONS_MENU Down Return
-    wait_pane 5 "$work/preferences.ppm" same || fail "the preferences page is not the same the second time"
+    wait_shot 5 pane "$work/preferences.ppm" same || fail "the preferences page is not the same the second time"
     click_page 328 87
-    wait_pane 5 "$work/preferences.ppm" differs || fail "a click on the font field opens no choice list"
-    xdo mousemove --window "$wid" 330 $((pane_top + 87))
-    click_page 326 $((80 + 4 + 3 * 15 + 7))
-    wait_pane 5 "$work/preferences.ppm" differs || fail "choosing 14 changes nothing"
-    pane_shot "$work/font14.ppm"
-    click_page 150 260  # Ok, lower down with the larger texts
-    wait_pane 5 "$work/font14.ppm" differs || fail "Ok of the preferences page with font 14 does not go back"
+    wait_shot 5 pane "$work/preferences.ppm" differs || fail "a click on the font field opens no choice list"
+    click_page 326 131
+    shot pane "$work/font14.ppm"
+    click_page 150 276  # Ok, lower down with the larger texts
+    wait_shot 5 pane "$work/font14.ppm" differs || fail "Ok of the preferences page at font 14 does not go back"
+    menu $OPTIONS_MENU Down Return
+    wait_shot 5 pane "$work/font14.ppm" same || fail "the preferences page at font 14 is not as it was"
+    cmp -s "$work/font14.ppm" "$work/preferences.ppm" && fail "choosing 14 in the font field changes nothing"
+    click_page 150 276
 
     menu $FILE_MENU Down Down Down Down Return
     file_dialog "Save File As" "$project"
@@ -265,7 +285,16 @@ fi
 # --- Second start: File -> Open of the saved project.
 if start 2; then
     menu $FILE_MENU Down Down Return
-    file_dialog "Open file" "$project"
+    # Closing the present project shows the task selection, a page of the
+    # application: until the application has it, a notice says it is unknown.
+    # Its OK (the left button at the bottom) is clicked rather than Return
+    # typed, whose release would reach the file dialog that opens at once.
+    notice=$(find_window '^Notice$' 3)
+    if [ -n "$notice" ]; then
+        size=$(xdo getwindowgeometry "$notice" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+        xdo mousemove --window "$notice" $(( ${size% *} / 4 )) $(( ${size#* } - 15 )) click 1
+    fi
+    file_dialog "Open file"  # the project, first in the home directory
     wait_title "$project - VelomarTM" 20 || fail "after Open the title reads '$(xdo getwindowname "$wid")'"
     quit 2
 fi
