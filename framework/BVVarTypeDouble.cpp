@@ -6,6 +6,7 @@
 #include "BVVar.h"
 #include "BVUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -95,7 +96,19 @@ int BVVarTypeDouble::calc_mult_add(double& multiplier, double& addend, const cha
     }
     const double m = series_->getMultiplier(wantedIndex) / series_->getMultiplier(baseIndex);
     multiplier = m;
-    addend = series_->getAddend(wantedIndex) - series_->getAddend(baseIndex) * m;
+    // The addends are decimal numbers (-459.67, -273.15 * 1.8): their difference carries the
+    // rounding noise of the product, which would turn 32 F into 3e-14 C. Twelve significant
+    // digits of the larger term keep every meaningful digit and drop the noise.
+    const double wantedAddend = series_->getAddend(wantedIndex);
+    const double baseAddend = series_->getAddend(baseIndex) * m;
+    addend = wantedAddend - baseAddend;
+    const double scale = std::max(std::fabs(wantedAddend), std::fabs(baseAddend));
+    if (scale > 0.0 && std::isfinite(scale)) {
+        // Scaled up and divided back, so that the result is the double nearest to the decimal.
+        const double decimals = std::pow(10.0, 12.0 - std::ceil(std::log10(scale)));
+        if (std::isfinite(decimals) && std::isfinite(addend * decimals))
+            addend = std::round(addend * decimals) / decimals;
+    }
     return 1;
 }
 

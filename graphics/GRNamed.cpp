@@ -135,6 +135,13 @@ void GRModel::dropped()
     resize(size);
 }
 
+BVStruct* GRModel::releaseRecord()
+{
+    BVStruct* record = record_;
+    record_ = nullptr;
+    return record;
+}
+
 void GRModel::reservedC(int) {}
 
 void GRModel::resize(double size)

@@ -69,6 +69,11 @@ public:
     // the one that suits 20.
     void dropped() override;
 
+    // Lets go of the record without destroying it: a model that shows a
+    // record kept elsewhere (a listed component) gives it up before it goes.
+    // Answers the record.
+    BVStruct* releaseRecord();
+
     virtual void reservedC(int a);
     // KOMPID becomes the best model of the record's type for the size; no
     // change when there is none.

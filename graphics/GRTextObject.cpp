@@ -214,6 +214,11 @@ void GRTextObjectVar::refresh()
     markForMeasure();
 }
 
+GRTextObjectVar* GRTextObjectVar::createValue(BVVar* variable, UIFont* font)
+{
+    return new GRTextObjectVar(variable, 0, font);
+}
+
 int GRTextObjectVar::getFashion() const
 {
     if (!variable_) return 0;

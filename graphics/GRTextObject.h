@@ -120,6 +120,8 @@ public:
     BVVar* getVar() const { return variable_; }
     int getKind() const { return kind_; }
 
+    // A new object showing the variable's value text (kind 0) in the font.
+    static GRTextObjectVar* createValue(BVVar* variable, UIFont* font);
     // Refreshes every variable-bound text, in the order they were made.
     static void updateAll();
     // Every text bound to the variable lets go of it.

@@ -138,7 +138,13 @@ public:
     // whatever the base size.
     virtual bool isFixedSize() const;
 
-    const GuiFont& getGuiFont() const { return font_; }
+    // Realised first, so that every copy shares one pango description and
+    // its metrics instead of realising its own at each text measured.
+    const GuiFont& getGuiFont() const
+    {
+        font_.realise();
+        return font_;
+    }
     GuiFont& getGuiFont() { return font_; }
     int getDesignSize() const { return designSize_; }
 

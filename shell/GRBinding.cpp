@@ -119,8 +119,10 @@ GRComp* GRBinding::getDropTarget() const { return dropTarget_; }
 
 bool GRBinding::hitTest(int x0, int y0, int x1, int y1)
 {
-    // A component without coordinates has no box to hit.
-    return comp_ && comp_->hasCoordinates() && comp_->intersects(x0, y0, x1, y1);
+    // A component without coordinates has no box to hit; a tag has none of
+    // its own but is hit where its members are.
+    return comp_ && (comp_->classId() == GR_TAG || comp_->hasCoordinates()) &&
+           comp_->intersects(x0, y0, x1, y1);
 }
 
 void GRBinding::updateRect()

@@ -79,7 +79,8 @@ public:
     virtual GRComp* getComp() const;
     virtual GRComp* getDropTarget() const;
     // Whether the component meets the rectangle (canvas coordinates, edges
-    // included); false once dead or while the component has no box.
+    // included); false once dead or while the component has no box. A tag
+    // meets it where one of its members does.
     virtual bool hitTest(int x0, int y0, int x1, int y1);
     // The component's absolute box, when it has one.
     virtual void updateRect();

@@ -17,6 +17,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_figures import figure_name  # noqa: E402  (the figure of each symbol)
+
 CHECKSUM_PLACEHOLDER = "0"
 
 # --------------------------------------------------------------------------
@@ -763,6 +766,7 @@ def build(out_dir):
         safety = getattr(t, "kind", "") == "safety"
         fitting = t in BENDS or t in FITTINGS
         rows.append({"TYPEID": t.name, "UK": t.text, "GroupID": t.group, "Symbol": t.symbol,
+                     "Figure": figure_name(t.symbol),
                      "Series": 0 if safety else 1,
                      "Single": 0 if (safety or fitting) else 1,
                      "Safety": 1 if safety else 0})

@@ -42,6 +42,14 @@ MLING = [
     ("LINE_EXT_SAFETY", "Ext.safety"),
     ("LINE_PRES_CONTROL", "pres.control"),
     ("LINE_INT_SAFETY", "Int.safety"),
+    # Equipment of the plant drawings.
+    ("PLANT_COMPRESSOR", "Compressor"),
+    ("PLANT_CONDENSER", "Condenser"),
+    ("PLANT_RECEIVER", "Receiver"),
+    ("PLANT_EXPANSION", "Expansion valve"),
+    ("PLANT_SEPARATOR", "Liquid separator"),
+    ("PLANT_PUMP", "Refrigerant pump"),
+    ("PLANT_EVAPORATOR", "Evaporator"),
     # Palette groups.
     ("GROUP_STOP", "Stop valves"),
     ("GROUP_FILTER", "Filters and strainers"),
@@ -201,11 +209,13 @@ MLING = [
     ("TXT_UPTODATE", "Up-to-date"),
     ("TXT_PAGE", "Page"),
     ("TXT_REPORT_HEADER", "Line and valve calculation"),
+    ("TXT_PRINT_FAILED", "Printing failed: the report was not printed"),
     ("TXT_SNGL_CALCBASIS", "Calculation basis"),
     ("TXT_OUT_OF_RANGE", "No size of this type suits the operating data"),
+    ("TXT_NO_FIGURE", "No picture"),
     ("TXT_QUORVEL_VERSION", "1.3"),
-    ("TXT_QUORVEL_INDUSTRIAL_1", "Velomar"),
-    ("TXT_QUORVEL_INDUSTRIAL_2", "Industrial refrigeration"),
+    ("TXT_QUORVEL_INDUSTRIAL_1", "Quorvel Industrial"),
+    ("TXT_QUORVEL_INDUSTRIAL_2", "Zavezovororid I/D"),
     ("TXT_VELOMAR_IS_1", "Velomar sizes refrigerant lines and selects their valves"),
     ("TXT_VELOMAR_IS_2", "for industrial refrigeration plants"),
     ("TXT08", "Results at maximum load. Click a component to edit it; drag it away to remove it."),
@@ -258,7 +268,8 @@ MLING = [
     ("RES_WARN", "Warnings:"),
     ("KOMPID", "Component"),
     ("DN", "Size"),
-    # Errors and warnings of a component.
+    # Errors and warnings of a component. The report shows up to 47
+    # characters of a line whole, so the texts of its lines keep within that.
     ("ERR_GEN", "The component has errors"),
     ("ERR_FOLLOW", "Results of the components after it may be wrong"),
     ("ERR_T_LOW", "Temperature below minimum"),
@@ -269,9 +280,9 @@ MLING = [
     ("ERR_DP_HIGH", "DP above maximum"),
     ("ERR_KV_LOW", "KV below minimum"),
     ("ERR_P_P_EVAP", "Pressure below the evaporating pressure"),
-    ("ERR_M_CHOKE", "Choked flow: the mass flow cannot pass the component"),
+    ("ERR_M_CHOKE", "Choked flow: the flow cannot pass the component"),
     ("ERR_M_CHOKE2", "Choked flow in the line: results after the choke are not valid"),
-    ("ERR_FLASH", "Flash gas: the liquid starts to boil in the component"),
+    ("ERR_FLASH", "Flash gas: the liquid boils in the component"),
     ("ERR_LINE", "The component is not used on this line"),
     ("ERR_NO_CALC", "Not calculated"),
     ("ERR_LIB_T_LOW", "Temperature below the range of the refrigerant data"),
@@ -280,11 +291,11 @@ MLING = [
     ("ERR_LIB_P_HIGH", "Pressure above the range of the refrigerant data"),
     ("ERR_REFRIG0", "The component does not suit the refrigerant"),
     ("ERR_REFRIG1", "The component suits the refrigerant"),
-    ("ERR_REFRIG2", "The component is not approved for the refrigerant (code 2)"),
-    ("ERR_REFRIG3", "The component is not approved for the refrigerant (code 3)"),
-    ("ERR_REFRIG4", "The component is not approved for the refrigerant (code 4)"),
-    ("ERR_REFRIG5", "The component is not approved for the refrigerant (code 5)"),
-    ("ERR_REFRIG6", "The component's suitability for the refrigerant is unknown"),
+    ("ERR_REFRIG2", "Not approved for the refrigerant (code 2)"),
+    ("ERR_REFRIG3", "Not approved for the refrigerant (code 3)"),
+    ("ERR_REFRIG4", "Not approved for the refrigerant (code 4)"),
+    ("ERR_REFRIG5", "Not approved for the refrigerant (code 5)"),
+    ("ERR_REFRIG6", "Suitability for the refrigerant is unknown"),
     ("WARN_VEL_LOW", "Velocity below recommended"),
     ("WARN_VEL_HIGH", "Velocity above recommended"),
     ("WARN_DIFF_SIZE", "Size differs from the design size"),
@@ -292,10 +303,11 @@ MLING = [
 
 # --- Variable labels ----------------------------------------------------------
 
-# The shell's own structures, as its description lines define them.
+# The shell's own structures, as its description lines define them (the
+# project title's description is its bare name).
 SHELL_LABELS = [
     ("_BRIV.INFO", "Information"),
-    ("_BRIV.PRJ_INFO", "PRJ_INFO"),
+    ("_BRIV.PRJ_INFO", "Project title"),
     ("_BRIV.DATE", "Date"),
     ("_BRIV.PROJECT", "Project"),
     ("_BRIV.FILE", "File"),

@@ -207,17 +207,8 @@ class Writer {
     BVStruct* safety = globalStruct("SAFETY");
     report_var_row(safety, "SF_STANDARD", "", head_, print);
     report_var_row(safety, "FLAG_SF_MASS", "", head_, print);
-    const std::string by = struct_get_string(safety, "FLAG_SF_MASS");
-    std::vector<const char*> rows;
-    if (by == "VESSEL")
-      rows = {"L_VESSEL", "D_VESSEL"};
-    else if (by == "VESSELAREA")
-      rows = {"A_VESSEL"};
-    else if (by == "COMPRESSOR")
-      rows = {"V_COMPR", "RPM_COMPR", "ETA_VOL"};
-    else if (by == "VOLUMEFLOW")
-      rows = {"VOL_FLOW"};
-    for (const char* name : rows) report_var_row(safety, name, "", head_, print);
+    for (const char* name : safety_basis_members(struct_get_string(safety, "FLAG_SF_MASS")))
+      report_var_row(safety, name, "", head_, print);
     report_var_row(safety, "DIM_MASS", "", head_, print);
     if (print) put("\n");
     for (const char* name : {"PSET", "PBACK", "SF_TEMP", "PMAX"})
@@ -395,6 +386,14 @@ class Writer {
 };
 
 }  // namespace
+
+std::vector<const char*> safety_basis_members(const std::string& basis) {
+  if (basis == "VESSEL") return {"L_VESSEL", "D_VESSEL"};
+  if (basis == "VESSELAREA") return {"A_VESSEL"};
+  if (basis == "COMPRESSOR") return {"V_COMPR", "RPM_COMPR", "ETA_VOL"};
+  if (basis == "VOLUMEFLOW") return {"VOL_FLOW"};
+  return {};
+}
 
 void report_write(std::FILE* file) {
   if (!file) return;

@@ -11,6 +11,8 @@
 // second writes; so every row of a section lines up, however long a text.
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Writes the report of the current task to an open stream.
 void report_write(std::FILE* file);
@@ -21,3 +23,8 @@ void report_write(std::FILE* file);
 // "File could not be opened: %s" or "File could not be written: %s") and
 // answered 0; success answers 1.
 int report_write_result_file();
+
+// The members of SAFETY that the safety valve's designed mass flow is worked
+// out from under a value of SAFETY.FLAG_SF_MASS, in the order reports show
+// them: none for "MASSFLOW" (or any other value).
+std::vector<const char*> safety_basis_members(const std::string& basis);

@@ -12,10 +12,6 @@
 
 namespace {
 
-// A dashed pen: 6 pixels drawn, 3 left out.
-constexpr int kDashOn = 6;
-constexpr int kDashPeriod = 9;
-const double kDashes[2] = {6.0, 3.0};
 
 // Points per printer unit (a third of a millimetre).
 constexpr double kPointsPerPrinterUnit = 72.0 / GUI_PRINTER_UNITS_PER_INCH;
@@ -36,7 +32,10 @@ void strokeWithPen(cairo_t* cr, const GuiPen& pen)
     cairo_save(cr);
     setColor(cr, pen.getColor());
     cairo_set_line_width(cr, pen.drawnWidth());
-    if (pen.isDashed()) cairo_set_dash(cr, kDashes, 2, 0);
+    if (pen.isDashed()) {
+        const double dashes[2] = {double(pen.dashOn()), double(pen.dashPeriod() - pen.dashOn())};
+        cairo_set_dash(cr, dashes, 2, 0);
+    }
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -325,7 +324,7 @@ void GuiDC::pixelLine(int x0, int y0, int x1, int y1, int& dashPhase)
         long long runStart = -1;
         long long runMinor = 0;
         for (long long i = iFrom; i <= iTo; ++i) {
-            const bool on = !dashed || (dashPhase + i) % kDashPeriod < kDashOn;
+            const bool on = !dashed || (dashPhase + i) % pen_.dashPeriod() < pen_.dashOn();
             const long long m = minorAt(i);
             if (runStart >= 0 && (!on || m != runMinor)) {
                 emitRun(runStart, i - 1, runMinor);
@@ -548,7 +547,7 @@ bool GuiDC::curvedShapeDirect(int x0, int y0, int x1, int y1, int corner)
     const GuiSpans* outline = fill;
     if (!thin) {
         std::vector<int>& key = cache.newKey();
-        key.insert(key.end(), {kCurvedOutline, corner, w, h, pw, pen_.isDashed()});
+        key.insert(key.end(), {kCurvedOutline, corner, w, h, pw, pen_.isDashed() ? pen_.getStyle() : 0});
         outline = cache.find(w, h, pw + 2, [&](cairo_t* cr, int ox, int oy) {
             // In white, as every covered pixel of the scratch image has to be.
             GuiPen coverage = pen_;
@@ -725,6 +724,7 @@ int GuiPrinterDC::beginJob()
     attachSurface(s, kPointsPerPrinterUnit);
     cairo_surface_destroy(s);
     inJob_ = true;
+    jobOk_ = false;
     pageOpen_ = true;
     pageDrawn_ = false;
     pages_ = 0;
@@ -756,6 +756,8 @@ void GuiPrinterDC::endJob()
     pageOpen_ = false;
     inJob_ = false;
     cairo_surface_finish(surface());  // writes the rest of the file
+    // A write that failed on the way (a full disk) leaves its mark here.
+    jobOk_ = cairo_surface_status(surface()) == CAIRO_STATUS_SUCCESS;
     detachSurface();
 }
 

@@ -211,9 +211,14 @@ public:
 
     // Pages ended so far in the running or last job.
     int pagesEnded() const { return pages_; }
+    // Whether the last job ended with its whole file written; false while
+    // a job runs and before the first.
+    bool jobSucceeded() const { return jobOk_; }
 
 protected:
     void willDraw() override;
+    // The finished job did not reach its destination after all.
+    void markJobFailed() { jobOk_ = false; }
 
 private:
     std::string path_;
@@ -221,4 +226,5 @@ private:
     bool pageOpen_ = false;
     bool pageDrawn_ = false;
     int pages_ = 0;
+    bool jobOk_ = false;
 };

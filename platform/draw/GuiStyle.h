@@ -3,7 +3,8 @@
 // They are plain values: a context copies what it is given, so changing a
 // pen after setPen() changes nothing on the context until it is set again.
 // The codes are the kit's own and are what the program's styles pass:
-//   pen style    1 solid, 9 dashed (always 1 pixel wide)
+//   pen style    1 solid, 9 dashed, 10 dotted (dashed and dotted always 1
+//                pixel wide: 6 pixels drawn and 3 left out, or 1 and 1)
 //   brush style  1 solid fill, 2 hollow (fills nothing)
 //   font family  4 sans-serif (Liberation Sans), 5 fixed pitch (Liberation Mono)
 //   font style   8 upright, 10 italic
@@ -34,6 +35,7 @@ GuiColor guiStandardColor(int index);
 
 constexpr int GUI_PEN_SOLID = 1;
 constexpr int GUI_PEN_DASHED = 9;
+constexpr int GUI_PEN_DOTTED = 10;
 constexpr int GUI_BRUSH_SOLID = 1;
 constexpr int GUI_BRUSH_HOLLOW = 2;
 constexpr int GUI_FONT_SANS = 4;
@@ -55,7 +57,11 @@ public:
     void setWidth(int width) { width_ = width; }
     void setStyle(int style) { style_ = style; }
 
-    bool isDashed() const { return style_ == GUI_PEN_DASHED; }
+    // Dashed or dotted: drawn in a pattern of pixels on and off.
+    bool isDashed() const { return style_ == GUI_PEN_DASHED || style_ == GUI_PEN_DOTTED; }
+    // The pattern: pixels drawn, and the period of drawn and left out.
+    int dashOn() const { return style_ == GUI_PEN_DOTTED ? 1 : 6; }
+    int dashPeriod() const { return style_ == GUI_PEN_DOTTED ? 2 : 9; }
     // Width in device units as drawn: dashed pens are 1 wide, at least 1.
     int drawnWidth() const;
 

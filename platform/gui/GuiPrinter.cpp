@@ -119,8 +119,15 @@ int GuiPrintJobDC::beginJob()
 
 void GuiPrintJobDC::endJob()
 {
-    GuiPrinterDC::endJob();
-    if (running_)
-        printer_.deliver();
+    const bool running = running_;
     running_ = false;
+    GuiPrinterDC::endJob();
+    if (!running)
+        return;
+    if (!jobSucceeded()) {
+        bvWarning(kMethod, "Could not write the print job %s", printer_.jobFile().c_str());
+        return;
+    }
+    if (!printer_.deliver())
+        markJobFailed();
 }

@@ -60,7 +60,9 @@ public:
 
     // 0 when no printer was chosen or the job file cannot be made.
     int beginJob() override;
-    // Ends the job and delivers it.
+    // Ends the job and delivers it; a job whose file could not be written
+    // completely is not delivered (a warning record says so). Either failure
+    // leaves jobSucceeded() false.
     void endJob() override;
 
 private:

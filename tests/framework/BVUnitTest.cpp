@@ -98,7 +98,7 @@ TEST_F(UnitTest, TemperatureUnitsConvertWithMultiplierAndAddend)
     double m = 0, a = 0;
     ASSERT_EQ(type->calc_mult_add(m, a, DEG "F"), 1);
     EXPECT_NEAR(m, 1.8, 1e-12);
-    EXPECT_NEAR(a, 32.0, 1e-9);
+    EXPECT_EQ(a, 32.0);  // exactly: 32 F typed in is 0 C, not a rounding remainder
 
     // Published fixed points of the Fahrenheit and Kelvin scales.
     ASSERT_EQ(type->setDisplayUnit(DEG "F"), 1);
@@ -112,6 +112,7 @@ TEST_F(UnitTest, TemperatureUnitsConvertWithMultiplierAndAddend)
         EXPECT_NEAR(type->toDisplay(p.celsius), p.shown, 1e-9) << p.celsius;
         EXPECT_NEAR(type->fromDisplay(p.shown), p.celsius, 1e-9) << p.shown;
     }
+    EXPECT_EQ(type->fromDisplay(32.0), 0.0);
     ASSERT_EQ(type->setDisplayUnit("K"), 1);
     EXPECT_NEAR(type->toDisplay(0.0), 273.15, 1e-9);
     EXPECT_NEAR(type->fromDisplay(77.0), -196.15, 1e-9);

@@ -15,6 +15,7 @@
 #include "ShellPageServices.h"
 
 #include "GuiHeadless.h"
+#include "RunIsolated.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,6 @@
 #include <string>
 #include <vector>
 
-// Runs the body in a child process and reports its failures (and a crash or
-// an exit on the way) here. Whatever the body writes into `output` comes back.
-std::string runIsolated(const std::function<void(std::string& output)>& body);
-inline void runIsolated(const std::function<void()>& body)
-{
-    runIsolated([&](std::string&) { body(); });
-}
 
 // A temporary directory, removed by the process that made it.
 class TempDir {

@@ -23,23 +23,7 @@
 # trying another number when the server cannot start there. Every wait is
 # bounded.
 set -u
-if [ "${1:-}" = "--xvfb" ]; then
-    shift
-    marker=$(mktemp)
-    for attempt in 1 2 3; do
-        rm -f "$marker"
-        xvfb-run -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-            env VELOMAR_XVFB_MARKER="$marker" bash "$0" "$@"
-        status=$?
-        if [ -e "$marker" ]; then
-            rm -f "$marker"
-            exit "$status"
-        fi
-        echo "the X server did not start (attempt $attempt)"
-    done
-    exit 1
-fi
-[ -n "${VELOMAR_XVFB_MARKER:-}" ] && : > "$VELOMAR_XVFB_MARKER"
+. "$(dirname "$0")/../support/xvfb_common.sh" "$@"
 
 program=$(realpath "$1")
 shot_program=$(realpath "$2")
@@ -52,20 +36,8 @@ finish() {
 trap finish EXIT
 export HOME=$work XDG_DATA_HOME=$work/data NO_AT_BRIDGE=1
 
-xdo() { timeout 10 xdotool "$@"; }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# find_window TITLE-REGEX SECONDS: the id of the first window so named.
-find_window() {
-    local id=
-    for _ in $(seq $(( $2 * 10 ))); do
-        id=$(xdo search --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
 
 # wait_exit SECONDS: sets `status` to the program's status once it has
 # ended, or to "running" when it has not within the time.

@@ -88,7 +88,8 @@ TEST_F(GuiPrint, ACancelledDialogGivesNoJob)
 }
 
 // "Print to File" over an existing file replaces it whole; a file that
-// cannot be written is reported and an older file stays as it was.
+// cannot be written is reported, the job counts as failed, and an older
+// file stays as it was.
 TEST_F(GuiPrint, PrintingToAFileReplacesItOnlyWhenTheJobIsComplete)
 {
     ScopedErrorLog errors;
@@ -105,6 +106,7 @@ TEST_F(GuiPrint, PrintingToAFileReplacesItOnlyWhenTheJobIsComplete)
         dc.drawText(10, 10, "x");
         const int warnings = BVErrZel::warningCount();
         dc.endJob();
+        EXPECT_FALSE(dc.jobSucceeded());
         EXPECT_EQ(BVErrZel::warningCount(), warnings + 1);
         EXPECT_NE(errors.contents().find("Could not print to " + dir.path() + "/missing/old.pdf"),
                   std::string::npos)
@@ -118,8 +120,10 @@ TEST_F(GuiPrint, PrintingToAFileReplacesItOnlyWhenTheJobIsComplete)
         printer.setup();
         ASSERT_EQ(dc.beginJob(), 1);
         EXPECT_EQ(readAll(target), "older report"); // untouched while the job runs
+        EXPECT_FALSE(dc.jobSucceeded());
         dc.drawText(10, 10, "x");
         dc.endJob();
+        EXPECT_TRUE(dc.jobSucceeded());
     }
     EXPECT_EQ(readAll(target).substr(0, 5), "%PDF-");
     std::size_t files = 0;

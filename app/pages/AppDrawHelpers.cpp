@@ -1,0 +1,65 @@
+#include "AppDrawHelpers.h"
+
+#include "BVStr.h"
+#include "BVVar.h"
+#include "GRHGrid.h"
+#include "GRNamed.h"
+#include "GRPoly.h"
+#include "GRRectangle.h"
+#include "GRText.h"
+#include "GRTextObject.h"
+#include "UIProp.h"
+#include "UIStyle.h"
+
+#include <cmath>
+
+// Page split 150, two margins of 2 on both sides, and 4.
+const int appColumnWidth = 150 - 2 * (2 + 2) - 4;
+
+// A "V" of two arms meeting at a flat foot, the arms cut square at the top;
+// the outline is widened 1.7 times when it is drawn.
+const double appLogoPoints[] = {
+    0.00, 0.60,  0.20, 0.60,  0.50, 0.16,  0.80, 0.60,  1.00, 0.60,
+    0.62, 0.00,  0.38, 0.00,  -1.0, -1.0,
+};
+
+GRHGrid* addTaskStatusStrip(GRGroup* parent)
+{
+    auto* strip = new GRHGrid(parent, 0, 0);
+    strip->setMargin(5);
+    new GRRectangle(strip, 0, 0, 10, 10, UIProp::lookup(BVStr("LAMPE_WHITE")));
+    for (const char* path :
+         {"GLOBVAR.KEY_TASK", "GLOBVAR.KEY_SYSTEM", "GLOBVAR.KEY_LINE", "GLOBVAR.REFRIG"})
+        appAddStatusValue(strip, BVVar::lookupGlobal(BVStr(path), 0));
+    return strip;
+}
+
+GRText* appAddStatusValue(GRGroup* parent, BVVar* variable)
+{
+    if (!variable) return nullptr;
+    GRTextObjectVar* value = GRTextObjectVar::createValue(variable, UIFont::lookup(BVStr("H3")));
+    return new GRTextOrnamented(parent, 0, 0, UIProp::lookup(BVStr("BLUE_LABEL")), value);
+}
+
+GRPoly* grAddLogoOutline(GRGroup* parent, const char* propertyName, int width)
+{
+    auto* logo = new GRPoly(parent, 100, UIProp::lookup(BVStr(propertyName ? propertyName : "")));
+    for (const double* p = appLogoPoints; p[0] >= 0; p += 2)
+        logo->addPoint(static_cast<int>(std::floor(p[0] * 100 * 1.7 + 0.5)),
+                       static_cast<int>(std::floor(-p[1] * 100 + 0.5)));
+    logo->close();
+    // Normalised: the outline's box starts at the origin (y grows downwards,
+    // so the points lie above it until moved).
+    int x1, y1, x2, y2;
+    if (logo->getLocalBBox(x1, y1, x2, y2)) logo->moveBy(-x1, -y1);
+    logo->irrevScaleToWidth(width);
+    return logo;
+}
+
+GRFrameGroup* appAddLogoHeader(GRGroup* parent, int width)
+{
+    auto* frame = new GRFrameGroup(parent, 0, 0, UIProp::lookup(BVStr("RED")), 0);
+    grAddLogoOutline(frame, "WHITE", width - 4);
+    frame->normalise();
+    return frame;
+}

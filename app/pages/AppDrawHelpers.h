@@ -1,0 +1,38 @@
+// Small builders that several pages share: the status strip that heads the
+// plant pages and the task pages (task, plant, line and refrigerant at a
+// glance), the logo outline, and the logo header of the left-hand columns
+// with their width. Each builder makes its components in the parent group,
+// which owns them from then on, and answers the new component.
+#pragma once
+
+class BVVar;
+class GRGroup;
+class GRHGrid;
+class GRFrameGroup;
+class GRPoly;
+class GRText;
+
+// The width of the left-hand columns: the page split 150 less twice the two
+// layout margins of 2, less 4.
+extern const int appColumnWidth;
+
+// A row at (0, 0) in the parent with margins 5: a 10 x 10 square in
+// "LAMPE_WHITE", then the values of GLOBVAR.KEY_TASK, KEY_SYSTEM, KEY_LINE
+// and REFRIG, each while the variable exists.
+GRHGrid* addTaskStatusStrip(GRGroup* parent);
+
+// The value of the variable in the font "H3" on a "BLUE_LABEL" ornament at
+// (0, 0) in the parent, following the variable; null (nothing made) for a
+// null variable.
+GRText* appAddStatusValue(GRGroup* parent, BVVar* variable);
+
+// The program's logo as a closed polygon in the named property, normalised
+// and scaled to the width keeping its proportions.
+GRPoly* grAddLogoOutline(GRGroup* parent, const char* propertyName, int width);
+
+// The logo in "WHITE" on a "RED" frame at (0, 0) in the parent, the logo
+// scaled to the width less 4 (the frame adds its margin around it).
+GRFrameGroup* appAddLogoHeader(GRGroup* parent, int width);
+
+// The logo's points, x and y in turn, y upwards, ended by a negative x.
+extern const double appLogoPoints[];
