@@ -261,6 +261,9 @@ int shellUnitSystem(const char* /*argument*/)
 
 int shellSetLanguage(const char* code)
 {
+    // While the program starts, the set-up itself sets the language of the
+    // preferences once they are read: its texts are not read twice.
+    if (!theMainApp().isStarted()) return 0;
     BVMLing::setLanguage(code);
     relayoutCanvases();
     shellPageServices()->redraw(1);

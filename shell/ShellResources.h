@@ -84,6 +84,8 @@ int shellRefresh(const char* argument);
 // Gives every variable type the unit system of _PREF.UNITSYSTEM, shows its
 // name in the status line (while the main window exists) and redraws.
 int shellUnitSystem(const char* argument);
+// Sets the language and redraws; nothing while the program starts (the
+// set-up sets the language of the preferences itself).
 int shellSetLanguage(const char* code);
 // The base font size of the text (12 for anything but 1 .. 100), then a redraw.
 int shellChangeFont(const char* size);

@@ -7,6 +7,7 @@
 #include "MainApp.h"
 #include "ShellResources.h"
 
+#include "GRFeedback.h"
 #include "GRNamed.h"
 #include "GRRectangle.h"
 #include "GRTable.h"
@@ -473,6 +474,59 @@ TEST(UnitSystem, AppliesTheChosenSystemAndNamesItOnceTheWindowExists)
         shell.pages.trace.clear();
         EXPECT_EQ(BVAction::executeByName("ACTION_REFRESH", ""), 0);
         EXPECT_EQ(shell.pages.trace, Lines{"redraw 1"});
+    });
+}
+
+TEST(SetLanguage, ReadsTheTextsOfTheLanguageAndRedraws)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        EXPECT_STREQ(BVMLing::getLanguage(), "UK");
+        // The sheets have no such language: each says so once.
+        for (int i = 0; i < 3; ++i) shell.gui.script(GuiAnswer::ok);
+        shell.pages.trace.clear();
+        EXPECT_EQ(BVAction::executeByName("ACTION_SETLANGUAGE", "DE"), 0);
+        EXPECT_STREQ(BVMLing::getLanguage(), "DE");
+        EXPECT_EQ(dialogLines(shell.gui).size(), 3u);
+        EXPECT_EQ(shell.pages.trace, Lines{"redraw 1"});
+    });
+}
+
+// A click on a button that switches pages leaves no pressed picture of it
+// over the next page, and the scroll bars follow the page shown.
+TEST(SidePages, AButtonThatLeavesThePageLeavesNothingBehind)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        TempDir pictures;
+        const std::string before = pictures.path() + "/before.png";
+        const std::string after = pictures.path() + "/after.png";
+        EXPECT_TRUE(pane()->vScrollVisible());  // the main page drives them
+        ASSERT_TRUE(shell.gui.writePanePng(before.c_str()));
+
+        BVAction::executeByName("ACTION_ABOUT", "");
+        EXPECT_FALSE(pane()->hScrollVisible());
+        EXPECT_FALSE(pane()->vScrollVisible());
+        shell.gui.click(700, 400);  // empty space
+        EXPECT_EQ(currentPageName(), "PAGE_MAIN");
+        EXPECT_TRUE(pane()->vScrollVisible());
+
+        BVAction::executeByName("ACTION_EDIT_PREFERENCES", "");
+        GRComp* ok = nullptr;
+        GRGroup* outer = static_cast<GRGroup*>(GRCanvas::lookup("PREFERENCES")->getComp(0));
+        for (int i = 0; i < outer->count(); ++i)
+            if (dynamic_cast<GRLabelRect*>(outer->getComp(i))) ok = outer->getComp(i);
+        ASSERT_NE(ok, nullptr);
+        int x0, y0, x1, y1;
+        ASSERT_TRUE(ok->getAbsBBox(x0, y0, x1, y1));
+        const GRBBox& view = GRCanvas::lookup("PREFERENCES")->getViewport();
+        shell.gui.click(view.x0 + (x0 + x1) / 2, view.y0 + (y0 + y1) / 2);
+        EXPECT_EQ(currentPageName(), "PAGE_MAIN");
+        EXPECT_EQ(GRFeedback::hoverBinding(), nullptr);
+        ASSERT_TRUE(shell.gui.writePanePng(after.c_str()));
+        EXPECT_EQ(readFile(after), readFile(before));
     });
 }
 
