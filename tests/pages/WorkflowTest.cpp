@@ -1,0 +1,318 @@
+// The selection and editing workflow as the user goes through it, with the
+// mouse, the keys and the toolbar of the started program: task, plant and
+// line to the series page, components dropped onto the line and calculated
+// at the next tick, one of them opened in the panel, changed and cancelled,
+// the results; the single task calculating a chosen type at once with the
+// user's tube length; the safety task choosing a valve; and a saved project
+// opened again, calculated and left without a save question.
+#include "WorkflowSupport.h"
+
+#include "QVComp.h"
+#include "QVCompListTable.h"
+#include "QVReportCanvas.h"
+#include "QVSafetyPage.h"
+#include "QVSingleTable.h"
+
+#include "GRBinding.h"
+#include "GRCanvas.h"
+#include "GREdit.h"
+#include "GRHGrid.h"
+#include "GRPage.h"
+#include "GRRectangle.h"
+#include "GRTag.h"
+#include "GRTable.h"
+#include "MainApp.h"
+#include "GRNamed.h"
+#include "UIProp.h"
+
+#include "comp_type.h"
+#include "list_store.h"
+
+#include "BVAction.h"
+#include "BVFil.h"
+#include "BVMLing.h"
+#include "BVStruct.h"
+#include "BVVar.h"
+
+#include <filesystem>
+
+namespace {
+
+std::string currentPage() { return GRPage::getCurrent() ? GRPage::getCurrent()->getName() : "(none)"; }
+
+GRCanvas* canvasOf(GRComp* comp) { return static_cast<GRCanvas*>(comp->getCanvas()); }
+
+void click(StartedApp& app, GRComp* comp)
+{
+    GRCanvas* canvas = canvasOf(comp);
+    ASSERT_NE(canvas, nullptr);
+    // As the screen shows it.
+    canvas->draw(1);
+    clickOnMiddle(app.gui, canvas, comp);
+}
+
+// The middle of the component in pane coordinates.
+void panePoint(GRComp* comp, int& x, int& y)
+{
+    GRCanvas* canvas = canvasOf(comp);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    comp->getAbsBBox(x0, y0, x1, y1);
+    x = (x0 + x1) / 2;
+    y = (y0 + y1) / 2;
+    canvas->canvasToView(x, y);
+    x += canvas->getViewport().x0;
+    y += canvas->getViewport().y0;
+}
+
+// Presses on one component, moves in steps onto the other and releases.
+void drag(StartedApp& app, GRComp* from, GRComp* to)
+{
+    int x0, y0, x1, y1;
+    panePoint(from, x0, y0);
+    panePoint(to, x1, y1);
+    app.gui.move(x0, y0);
+    app.gui.press(x0, y0);
+    for (int step = 1; step <= 4; ++step) app.gui.move(x0 + (x1 - x0) * step / 4, y0 + (y1 - y0) * step / 4);
+    app.gui.release(x1, y1);
+}
+
+// The button of the choice key in the canvas's column.
+GRComp* choiceButton(const char* canvasName, const char* key)
+{
+    GRCanvas* canvas = GRCanvas::lookup(canvasName);
+    canvas->layout();
+    GRBinding::collectForCanvas(canvas);
+    for (int i = 0; i < canvas->bindingCount(); ++i) {
+        GRBinding* binding = canvas->listedBinding(i);
+        if (GRBinding::isRegistered(binding) && binding->getLabel() == std::string(key)) return binding->getComp();
+    }
+    ADD_FAILURE() << key;
+    return nullptr;
+}
+
+// A drawn piece of the line on the plant drawing.
+GRComp* pipeOf(const char* tagName)
+{
+    GRTag* tag = GRTag::lookup(BVStr(tagName));
+    for (int i = 0; tag && i < tag->count(); ++i)
+        if (std::string(tag->getComp(i)->getStyle()->getName()) == "PIPE") return tag->getComp(i);
+    ADD_FAILURE() << tagName;
+    return nullptr;
+}
+
+// The continue button of the plant page's canvas.
+GRComp* continueButton(const char* canvasName)
+{
+    GRTag* tag = GRTag::lookup(BVStr("TUBELINE_OK"));
+    for (int i = 0; tag && i < tag->count(); ++i)
+        if (canvasOf(tag->getComp(i)) == GRCanvas::lookup(canvasName)) return tag->getComp(i);
+    ADD_FAILURE() << canvasName;
+    return nullptr;
+}
+
+// The palette's symbol of the type, its group chosen first.
+GRComp* paletteSymbol(const char* group, const char* type)
+{
+    BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_GROUP"), 1)->setCValue(BVStr(group));
+    GRComp* symbol = QVCompType::find(type)->getIcon();
+    EXPECT_NE(canvasOf(symbol), nullptr) << type;
+    return symbol;
+}
+
+int toolbarCommand(const char* title)
+{
+    for (const GuiToolItem& item : shellMainWindow()->toolItems())
+        if (item.title == title) return item.id;
+    ADD_FAILURE() << title;
+    return 0;
+}
+
+// Task, plant drawing, line and continue, as the user clicks them.
+void chooseTaskAndLine(StartedApp& app, const char* task)
+{
+    GRPage::showPage("PAGE_TASK_SELECT", 1);
+    click(app, choiceButton("TASK_SELECT_LEFT", task));
+    ASSERT_EQ(currentPage(), "PAGE_SYSTEM_FLOOD");
+    click(app, pipeOf("FLOOD.LINE_SUCTION_WET"));
+    click(app, continueButton("SYSTEM_FLOOD"));
+}
+
+double number(BVStruct* s, const char* member) { return s->lookupField(BVStr(member), 1)->getCValueDouble(); }
+
+} // namespace
+
+TEST(Workflow, SeriesLineFromTheTaskToTheResults)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        app.gui.tick();
+
+        // The task, then the flooded plant's drawing.
+        click(app, choiceButton("TASK_SELECT_LEFT", "TASK_SERIES"));
+        ASSERT_EQ(currentPage(), "PAGE_SYSTEM_FLOOD");
+        GRComp* proceed = continueButton("SYSTEM_FLOOD");
+        ASSERT_NE(proceed, nullptr);
+        EXPECT_NE(proceed->getMode(), 0);
+        // The hidden continue button does nothing.
+        click(app, proceed);
+        EXPECT_EQ(currentPage(), "PAGE_SYSTEM_FLOOD");
+
+        // The wet suction line: its pieces selected, its name in the label,
+        // the continue button shown.
+        GRComp* pipe = pipeOf("FLOOD.LINE_SUCTION_WET");
+        click(app, pipe);
+        EXPECT_EQ(valueOf("GLOBVAR.KEY_LINE"), "LINE_SUCTION_WET");
+        EXPECT_EQ(pipe->getFashion(), 2);
+        EXPECT_EQ(proceed->getMode(), 0);
+        GRTag* labels = GRTag::lookup(BVStr("TUBELINE_SELECTED"));
+        int labelsShowingTheLine = 0;
+        for (int i = 0; i < labels->count(); ++i)
+            if (auto* label = dynamic_cast<GRLabelRect*>(labels->getComp(i)))
+                labelsShowingTheLine += label->getLabel() == BVMLing::lookup("LINE_SUCTION_WET");
+        EXPECT_EQ(labelsShowingTheLine, 3);
+        click(app, proceed);
+        ASSERT_EQ(currentPage(), "PAGE_SERIES");
+        app.gui.tick();
+
+        // A stop valve and a bend dropped onto the line's end.
+        QVCompListTable* table = QVCompListTable::instance();
+        GRCanvas::lookup("SERIES")->layout();
+        for (const auto& [group, type] : {std::pair{"GROUP_STOP", "TUW straight"}, std::pair{"GROUP_PIPE", "90-BEND"}}) {
+            GRComp* symbol = paletteSymbol(group, type);
+            GRCanvas::lookup("SERIES")->layout();
+            drag(app, symbol, table->getEndGroup());
+        }
+        ASSERT_EQ(table->count(), 2);
+        EXPECT_EQ(std::string(table->getStruct(0)->getFieldValue(BVStr("TYPEID"))), "TUW straight");
+        EXPECT_EQ(std::string(table->getStruct(1)->getFieldValue(BVStr("TYPEID"))), "90-BEND");
+
+        // The next tick calculates: pressure drops, velocities and the bars.
+        EXPECT_EQ(recalcText(), "Touched...");
+        app.gui.tick();
+        EXPECT_EQ(recalcText(), "Up-to-date");
+        for (int i = 0; i < 2; ++i) {
+            BVStruct* s = table->getStruct(i);
+            SCOPED_TRACE(s->getName());
+            EXPECT_GT(number(s, "DP_MAXLOAD"), 0);
+            // Wet suction: a few to some tens of metres a second.
+            EXPECT_GT(number(s, "IN_VEL_MAXLOAD"), 1);
+            EXPECT_LT(number(s, "IN_VEL_MAXLOAD"), 60);
+        }
+        GRCanvas::lookup("SERIES")->layout();
+        // A load bar under each component.
+        EXPECT_GE(table->getRow(9)->count(), 2);
+        const std::string valve = table->getStruct(0)->getFieldValue(BVStr("KOMPID"));
+
+        // The valve opened in the panel, another model chosen in the list,
+        // then Cancel: everything as before.
+        GRCanvas::lookup("SERIES")->layout();
+        click(app, table->getRow(0)->getComp(1));
+        ASSERT_EQ(currentPage(), "PAGE_COMPONENT");
+        QVComp* panel = QVComp::instance();
+        ASSERT_EQ(panel->getShownStruct(), table->getStruct(0));
+        GRComp* modelField = panel->getFieldsTable()->getComp(1);
+        click(app, modelField);
+        ASSERT_TRUE(GREdit::isOpen());
+        app.gui.key(0xff54);  // Down
+        app.gui.key(0xff0d);  // Enter
+        EXPECT_NE(std::string(table->getStruct(0)->getFieldValue(BVStr("KOMPID"))), valve);
+        EXPECT_EQ(std::string(table->getStruct(0)->getFieldValue(BVStr("LOCKED"))), "LOCKED");
+        app.gui.tick();
+        click(app, panel->getButtonsTable()->getComp(1));
+        EXPECT_EQ(currentPage(), "PAGE_SERIES");
+        EXPECT_EQ(std::string(table->getStruct(0)->getFieldValue(BVStr("KOMPID"))), valve);
+        EXPECT_EQ(std::string(table->getStruct(0)->getFieldValue(BVStr("LOCKED"))), "UNLOCKED");
+        app.gui.tick();
+
+        // The results of the saved project: the report from its first page,
+        // the result file beside the project.
+        app.gui.script(GuiAnswer::ok, app.projectsDirectory() + "line.zel");
+        ASSERT_EQ(BVAction::executeByName("ACTION_SAVEAS", ""), 1);
+        ASSERT_TRUE(app.gui.command(toolbarCommand("Results")));
+        EXPECT_EQ(currentPage(), "PAGE_REPORT");
+        EXPECT_EQ(QVReportCanvas::getInstance()->getCurrentPage(), 0);
+        const std::string file = rsrcGetFile("FILE_RES")->getFullPath().getCValue();
+        EXPECT_EQ(file, app.projectsDirectory() + "line.zeo");
+        EXPECT_NE(readFile(file).find(valve), std::string::npos) << file;
+    });
+}
+
+TEST(Workflow, SingleTypeCalculatedAtOnceWithTheUsersTubeLength)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        chooseTaskAndLine(app, "TASK_SINGLE");
+        ASSERT_EQ(currentPage(), "PAGE_SINGLE");
+        app.gui.tick();
+        putValue("SINGLEVAR.TUBELEN", "12");
+        EngineRuns runs;
+        click(app, paletteSymbol("GROUP_PIPE", "TUBH"));
+        EXPECT_EQ(valueOf("SINGLEVAR.KEY_SNGLTY"), "TUBH");
+        EXPECT_EQ(runs.count, 1);
+        QVStructArr* list = QVListStore::getStructArr();
+        ASSERT_TRUE(list && list->count() > 0);
+        for (int i = 0; i < list->count(); ++i) {
+            SCOPED_TRACE((*list)[i]->getName());
+            EXPECT_EQ(std::string((*list)[i]->getFieldValue(BVStr("TUBELEN"))), "12");
+        }
+        // A tube of 12 m loses twice what one of 6 m loses, at the same flow.
+        BVStruct* first = (*list)[0];
+        const double twelve = number(first, "DP_MAXLOAD");
+        EXPECT_GT(twelve, 0);
+        putValue("SINGLEVAR.TUBELEN", "6");
+        BVAction::executeByName("ACTION_TOUCHSIM", "force");
+        EXPECT_NEAR(number((*QVListStore::getStructArr())[0], "DP_MAXLOAD"), twelve / 2, twelve * 0.02);
+        EXPECT_GT(QVSingleTable::instance()->getResultTable()->count(), 0);
+    });
+}
+
+TEST(Workflow, SafetyTaskChoosesAValve)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        click(app, choiceButton("TASK_SELECT_LEFT", "TASK_SAFETY"));
+        ASSERT_EQ(currentPage(), "PAGE_SAFETY");
+        app.gui.tick();
+        click(app, paletteSymbol("GROUP_SAFETY", "QAT"));
+        EXPECT_EQ(valueOf("SINGLEVAR.KEY_SNGLTY"), "QAT");
+        EXPECT_EQ(QVSafetyPage::instance()->hasValve(), 1);
+        // The valve chosen carries at least the mass flow it is sized for.
+        EXPECT_GE(std::stoi(valueOf("SAFETY.SELECT")), 0);
+        const double designed = std::stod(valueOf("SAFETY.DIM_MASS"));
+        EXPECT_GT(designed, 0);
+        EXPECT_GE(std::stod(valueOf("SAFETY.SF_CAPACITY")), designed);
+    });
+}
+
+TEST(Workflow, AnOpenedProjectCalculatesAndQuitsWithoutASaveQuestion)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        chooseSeriesLine("LINE_SUCTION_WET");
+        listComponent("TUW straight");
+        listComponent("90-BEND");
+        QVCompListTable::instance()->saveCompList();
+        const std::string path = app.projectsDirectory() + "plant.zel";
+        app.gui.script(GuiAnswer::ok, path);
+        ASSERT_EQ(BVAction::executeByName("ACTION_SAVEAS", ""), 1);
+
+        app.gui.script(GuiAnswer::ok, path);
+        ASSERT_EQ(BVAction::executeByName("ACTION_OPEN", ""), 1);
+        EXPECT_EQ(currentPage(), "PAGE_SERIES");
+        ASSERT_EQ(QVCompListTable::instance()->count(), 2);
+        EngineRuns runs;
+        app.gui.tick();
+        EXPECT_EQ(runs.count, 2);
+        app.gui.tick();
+        EXPECT_EQ(theMainApp().isModified(), 0);
+        // No dialog is scripted: a save question would fail the test.
+        app.gui.clearModalLog();
+        BVAction::executeByName("ACTION_QUIT", "");
+        EXPECT_TRUE(theMainApp().hasQuit());
+        EXPECT_TRUE(app.gui.modalLog().empty());
+    });
+}
