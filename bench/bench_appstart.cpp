@@ -5,20 +5,15 @@
 // and reports how long appStart took.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include "AppStart.h"
 #include "ShellStart.h"
 
 #include "GuiApp.h"
 #include "GuiHeadless.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -34,14 +29,9 @@ public:
     double seconds = -1;
 };
 
-// The child: starts the program and writes the seconds of appStart.
-[[noreturn]] void startOnce(int out)
+// In the child: the seconds of appStart.
+double startOnce()
 {
-    char home[] = "/tmp/velomar-bench-XXXXXX";
-    if (!::mkdtemp(home)) ::_exit(1);
-    ::setenv("XDG_DATA_HOME", home, 1);
-    const int devnull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devnull, 1);
     auto* gui = new GuiHeadless;
     gui->script(GuiAnswer::ok);  // the first start's notice
     static TimedApplication application;
@@ -49,33 +39,14 @@ public:
     char name[] = "velomar";
     char* argv[] = {name, nullptr};
     guiRunApplication(1, argv, AppMain);
-    const double seconds = application.seconds;
-    const ssize_t written = ::write(out, &seconds, sizeof seconds);
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
-    ::_exit(written == sizeof seconds ? 0 : 1);
+    return application.seconds;
 }
 
 void BM_AppStart(benchmark::State& state)
 {
     for (auto _ : state) {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            startOnce(fds[1]);
-        }
-        ::close(fds[1]);
-        double seconds = -1;
-        const ssize_t n = ::read(fds[0], &seconds, sizeof seconds);
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (n != sizeof seconds || seconds < 0) {
+        const double seconds = benchInChild(startOnce);
+        if (seconds < 0) {
             state.SkipWithError("the start failed");
             return;
         }

@@ -16,6 +16,10 @@
 #include "calc_run.h"
 #include "comp_db.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -148,4 +152,30 @@ void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const ch
   for (int i = 1; i < calc_sys.ncomp; ++i) computed += calc_comp[i].nocalc == 0 ? 1 : 0;
   state.counters["computed"] = computed;
   calc_set_app(previous);
+}
+
+double benchInChild(double (*body)()) {
+  int fds[2];
+  if (::pipe(fds) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    char home[] = "/tmp/velomar-bench-XXXXXX";
+    if (!::mkdtemp(home)) ::_exit(1);
+    ::setenv("XDG_DATA_HOME", home, 1);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devnull, 1);
+    const double seconds = body();
+    const ssize_t written = ::write(fds[1], &seconds, sizeof seconds);
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    ::_exit(written == sizeof seconds ? 0 : 1);
+  }
+  ::close(fds[1]);
+  double seconds = -1;
+  const ssize_t n = ::read(fds[0], &seconds, sizeof seconds);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return n == sizeof seconds ? seconds : -1;
 }

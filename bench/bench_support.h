@@ -67,3 +67,9 @@ double benchWetSuctionSetUp(const char* refrig = "R717");
 // design size, the regulating valve at its default opening or at `opening`
 // (per cent). The counter "computed" tells how many elements got a result.
 void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening = nullptr);
+
+// Runs the body in a child process of its own, with a home of its own
+// (XDG_DATA_HOME) and standard output silenced, and answers the seconds the
+// body answered; a negative number when the child failed. For what is made
+// once per process, such as the program's start.
+double benchInChild(double (*body)());
