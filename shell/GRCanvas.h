@@ -110,7 +110,8 @@ public:
     // Held until the next press.
     static GRBinding* pressedBinding();
     // The pointer left every canvas: a press or drag in progress ends
-    // without firing anything, and its pictures go.
+    // without firing anything, its pictures go and the press lets go of
+    // its binding.
     static void endInteraction();
 
     // The group drawing of the tree (what a full draw puts into the buffer).
