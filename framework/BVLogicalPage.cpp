@@ -72,6 +72,8 @@ void BVLogicalPage::goBack()
     }
 }
 
+int BVLogicalPage::historyCount() { return pageHistory().count(); }
+
 void BVLogicalPage::releaseAll()
 {
     BVList<BVLogicalPage*>& history = pageHistory();

@@ -34,6 +34,8 @@ public:
     // without recording history and restores the state variables. An empty
     // history changes nothing.
     static void goBack();
+    // The number of snapshots in the history.
+    static int historyCount();
 
     // Releases the snapshots and forgets the state variables (at program exit).
     static void releaseAll();

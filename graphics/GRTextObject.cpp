@@ -130,11 +130,14 @@ int GRTextObject::getFashion() const
 
 void GRTextObject::measure(GuiDC* dc)
 {
-    if (!needsMeasure_ || !dc) return;
-    refresh();
-    needsMeasure_ = false;
+    if (!dc) return;
     // Without any font (before the default styles exist) the context's own.
     const GuiFont font = font_ ? font_->getGuiFont() : dc->getFont();
+    // A font made again at another base size is measured anew, as a changed
+    // text is.
+    if (!needsMeasure_ && dc == measuredOn_ && font == measuredFont_) return;
+    refresh();
+    needsMeasure_ = false;
     if (dc == measuredOn_ && font == measuredFont_ && text_ == measuredText_) return;
     const GuiFont previous = dc->getFont();
     dc->setFont(font);

@@ -102,9 +102,21 @@ void GRPage::activate(int recordHistory, int touch)
     // before the switch.
     if (old && old->leaveAction_) old->leaveAction_->fire(old->leaveArg_.getCValue());
     if (enterAction_) enterAction_->fire(enterArg_.getCValue());
+    // The hover and drag pictures show items of the page left (the button
+    // whose click switched pages, say): they go with it.
+    GRFeedback::setHover(nullptr, 0, 0, 0);
+    GRFeedback::setDragSource(nullptr, 0, 0, 0);
     if (old)
         for (int i = 0; i < old->canvases_.count(); ++i) old->canvases_[i]->deleteBuffer();
     currentPage = this;
+    // A page whose canvas does not drive the scroll bars shows none, rather
+    // than those of the page before.
+    if (GuiCanvasPane* pane = getPane()) {
+        if (canvases_.count() == 0 || !canvases_[0]->drivesScrollBars()) {
+            pane->showHScrollBar(false);
+            pane->showVScrollBar(false);
+        }
+    }
     redraw(1);
     if (touch) BVAction::executeByName("ACTION_TOUCHSIM", "");
     if (recordHistory) BVLogicalPage::pushPage();

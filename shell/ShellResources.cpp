@@ -12,9 +12,6 @@
 
 namespace {
 
-// Handlers whose pages, dialogs and launchers come later.
-int notBuiltYet(const char* /*argument*/) { return 0; }
-
 int projectNew(const char* argument) { return shellFileServices()->shellNew(argument); }
 int projectOpen(const char* argument) { return shellFileServices()->shellOpen(argument); }
 int projectClose(const char* argument) { return shellFileServices()->shellClose(argument); }
@@ -33,22 +30,22 @@ struct ActionRow {
 
 const ActionRow shellActions[] = {
     {"ACTION_TIMER_ABOUT", "About", shellTimerAbout},
-    {"ACTION_KNAPP1", "KNAPP1", notBuiltYet},
-    {"ACTION_KNAPP2", "KNAPP2", notBuiltYet},
-    {"ACTION_KNAPP3", "KNAPP3", notBuiltYet},
-    {"ACTION_KNAPP4", "KNAPP4", notBuiltYet},
-    {"ACTION_ABOUT", "About", notBuiltYet},
+    {"ACTION_KNAPP1", "KNAPP1", rsrcLaunchKnapp1},
+    {"ACTION_KNAPP2", "KNAPP2", rsrcLaunchKnapp2},
+    {"ACTION_KNAPP3", "KNAPP3", rsrcLaunchKnapp3},
+    {"ACTION_KNAPP4", "KNAPP4", exportCurrentData},
+    {"ACTION_ABOUT", "About", rsrcAbout},
     {"ACTION_UNKNOWN", "Unknown", shellUnknownAction},
-    {"ACTION_PAGESELECT", "Select page", notBuiltYet},
-    {"ACTION_BACK", "Back", notBuiltYet},
-    {"ACTION_EDIT_PREFERENCES", "Edit preferences", notBuiltYet},
-    {"ACTION_EDIT_UNITS", "Edit units", notBuiltYet},
-    {"ACTION_HOTHELP", "Help on hot item", notBuiltYet},
-    {"ACTION_PRINT", "Print", notBuiltYet},
+    {"ACTION_PAGESELECT", "Select page", shellPageSelect},
+    {"ACTION_BACK", "Back", rsrcBack},
+    {"ACTION_EDIT_PREFERENCES", "Edit preferences", shellEditPreferences},
+    {"ACTION_EDIT_UNITS", "Edit units", rsrcEditUnits},
+    {"ACTION_HOTHELP", "Help on hot item", shellHotHelp},
+    {"ACTION_PRINT", "Print", shellPrintCanvas},
     {"ACTION_NOTICE", "Notice dialog", shellNotice},
-    {"ACTION_MANUAL", "Manual", notBuiltYet},
-    {"ACTION_TABLES", "Tables", notBuiltYet},
-    {"ACTION_REFRESH", "Refresh", notBuiltYet},
+    {"ACTION_MANUAL", "Manual", rsrcLaunchManual},
+    {"ACTION_TABLES", "Tables", rsrcLaunchTables},
+    {"ACTION_REFRESH", "Refresh", shellRefresh},
     {"ACTION_QUIT", "Quit", shellQuit},
     {"ACTION_NEW", "New", projectNew},
     {"ACTION_OPEN", "Open", projectOpen},
@@ -56,9 +53,9 @@ const ActionRow shellActions[] = {
     {"ACTION_SAVE_WITH_DIALOG", "Save", projectSaveWithDialog},
     {"ACTION_SAVE", "Save", projectSave},
     {"ACTION_SAVEAS", "Save as", projectSaveAs},
-    {"ACTION_UNITSYSTEM", "Unit", notBuiltYet},
-    {"ACTION_SETLANGUAGE", "Language", notBuiltYet},
-    {"ACTION_CHANGEFONT", "Change font", notBuiltYet},
+    {"ACTION_UNITSYSTEM", "Unit", shellUnitSystem},
+    {"ACTION_SETLANGUAGE", "Language", shellSetLanguage},
+    {"ACTION_CHANGEFONT", "Change font", shellChangeFont},
 };
 
 struct FileRow {

@@ -194,8 +194,9 @@ TEST_F(TextTest, FashionAndBackgroundByUsageAndRole)
     EXPECT_EQ(fixed.getBackground(), nullptr);
 }
 
-// Measuring happens on the page buffer, only while marked, and leaves the
-// buffer's font as it was; without the buffer the old extent stays.
+// Measuring happens on the page buffer, only while marked or after a change
+// of the base font size, and leaves the buffer's font as it was; without the
+// buffer the old extent stays.
 TEST_F(TextTest, MeasuresOnlyWhenMarked)
 {
     GRTextObject text("abc", nullptr);
@@ -261,6 +262,15 @@ TEST_F(TextTest, MeasuresOnlyWhenMarked)
     GRTextObjectVar::updateAll();
     varText.getExtent(w, h, d);
     EXPECT_EQ(buffer.widths, before + 2);
+
+    // An unmarked text whose font was made at another base size since its
+    // last measure is measured anew, once.
+    lingText.measure(&buffer);
+    const int lingBefore = buffer.widths;
+    UIFont::setBaseSize(14);
+    lingText.measure(&buffer);
+    lingText.measure(&buffer);
+    EXPECT_EQ(buffer.widths, lingBefore + 1);
 }
 
 // -10 degC shown in Fahrenheit: -10 x 1.8 + 32 = 14 F, from the next refresh on.

@@ -52,23 +52,16 @@ TEST(Actions, TheShellRegistersItsTwentySevenActions)
     });
 }
 
-// What works already: the notice, the unknown action, the quiet timer action
-// and the project actions through the file services. The handlers of pages,
-// dialogs and launchers not built yet do nothing and answer 0.
+// The quiet timer action, the unknown action, the notice and the project
+// actions through the file services.
 TEST(Actions, HandlersOfTheShell)
 {
     runIsolated([] {
         StartedShell shell;
         ASSERT_EQ(shell.start(), 0);
         shell.files.trace.clear();
-        for (const char* name :
-             {"ACTION_TIMER_ABOUT", "ACTION_KNAPP1", "ACTION_KNAPP4", "ACTION_ABOUT", "ACTION_PAGESELECT",
-              "ACTION_BACK", "ACTION_EDIT_PREFERENCES", "ACTION_EDIT_UNITS", "ACTION_HOTHELP",
-              "ACTION_PRINT", "ACTION_MANUAL", "ACTION_TABLES", "ACTION_REFRESH", "ACTION_UNITSYSTEM",
-              "ACTION_SETLANGUAGE", "ACTION_CHANGEFONT"})
-            EXPECT_EQ(BVAction::executeByName(name, "PAGE_ABOUT"), 0) << name;
+        EXPECT_EQ(BVAction::executeByName("ACTION_TIMER_ABOUT", "PAGE_ABOUT"), 0);
         EXPECT_TRUE(dialogLines(shell.gui).empty());
-        EXPECT_TRUE(shell.gui.launches().empty());
         EXPECT_TRUE(shellMainWindow() != nullptr);
 
         shell.files.saveResult = 1;

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in a home of its own and drives it with
-# xdotool: the first start tells in a notice that the preference file will be
-# created (dismissed with Return), the main window opens titled "No project -
-# VelomarTM" on the page "PAGE_MAIN" (its canvas framed at the pane's left
-# edge) and keeps its 1000 px width, File -> Quit ends it with status 0 and
-# leaves the preference and unit-preference files in the program directory
-# and the listing of the variables in the projects directory; a second start
-# (its directories and files made by the first) asks nothing and works the
-# same. With --xvfb first it runs itself under xvfb-run on a display number
-# of its own, trying another number when the server cannot start there.
-# Every wait is bounded.
+# xdotool as a new user would:
+#   the first start tells in a notice that the preference file will be
+#   created (dismissed with Return); the main window opens titled "No project
+#   - VelomarTM" on the page "PAGE_MAIN" (its canvas framed at the pane's left
+#   edge) and keeps its 1000 px width;
+#   Options -> Edit preferences shows the preferences page, whose Ok returns
+#   to a pane pixel-equal to the one before; so do Help -> About and a click
+#   on empty space there;
+#   the font field of the preferences page, its choice list and "14" make the
+#   page's texts larger;
+#   File -> Save as with a path typed into the file dialog puts the path into
+#   the title and writes the project;
+#   File -> Quit asks nothing, ends with status 0 and leaves the preference
+#   files (the font 14 kept) in the program directory and the listing of the
+#   variables in the projects directory;
+#   a second start (its directories and files made by the first) asks
+#   nothing, and File -> Open of the saved project shows its path in the
+#   title.
+# Pictures of the pane come from velomar_shot (the second argument). With
+# --xvfb first it runs itself under xvfb-run on a display number of its own,
+# trying another number when the server cannot start there. Every wait is
+# bounded.
 set -u
 . "$(dirname "$0")/../support/xvfb_common.sh" "$@"
 
 program=$(realpath "$1")
+shot_program=$(realpath "$2")
 work=$(mktemp -d)
 pid=
 finish() {
@@ -40,46 +53,118 @@ wait_exit() {
     done
 }
 
-# dark_in_column XWD-FILE X: how many pixels of column X of a window dump
-# (32 bits a pixel) are dark. The header's words are big-endian.
-dark_in_column() {
-    local words
-    words=$(od -An -v -tu4 --endian=big -N 100 "$1" | tr -s ' \n' ' ')
-    # header size, byte order, bytes a line, colour count
-    set -- "$1" "$2" $(echo "$words" | awk '{print $1, $8, $13, $20}')
-    od -An -v -tu1 -j $(($3 + $6 * 12)) -w"$5" "$1" | awk -v x="$2" -v order="$4" '
-        { i = 4 * x + 1
-          if (order == 0) { b = $i; g = $(i + 1); r = $(i + 2) } else { r = $(i + 1); g = $(i + 2); b = $(i + 3) }
-          if (r < 80 && g < 80 && b < 80) n++ }
-        END { print n + 0 }'
-}
-
-# wait_for_page WINDOW SECONDS: true once the left edge of the drawing pane
-# shows the frame of the page's canvas (a dark line most of the pane high).
+# wait_for_page WINDOW SECONDS: true once the drawing pane shows a page
+# (its canvas's frame down the pane's left edge).
 wait_for_page() {
     for _ in $(seq $(( $2 * 4 ))); do
-        if xwd -silent -id "$1" -out "$work/shot.xwd" 2>/dev/null &&
-            [ "$(dark_in_column "$work/shot.xwd" 1)" -ge 300 ]; then
-            return 0
+        "$shot_program" "$1" --pane > /dev/null 2>&1 && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# shot pane|window FILE: a picture of the page shown in the drawing pane
+# (its top row in the window becomes $pane_top) or of the whole window. The
+# pointer is moved out of the pane first so that no hover picture shows.
+shot() {
+    xdo mousemove --window "$wid" 995 695
+    sleep 0.3
+    if [ "$1" = window ]; then
+        "$shot_program" "$wid" "$2"
+        return
+    fi
+    local geometry
+    geometry=$("$shot_program" "$wid" --pane) || return 1
+    pane_top=$(echo "$geometry" | awk '{print $2}')
+    "$shot_program" "$wid" --pane "$2"
+}
+
+# wait_shot SECONDS pane|window FILE same|differs: true once the picture is
+# (or is no longer) the one in FILE.
+wait_shot() {
+    for _ in $(seq $(( $1 * 4 ))); do
+        if shot "$2" "$work/now.ppm"; then
+            if cmp -s "$work/now.ppm" "$3"; then
+                [ "$4" = same ] && return 0
+            else
+                [ "$4" = differs ] && return 0
+            fi
         fi
         sleep 0.25
     done
     return 1
 }
 
-# One run: on the first start the preference notice is dismissed, the
-# window opens with its title on the main page, File -> Quit ends the program.
-run_once() {
+# A click at a point of the page (pane coordinates).
+click_page() {
+    xdo mousemove --window "$wid" "$1" $((pane_top + $2)) click 1
+    sleep 0.3
+}
+
+# menu X KEYS...: opens the menu whose title lies at X in the menu bar and
+# picks an entry with the keys.
+menu() {
+    local x=$1
+    shift
+    xdo windowfocus --sync "$wid"
+    xdo mousemove --window "$wid" "$x" 10 click 1
+    sleep 0.5
+    xdo key "$@"
+    sleep 0.3
+}
+FILE_MENU=15
+OPTIONS_MENU=70
+HELP_MENU=127
+
+# file_dialog TITLE [PATH]: in the file dialog of that title types the path
+# into the name field and confirms it; without a path picks the first file
+# listed (the dialog opens in the home directory). The location field of the
+# open dialog is left alone: under Xvfb without a window manager GTK warns
+# as it opens.
+file_dialog() {
+    local dialog
+    dialog=$(find_window "^$1\$" 20)
+    if [ -z "$dialog" ]; then
+        fail "no file dialog '$1'"
+        return 1
+    fi
+    # Keys that reach the dialog before it is fully up upset GTK.
+    sleep 1
+    xdo windowfocus --sync "$dialog"
+    sleep 0.3
+    if [ -n "${2:-}" ]; then
+        xdo key ctrl+a
+        xdo type --delay 20 "$2"
+    else
+        xdo key Down
+    fi
+    sleep 0.5
+    xdo key Return
+}
+
+# wait_title TITLE SECONDS: true once the main window's title reads TITLE.
+wait_title() {
+    for _ in $(seq $(( $2 * 10 ))); do
+        [ "$(xdo getwindowname "$wid" 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# start RUN: starts the program, answers the first start's notice, finds the
+# main window ($wid) on its main page.
+start() {
     local run=$1
     (cd "$work" && exec "$program") > "$work/out$run.txt" 2> "$work/err$run.txt" &
     pid=$!
-    local wid
+    wid=
     if [ "$run" = 1 ]; then
-        wid=$(find_window '^Notice$' 60)
-        if [ -z "$wid" ]; then
+        local notice
+        notice=$(find_window '^Notice$' 60)
+        if [ -z "$notice" ]; then
             fail "start 1: no notice that the preference file will be created"
         else
-            xdo windowfocus --sync "$wid"
+            xdo windowfocus --sync "$notice"
             sleep 0.3
             xdo key Return
         fi
@@ -88,7 +173,7 @@ run_once() {
     if [ -z "$wid" ]; then
         fail "start $run: no window titled 'No project - VelomarTM'"
         cat "$work/err$run.txt"
-        return
+        return 1
     fi
     local title
     title=$(xdo getwindowname "$wid")
@@ -98,12 +183,13 @@ run_once() {
     local width
     width=$(xdo getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
     [ "$width" = 1000 ] || fail "start $run: the window is '$width' pixels wide, not 1000"
-    xdo windowfocus --sync "$wid"
-    sleep 0.5
-    # File is the first menu; Quit its last entry (Up from the opened menu).
-    xdo mousemove --window "$wid" 15 10 click 1
-    sleep 0.5
-    xdo key Up Return
+}
+
+# quit RUN: File -> Quit (its last entry) ends the program with status 0,
+# asking nothing.
+quit() {
+    local run=$1
+    menu $FILE_MENU Up Return
     wait_exit 20
     [ "$status" = running ] || pid=
     [ "$status" = "0" ] || fail "start $run: File -> Quit ended with status $status"
@@ -113,7 +199,48 @@ run_once() {
     fi
 }
 
-run_once 1
+project=$work/Cold\ store.zel
+
+# --- First start: the side pages, the font size, Save as, Quit.
+if start 1; then
+    shot pane "$work/main.ppm" || fail "no page in the pane"
+    shot window "$work/main-window.ppm"
+
+    menu $OPTIONS_MENU Down Return
+    wait_shot 5 pane "$work/main.ppm" differs || fail "Options -> Edit preferences shows no other page"
+    shot pane "$work/preferences.ppm"
+    click_page 150 231  # Ok
+    wait_shot 5 pane "$work/main.ppm" same || fail "Ok of the preferences page does not give back the main page"
+
+    # The about page (its controls differ from the main page's), and a click
+    # on empty space there.
+    menu $HELP_MENU Down Return
+    wait_shot 5 window "$work/main-window.ppm" differs || fail "Help -> About changes nothing"
+    click_page 700 400
+    wait_shot 5 pane "$work/main.ppm" same || fail "a click on the about page does not give back the main page"
+    wait_shot 5 window "$work/main-window.ppm" same || fail "the window is not as before the about page"
+
+    # The font field, its choice list (the present value, then 10, 12, 14)
+    # and 14: the page is laid out again with larger texts.
+    menu $OPTIONS_MENU Down Return
+    wait_shot 5 pane "$work/preferences.ppm" same || fail "the preferences page is not the same the second time"
+    click_page 328 87
+    wait_shot 5 pane "$work/preferences.ppm" differs || fail "a click on the font field opens no choice list"
+    click_page 326 131
+    shot pane "$work/font14.ppm"
+    click_page 150 276  # Ok, lower down with the larger texts
+    wait_shot 5 pane "$work/font14.ppm" differs || fail "Ok of the preferences page at font 14 does not go back"
+    menu $OPTIONS_MENU Down Return
+    wait_shot 5 pane "$work/font14.ppm" same || fail "the preferences page at font 14 is not as it was"
+    cmp -s "$work/font14.ppm" "$work/preferences.ppm" && fail "choosing 14 in the font field changes nothing"
+    click_page 150 276
+
+    menu $FILE_MENU Down Down Down Down Return
+    file_dialog "Save File As" "$project"
+    wait_title "$project - VelomarTM" 20 || fail "after Save as the title reads '$(xdo getwindowname "$wid")'"
+    grep -qx '_BRIV.INFO "Info text"' "$project" 2>/dev/null || fail "the saved project lacks _BRIV.INFO"
+    quit 1
+fi
 [ -d "$XDG_DATA_HOME/velomar/program" ] || fail "no program directory"
 [ -d "$XDG_DATA_HOME/velomar/projects" ] || fail "no projects directory"
 for file in program/briv.prf program/briv.pru projects/briv.dmp; do
@@ -121,10 +248,28 @@ for file in program/briv.prf program/briv.pru projects/briv.dmp; do
 done
 grep -qx '_PREF.LANGUAGE "UK"' "$XDG_DATA_HOME/velomar/program/briv.prf" ||
     fail "briv.prf does not keep the language"
+grep -qx '_PREF.FONT "14"' "$XDG_DATA_HOME/velomar/program/briv.prf" ||
+    fail "briv.prf does not keep the font size 14"
 if [ -e "$XDG_DATA_HOME/velomar/projects/briv.err" ]; then
     grep -q FATAL "$XDG_DATA_HOME/velomar/projects/briv.err" && fail "fatal error records at start"
 fi
-run_once 2
+
+# --- Second start: File -> Open of the saved project.
+if start 2; then
+    menu $FILE_MENU Down Down Return
+    # Closing the present project shows the task selection, a page of the
+    # application: until the application has it, a notice says it is unknown.
+    # Its OK (the left button at the bottom) is clicked rather than Return
+    # typed, whose release would reach the file dialog that opens at once.
+    notice=$(find_window '^Notice$' 3)
+    if [ -n "$notice" ]; then
+        size=$(xdo getwindowgeometry "$notice" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+        xdo mousemove --window "$notice" $(( ${size% *} / 4 )) $(( ${size#* } - 15 )) click 1
+    fi
+    file_dialog "Open file"  # the project, first in the home directory
+    wait_title "$project - VelomarTM" 20 || fail "after Open the title reads '$(xdo getwindowname "$wid")'"
+    quit 2
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"
