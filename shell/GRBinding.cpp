@@ -7,6 +7,7 @@
 #include "GRBindingHooks.h"
 #include "GRComp.h"
 #include "GRTag.h"
+#include "GRText.h"
 #include "UIStyle.h"
 
 #include "BVAction.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,8 +43,8 @@ bool isShown(const GRComp* comp)
     return true;
 }
 
-// Bindings whose component went or that a newer binding replaced. Nothing
-// reads the list: it keeps them alive for the rest of the run.
+// Bindings whose component went or that a newer binding replaced, until
+// they are freed.
 BVList<GRBinding*>& deadBindings()
 {
     static BVList<GRBinding*>* dead = new BVList<GRBinding*>;
@@ -51,6 +53,12 @@ BVList<GRBinding*>& deadBindings()
 
 // Set while a click action runs.
 bool clickRunning = false;
+
+// How many Busy scopes are open: no dead binding is freed meanwhile.
+int busyDepth = 0;
+
+// Binding objects in existence.
+int existing = 0;
 
 GRCanvas* canvasOf(const GRComp* comp)
 {
@@ -80,6 +88,7 @@ GRBinding::GRBinding(GRComp* comp, GRComp* dropTarget) : dropTarget_(dropTarget)
     key_ = comp->getName();
     detachComp(comp);
     registry().add(this, BVStr(comp->getSerial()));
+    ++existing;
 }
 
 GRBinding::~GRBinding()
@@ -97,18 +106,23 @@ GRBinding::~GRBinding()
         }
         if (registered == this) registry().remove(BVStr(compSerial.c_str()));
     }
-    // Nothing may reach a freed binding: no canvas list, no feedback source,
-    // not the list of dead ones.
-    BVHashList<GRCanvas>& canvases = GRCanvas::getRegistry();
-    for (int i = 0; i < canvases.count(); ++i) {
-        GRCanvas* canvas = canvases.getAt(i);
-        while (true) {
-            const int before = canvas->bindingCount();
-            canvas->removeBinding(this);
-            if (canvas->bindingCount() == before) break;
+    // Nothing may reach a freed binding: no canvas list, not the list of
+    // dead ones, not the text builders' last field. One freed because
+    // nothing held it is on no canvas list.
+    if (holds_ > 0) {
+        BVHashList<GRCanvas>& canvases = GRCanvas::getRegistry();
+        for (int i = 0; i < canvases.count(); ++i) {
+            GRCanvas* canvas = canvases.getAt(i);
+            while (true) {
+                const int before = canvas->bindingCount();
+                canvas->removeBinding(this);
+                if (canvas->bindingCount() == before) break;
+            }
         }
     }
-    deadBindings().removeValue(this);
+    if (onDeadList_) deadBindings().removeValue(this);
+    if (grLastEditBinding == this) grLastEditBinding = nullptr;
+    --existing;
 }
 
 int GRBinding::classId() const { return GR_BINDING; }
@@ -159,6 +173,7 @@ void GRBinding::getRect(int& x0, int& y0, int& x1, int& y1)
 void GRBinding::click(int /*x*/, int /*y*/)
 {
     if (!clickAction_ || clickRunning) return;
+    Busy busy;
     clickRunning = true;
     clickAction_->fire(clickArg_.getCValue());
     clickRunning = false;
@@ -166,6 +181,7 @@ void GRBinding::click(int /*x*/, int /*y*/)
 
 void GRBinding::popup()
 {
+    Busy busy;
     if (popupAction_)
         popupAction_->fire(popupArg_.getCValue());
     else
@@ -255,6 +271,7 @@ void GRBinding::detachComp(GRComp* comp)
     GRBinding* binding = registry().remove(BVStr(comp->getSerial()));
     if (!binding) return;
     deadBindings().append(binding);
+    binding->onDeadList_ = true;
     binding->comp_ = nullptr;
 }
 
@@ -275,6 +292,10 @@ void GRBinding::detachFromCanvas(GRComp* comp)
 void GRBinding::collectForCanvas(GRCanvas* canvas)
 {
     if (!canvas) return;
+    // A safe point. The dead bindings this list lets go of now are freed at
+    // the next one, so a caller that looked one up just before this redraw
+    // may still read it right after.
+    freeUnheld();
     canvas->clearBindings();
     BVHashList<GRBinding>& bindings = registry();
     for (int i = 0; i < bindings.count(); ++i) {
@@ -293,6 +314,45 @@ int GRBinding::registeredCount() { return registry().count(); }
 GRBinding* GRBinding::registeredAt(int index) { return registry().getAt(index); }
 
 int GRBinding::deadCount() { return deadBindings().count(); }
+
+int GRBinding::existingCount() { return existing; }
+
+void GRBinding::hold(GRBinding* binding)
+{
+    if (binding) ++binding->holds_;
+}
+
+void GRBinding::letGo(GRBinding* binding)
+{
+    if (binding && binding->holds_ > 0) --binding->holds_;
+}
+
+int GRBinding::holdsOn(const GRBinding* binding) { return binding ? binding->holds_ : 0; }
+
+int GRBinding::freeUnheld()
+{
+    if (busyDepth > 0) return 0;
+    // The free ones leave the list first, then go; the held ones stay, in order.
+    BVList<GRBinding*>& dead = deadBindings();
+    std::vector<GRBinding*> freed;
+    int kept = 0;
+    for (int i = 0; i < dead.count(); ++i) {
+        GRBinding* binding = dead[i];
+        if (binding->holds_ > 0) {
+            dead[kept++] = binding;
+        } else {
+            binding->onDeadList_ = false;
+            freed.push_back(binding);
+        }
+    }
+    while (dead.count() > kept) dead.pop();
+    for (GRBinding* binding : freed) delete binding;
+    return static_cast<int>(freed.size());
+}
+
+GRBinding::Busy::Busy() { ++busyDepth; }
+
+GRBinding::Busy::~Busy() { --busyDepth; }
 
 // ---------------------------------------------------------------------------
 // Buttons, fields and drag sources
@@ -328,6 +388,8 @@ void GRBindingEdit::click(int /*x*/, int /*y*/)
     int x0, y0, x1, y1;
     // The field under the pointer; its own box when nothing is hovered.
     if (!GRFeedback::hoverBox(x0, y0, x1, y1) && !comp->getAbsBBox(x0, y0, x1, y1)) return;
+    // Opening closes an editor already open, which fires its end action.
+    Busy busy;
     shellEditorServices()->startEdit(canvasOf(comp), variable, x0, y0, 600, this);
 }
 
@@ -339,6 +401,7 @@ void GRBindingEdit::setEndAction(BVAction* action, const char* argument)
 
 void GRBindingEdit::fireEndAction()
 {
+    Busy busy;
     if (endAction_) endAction_->fire(endArg_.getCValue());
 }
 
@@ -350,6 +413,7 @@ bool GRBindingDD::isDraggable() const { return true; }
 
 void GRBindingDD::drop()
 {
+    Busy busy;
     if (dropAction_) dropAction_->fire(dropArg_.getCValue());
 }
 

@@ -11,11 +11,18 @@
 //
 // Components do not know their bindings: a registry keyed by the component's
 // serial text finds them, and each canvas keeps a list of the bindings of its
-// components for hit testing, in registration order. A binding is never
-// destroyed: when its component goes, or a newer binding is made for the same
-// component, it becomes dead (out of the registry, without component) and is
-// kept for the rest of the run, so a canvas list that still holds it never
-// reaches freed memory.
+// components for hit testing, in registration order. When its component goes,
+// or a newer binding is made for the same component, a binding becomes dead
+// (out of the registry, without component) and joins the list of dead ones.
+//
+// The pages rebuild their fields at every layout, so dead bindings come in
+// hundreds per paint: they are freed once nothing holds them anymore. Every
+// keeper of a binding pointer beyond the moment holds it (GRBinding::hold,
+// GRBinding::letGo): a canvas list, the hover and drag feedback, the pressed
+// binding of the canvas input, the open editor. Freeing happens only at safe
+// points (a canvas collecting its bindings anew, the timer's tick) and never
+// while a binding's handler or the canvas input runs (GRBinding::Busy), whose
+// locals may still point at one.
 #pragma once
 
 #include "BVList.h"
@@ -63,9 +70,10 @@ public:
     // action is "ACTION_HOTHELP" on the component's record name, or on its
     // own name. An earlier binding of the component becomes dead.
     GRBinding(GRComp* comp, GRComp* dropTarget);
-    // Bindings are not destroyed in normal operation; one that still has its
-    // component is reported. Whatever it was, it leaves the registry, every
-    // canvas list and the list of dead bindings, so nothing reaches it after.
+    // Only dead bindings are destroyed in normal operation (by
+    // freeUnheld); one that still has its component is reported. Whatever it
+    // was, it leaves the registry, every canvas list and the list of dead
+    // bindings, so nothing reaches it after.
     ~GRBinding() override;
 
     int classId() const override;
@@ -142,8 +150,30 @@ public:
     // The registered bindings in registration order (for tests and listings).
     static int registeredCount();
     static GRBinding* registeredAt(int index);
-    // The dead bindings kept so far.
+    // The dead bindings not freed yet.
     static int deadCount();
+    // Binding objects in existence, registered or dead.
+    static int existingCount();
+
+    // A keeper of the binding takes (gives back) its hold; a dead binding is
+    // not freed while any hold on it remains. Null is ignored.
+    static void hold(GRBinding* binding);
+    static void letGo(GRBinding* binding);
+    static int holdsOn(const GRBinding* binding);
+    // Frees the dead bindings nothing holds, unless a handler runs (Busy);
+    // answers how many went. Called at the safe points.
+    static int freeUnheld();
+
+    // Set around the code that keeps binding pointers in locals while it
+    // calls out: the firing of a binding's actions and the canvas input.
+    // While one exists no dead binding is freed.
+    class Busy {
+    public:
+        Busy();
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
 
 protected:
     // The variable alone, the popup argument unchanged.
@@ -163,6 +193,10 @@ private:
     BVStr clickArg_;
     BVAction* clickAction_ = nullptr;
     BVStr statusText_;
+    // The holds of the keepers (canvas lists, feedback, press, editor).
+    int holds_ = 0;
+    // Whether the binding is on the list of dead bindings.
+    bool onDeadList_ = false;
 };
 
 // A clickable binding.

@@ -66,8 +66,9 @@ GRCanvas::GRCanvas(const char* name) : GRGroup(nullptr, 0, 0), name_(name ? name
 GRCanvas::~GRCanvas()
 {
     // The children go while this is still a canvas, so their bindings leave
-    // its list.
+    // its list; the dead ones it still lists are let go of.
     deleteAll();
+    clearBindings();
     getRegistry().removeElement(this, name_);
 }
 
@@ -169,14 +170,28 @@ void GRCanvas::updateVScrollBar(int /*x0*/, int /*y0*/, int /*x1*/, int y1)
     if (drivesScrollBars_) showScrollBar(false, viewport_.y1 - viewport_.y0, scrollY_, y1);
 }
 
-void GRCanvas::removeBinding(GRBinding* binding) { bindings_.removeValue(binding); }
+// The list holds each binding it keeps (GRBinding::hold), so that a dead one
+// is not freed while a hit test may still look at it.
+void GRCanvas::removeBinding(GRBinding* binding)
+{
+    const int index = binding ? bindings_.indexOf(binding) : -1;
+    if (index < 0) return;
+    bindings_.removeAt(index);
+    GRBinding::letGo(binding);
+}
 
 void GRCanvas::addBinding(GRBinding* binding)
 {
-    if (binding && bindings_.indexOf(binding) < 0) bindings_.append(binding);
+    if (!binding || bindings_.indexOf(binding) >= 0) return;
+    bindings_.append(binding);
+    GRBinding::hold(binding);
 }
 
-void GRCanvas::clearBindings() { bindings_.clear(); }
+void GRCanvas::clearBindings()
+{
+    for (int i = 0; i < bindings_.count(); ++i) GRBinding::letGo(bindings_[i]);
+    bindings_.clear();
+}
 
 GuiDC* GRCanvas::getBuffer() const { return buffer_.get(); }
 

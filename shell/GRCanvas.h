@@ -79,6 +79,7 @@ public:
     // drives them.
     virtual void updateHScrollBar(int x0, int y0, int x1, int y1);
     virtual void updateVScrollBar(int x0, int y0, int x1, int y1);
+    // The binding list; it holds what it lists (GRBinding::hold).
     virtual void removeBinding(GRBinding* binding);
     virtual void addBinding(GRBinding* binding);
     virtual void clearBindings();
@@ -105,10 +106,12 @@ public:
 
     static void setInteractionState(int state);
     static int getInteractionState();
-    // The binding hit by the last press that hit one.
+    // The binding hit by the last press on a canvas; null when it hit none.
+    // Held until the next press.
     static GRBinding* pressedBinding();
     // The pointer left every canvas: a press or drag in progress ends
-    // without firing anything, and its pictures go.
+    // without firing anything, its pictures go and the press lets go of
+    // its binding.
     static void endInteraction();
 
     // The group drawing of the tree (what a full draw puts into the buffer).

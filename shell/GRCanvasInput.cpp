@@ -26,6 +26,16 @@ GRBinding* pressed = nullptr;
 // The canvas that received the last pointer motion.
 GRCanvas* entered = nullptr;
 
+// The press holds its binding until the next press, or until the pointer
+// leaves every canvas.
+void setPressed(GRBinding* binding)
+{
+    if (binding == pressed) return;
+    GRBinding::hold(binding);
+    GRBinding::letGo(pressed);
+    pressed = binding;
+}
+
 // Whether the binding may answer a hit test in the present state.
 bool passesFilter(GRBinding* binding)
 {
@@ -65,6 +75,7 @@ GRBinding* GRCanvas::bindingAt(int x0, int y0, int x1, int y1)
 
 void GRCanvas::buttonPress(int x, int y)
 {
+    GRBinding::Busy busy;
     const int paneX = x;
     const int paneY = y;
     viewToCanvas(x, y);
@@ -79,10 +90,10 @@ void GRCanvas::buttonPress(int x, int y)
     GRBinding* b = bindingAt(x, y, x, y);
     // Drop targets are never pressed.
     if (b && b->getDropTarget()) b = nullptr;
+    setPressed(b);
     if (!b) {
         setInteractionState(GR_STATE_PRESSED_NOTHING);
     } else {
-        pressed = b;
         if (b->isEditable()) {
             setInteractionState(button == 1 ? GR_STATE_EDITING : GR_STATE_PRESSING);
         } else if (b->isClickable()) {
@@ -99,6 +110,7 @@ void GRCanvas::buttonPress(int x, int y)
 
 void GRCanvas::mouseMove(int x, int y)
 {
+    GRBinding::Busy busy;
     viewToCanvas(x, y);
     if (entered && entered != this) entered->leave();
     entered = this;
@@ -125,6 +137,8 @@ void GRCanvas::mouseMove(int x, int y)
 
 void GRCanvas::buttonRelease(int x, int y)
 {
+    // The hit and hovered bindings stay in locals while their actions run.
+    GRBinding::Busy busy;
     const int paneX = x;
     const int paneY = y;
     viewToCanvas(x, y);
@@ -213,6 +227,7 @@ void GRCanvas::endInteraction()
 {
     if (interactionState == GR_STATE_IDLE) return;
     setInteractionState(GR_STATE_IDLE);
+    setPressed(nullptr);
     GRFeedback::setHover(nullptr, 0, 0, 0);
     GRFeedback::setDragSource(nullptr, 0, 0, 0);
     GRFeedback::setDropTarget(nullptr, 0, 0, 0);

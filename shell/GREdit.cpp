@@ -175,7 +175,9 @@ void GREdit::startEdit(GRCanvas* canvas, BVVar* variable, int x, int y, int maxW
     if (!variable) return;
     installGuard();
     editedVar = variable;
+    // Held until the editor closes and its end action has run.
     editBinding = binding;
+    GRBinding::hold(binding);
 
     UIFont* font = nullptr;
     if (GRComp* field = fieldUnderPointer())
@@ -315,6 +317,7 @@ void GREdit::closeEditor()
     if (GRBindingEdit* binding = editBinding) {
         editBinding = nullptr;
         binding->fireEndAction();
+        GRBinding::letGo(binding);
     }
     MainCanvasPane::repeatMotion();
 }

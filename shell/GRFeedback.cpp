@@ -21,6 +21,7 @@ GRFeedback* dropFeedback = nullptr;
 GRFeedback::GRFeedback(GRBinding* binding, int x, int y)
     : binding_(binding), canvas_(nullptr), savedState_(0)
 {
+    GRBinding::hold(binding_);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (GRComp* comp = getComp()) {
         GRGroup* canvas = comp->getCanvas();
@@ -36,7 +37,11 @@ GRFeedback::GRFeedback(GRBinding* binding, int x, int y)
     takePicture(1);
 }
 
-GRFeedback::~GRFeedback() { hide(); }
+GRFeedback::~GRFeedback()
+{
+    hide();
+    GRBinding::letGo(binding_);
+}
 
 GRComp* GRFeedback::getComp() const { return binding_ ? binding_->getComp() : nullptr; }
 

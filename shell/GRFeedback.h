@@ -24,9 +24,9 @@ class GuiMemoryDC;
 class GRFeedback : public BVObject {
 public:
     // A feedback for the binding, pressed at (x, y); its picture shows the
-    // component highlighted and is not shown yet.
+    // component highlighted and is not shown yet. It holds the binding.
     GRFeedback(GRBinding* binding, int x, int y);
-    // Hides the picture.
+    // Hides the picture and lets go of the binding.
     ~GRFeedback() override;
 
     virtual GRComp* getComp() const;

@@ -1,5 +1,7 @@
 #include "MainApp.h"
 
+#include "GRBinding.h"
+
 #include "ShellApplication.h"
 #include "ShellFileServices.h"
 #include "ShellMenus.h"
@@ -212,4 +214,6 @@ void AppTimer::tick()
 {
     if (shellPageServices()->interactionIdle()) shellApplication()->NON_ACTION_UPDATESIM("");
     touch();
+    // A safe point: the dead bindings of the layouts since the last one go.
+    GRBinding::freeUnheld();
 }

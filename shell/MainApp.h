@@ -11,7 +11,7 @@
 // did not happen, keep it running.
 //
 // AppTimer: the 100 ms tick that drives the automatic recalculation while
-// the canvases are idle.
+// the canvases are idle, and frees the dead bindings nothing holds.
 //
 // MainCmdWindow: menu bar, toolbar, drawing pane and four status fields;
 // menu and toolbar commands fire their controls' actions, keys go to the
