@@ -328,5 +328,13 @@ TEST(Actions, ResultsWriteTheResultFileAndShowTheReport)
         fire("ACTION_TOGGLE_REPORT_PAGE", "");
         EXPECT_EQ(QVReportCanvas::getInstance()->getCurrentPage(),
                   QVReportCanvas::getInstance()->pageCount() > 1 ? 1 : 0);
+        // Printing asks for the printer; a cancelled dialog is told, and the
+        // report shows its first page again.
+        app.gui.clearModalLog();
+        app.gui.script(GuiAnswer::cancel);
+        app.gui.script(GuiAnswer::ok);
+        fire("ACTION_PRINT_QUORVEL", "");
+        EXPECT_NE(lastDialog(app).find("Could not initialize printer"), std::string::npos) << lastDialog(app);
+        EXPECT_EQ(currentPage(), "PAGE_REPORT");
     });
 }

@@ -199,7 +199,11 @@ TEST(ComponentPanel, CancelPutsTheComponentBackOkKeepsIt)
         BVAction::executeByName("ACTION_ACCEPT_MODEL", "");
         EXPECT_EQ(std::string(GRPage::getCurrent()->getName()), "PAGE_SERIES");
         EXPECT_EQ(std::string(valve->getFieldValue(BVStr("KOMPID"))), other);
-        // Nothing shown: Cancel and a refresh do nothing.
+        // "Update" refreshes the panel for the component it shows.
+        const int layouts = QVComp::instance()->getFieldsTable()->getLayoutCount();
+        BVAction::executeByName("ACTION_UPDATE_MODEL", "");
+        EXPECT_GT(QVComp::instance()->getFieldsTable()->getLayoutCount(), layouts);
+        EXPECT_EQ(QVComp::instance()->getShownStruct(), valve);
     });
 }
 
