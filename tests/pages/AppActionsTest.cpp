@@ -13,6 +13,7 @@
 #include "QVReportCanvas.h"
 
 #include "BVFil.h"
+#include "GRCanvas.h"
 #include "GRPage.h"
 #include "GRText.h"
 #include "GRTextObject.h"
@@ -316,6 +317,9 @@ TEST(Actions, ResultsWriteTheResultFileAndShowTheReport)
         QVReportCanvas::getInstance()->showPage(1);
         fire("ACTION_REPORT", "PAGE_REPORT");
         EXPECT_EQ(currentPage(), "PAGE_REPORT");
+        // The page shows the one report canvas.
+        EXPECT_EQ(GRPage::getCurrent()->getCanvas(0), QVReportCanvas::getInstance());
+        EXPECT_EQ(GRCanvas::lookup("REPORT"), QVReportCanvas::getInstance());
         EXPECT_EQ(QVReportCanvas::getInstance()->getCurrentPage(), 0);
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         EXPECT_NE(readFile(file).find("TUWS-"), std::string::npos);
