@@ -174,7 +174,11 @@ TEST(ComponentPanel, CancelPutsTheComponentBackOkKeepsIt)
         const std::string other = model == "TUWS-15" ? "TUWS-20" : "TUWS-15";
         ASSERT_EQ(std::string(valve->getFieldValue(BVStr("LOCKED"))), "UNLOCKED");
 
+        // Opening the panel refreshes the component from the catalogue: no
+        // change of the user's.
+        theMainApp().setModified(0);
         BVAction::executeByName("ACTION_EDIT_MODEL", path.c_str());
+        EXPECT_EQ(theMainApp().isModified(), 0);
         EXPECT_EQ(std::string(GRPage::getCurrent()->getName()), "PAGE_COMPONENT");
         EXPECT_EQ(QVComp::instance()->getShownStruct(), valve);
         // The user picks another model: the component is locked to it.
