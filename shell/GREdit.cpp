@@ -221,7 +221,9 @@ void GREdit::editAccept()
 {
     if (!openEditor) return;
     BVVar* variable = editedVar;
-    GRComp* field = fieldUnderPointer();
+    // The canvas is taken now: the change action of the variable may rebuild
+    // the page and delete the field itself.
+    GRCanvas* canvas = canvasOf(fieldUnderPointer());
     const std::string text = openEditor->getText();
     if (variable) {
         // Choosing a component identifier locks the component record, even
@@ -236,7 +238,7 @@ void GREdit::editAccept()
     const std::string name = variable ? variable->getName() : "";
     closeEditor();
     GRTextObjectVar::updateAll();
-    if (GRCanvas* canvas = canvasOf(field))
+    if (canvas)
         canvas->draw(1);
     else
         bvWarning("GREdit::editAccept", "unknown component, var=%s", name.c_str());

@@ -543,6 +543,57 @@ TEST(ChoiceEditor, LinesKeysAndReleases)
     });
 }
 
+// A choice whose change action rebuilds the page deletes the very field
+// being edited (as the palette's group selector does): accepting still
+// redraws the field's canvas and touches, whether a key or a release on a
+// line accepts.
+TEST(ChoiceEditor, AChangeActionThatDeletesTheFieldLeavesTheAcceptSound)
+{
+    runStarted([](StartedShell& shell) {
+        Lines log;
+        RecordingAppActions touches(log);
+        Fields page({"EDT.SIZE"});
+        BVVar* size = var("EDT.SIZE");
+        GRComp* field = page.fields[0];
+        GRGroup* holder = field->getParent();
+        BVAction rebuild("ACTION_TEST_REBUILD", "Rebuild", [&field, holder](const char*) {
+            delete field;
+            field = grAddVarEdit(holder, var("EDT.SIZE"));
+            return 0;
+        });
+        size->setChangeAction(&rebuild);
+        struct Case {
+            const char* what;
+            bool byRelease;
+            const char* stored;
+        };
+        const Case cases[] = {{"Down and Enter", false, "DN15"}, {"a release on the third line", true, "DN20"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            size->setCValueNoAction(BVStr("DN25"));
+            log.clear();
+            clickAt(shell.gui, middleOf(field));
+            GRBaseEditChoice* list = choiceEditor();
+            ASSERT_NE(list, nullptr);
+            if (c.byRelease) {
+                const int line = lineHeightOf(list->getFont());
+                const PanePoint p = onEditor(5, 2 * line + line / 2);
+                shell.gui.move(p.x, p.y);
+                shell.gui.press(p.x, p.y);
+                shell.gui.release(p.x, p.y);
+            } else {
+                press(shell.gui, {{keysym::down}, {keysym::enter}});
+            }
+            EXPECT_FALSE(GREdit::isOpen());
+            EXPECT_EQ(GRCanvas::getInteractionState(), GR_STATE_IDLE);
+            EXPECT_STREQ(size->getCValue(), c.stored);
+            EXPECT_EQ(shownText(field), c.stored);
+            EXPECT_EQ(log, Lines({"ACTION_TOUCHSIM()"}));
+        }
+        size->setChangeAction(nullptr);
+    });
+}
+
 TEST(ChoiceEditor, AListWithoutOfferedTextsIsOneLineAtLeast18Wide)
 {
     runStarted([](StartedShell& shell) {
