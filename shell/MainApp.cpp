@@ -216,4 +216,5 @@ void AppTimer::tick()
     touch();
     // A safe point: the dead bindings of the layouts since the last one go.
     GRBinding::freeUnheld();
+    shellWriteItemBoxes();
 }

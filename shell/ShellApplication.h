@@ -37,3 +37,15 @@ ShellApplication* shellApplication();
 // Installs the application (null restores the minimal one); returns the
 // previous one. The caller keeps ownership.
 ShellApplication* shellSetApplication(ShellApplication* application);
+
+// With the environment variable VELOMAR_ITEM_BOXES naming a file, writes
+// into it what the drawing pane shows, for tests that drive the real window
+// from outside: the current page, the recalculation field, the lamp word and
+// the open editor's variable, then one tab-separated record per bound item
+// in view ("kind action argument part x0 y0 x1 y1 value", pane pixels):
+// CLICK (action, argument), EDIT and VALUE (variable path, its display
+// text), DRAG (label), DROP (label), ITEM, and CHOICE for each line of an
+// open choice list (variable, text). A tag gives one record per shown
+// member, its part the member's style. Rewritten (renamed over) only when
+// it changes; without the variable nothing is written. The timer calls it.
+void shellWriteItemBoxes();

@@ -79,6 +79,7 @@ public:
     void scrollBarsChanged() override;
     void cursorChanged() override;
     void close() override;
+    bool widgetBox(int id, int& x, int& y, int& width, int& height) const override;
 
     GtkWindow* gtkWindow() const { return GTK_WINDOW(window_); }
 
@@ -334,6 +335,25 @@ void GtkWindowPeer::titleChanged()
 {
     if (window_)
         gtk_window_set_title(GTK_WINDOW(window_), guiToDisplay(model_.title()).c_str());
+}
+
+bool GtkWindowPeer::widgetBox(int id, int& x, int& y, int& width, int& height) const
+{
+    GtkWidget* widget = nullptr;
+    if (id == GUI_PANE_ID) {
+        widget = area_;
+    } else {
+        auto range = controls_.equal_range(id);
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second.kind == Kind::toolButton) widget = it->second.widget;
+    }
+    if (!widget || !window_ || !gtk_widget_get_mapped(widget)) return false;
+    if (!gtk_widget_translate_coordinates(widget, window_, 0, 0, &x, &y)) return false;
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    width = allocation.width;
+    height = allocation.height;
+    return true;
 }
 
 void GtkWindowPeer::controlChanged(int id)

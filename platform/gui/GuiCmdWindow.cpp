@@ -141,6 +141,11 @@ void GuiCmdWindow::setTitle(const char* title)
         peer_->titleChanged();
 }
 
+bool GuiCmdWindow::widgetBox(int id, int& x, int& y, int& width, int& height) const
+{
+    return peer_ && peer_->widgetBox(id, x, y, width, height);
+}
+
 std::string GuiCmdWindow::getString(int id) const
 {
     std::string out;

@@ -14,6 +14,11 @@
 #include <vector>
 
 GuiWindowPeer::~GuiWindowPeer() = default;
+
+bool GuiWindowPeer::widgetBox(int /*id*/, int& /*x*/, int& /*y*/, int& /*width*/, int& /*height*/) const
+{
+    return false;
+}
 GuiTimerPeer::~GuiTimerPeer() = default;
 GuiBackend::~GuiBackend() = default;
 
