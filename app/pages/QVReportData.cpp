@@ -2,6 +2,8 @@
 // series task, rebuilt at every layout.
 #include "QVReportCanvas.h"
 
+#include "MainApp.h"
+
 #include "GRNamed.h"
 #include "GRRectangle.h"
 #include "GRSheet.h"
@@ -53,9 +55,12 @@ std::string today()
     return text;
 }
 
-// The project record: date, project name, information, file name.
+// The project record: date, project name, information, file name. The
+// report keeps it up to date whenever it is shown; that is no change of the
+// user's, so the unsaved-changes mark stays as it was.
 void refreshProjectRecord()
 {
+    const int modified = theMainApp().isModified();
     setMember("_BRIV.DATE", today());
     const std::string project = BVFil::getProjectName().getCValue();
     setMember("_BRIV.PROJECT", project);
@@ -64,6 +69,7 @@ void refreshProjectRecord()
         prjInfo->setCValue(BVStr(project.c_str()));
     const BVFil* input = rsrcGetFile("FILE_INP");
     setMember("_BRIV.FILE", project + input->getExtension().getCValue());
+    theMainApp().setModified(modified);
 }
 
 std::string identifier(BVStruct* s)

@@ -309,6 +309,14 @@ TEST(Workflow, AnOpenedProjectCalculatesAndQuitsWithoutASaveQuestion)
         EXPECT_EQ(runs.count, 2);
         app.gui.tick();
         EXPECT_EQ(theMainApp().isModified(), 0);
+        // Looking at the results is no change of the user's, though the
+        // report's header dates the project and names its file.
+        BVAction::executeByName("ACTION_REPORT", "");
+        EXPECT_EQ(currentPage(), "PAGE_REPORT");
+        EXPECT_FALSE(valueOf("_BRIV.DATE").empty());
+        EXPECT_EQ(valueOf("_BRIV.FILE"), "plant.zel");
+        app.gui.tick();
+        EXPECT_EQ(theMainApp().isModified(), 0);
         // No dialog is scripted: a save question would fail the test.
         app.gui.clearModalLog();
         BVAction::executeByName("ACTION_QUIT", "");
