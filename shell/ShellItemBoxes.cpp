@@ -142,6 +142,22 @@ void describeTools(std::ostringstream& out, MainCmdWindow* window, int paneX, in
     }
 }
 
+// The menu bar's titles, in pane coordinates.
+void describeMenus(std::ostringstream& out, MainCmdWindow* window, int paneX, int paneY)
+{
+    for (const MenuElement* top : MenuElement::topMenus()) {
+        const MenuControl* control = top->getControl();
+        int x, y, width, height;
+        if (!control || !control->getAction() ||
+            !window->widgetBox(control->getCommandId(), x, y, width, height))
+            continue;
+        x -= paneX;
+        y -= paneY;
+        record(out, "MENU", field(control->getAction()->getName()), "-", "-", x, y, x + width - 1,
+               y + height - 1, "-");
+    }
+}
+
 std::string describePane()
 {
     std::ostringstream out;
@@ -150,10 +166,12 @@ std::string describePane()
     MainCmdWindow* window = shellMainWindow();
     out << "STATUS\t" << (window ? field(window->getString(STATUS_RECALC_ID).c_str()) : "-") << '\n';
     out << "LAMP\t" << GRPage::getLampWord() << '\n';
+    out << "MARK\t" << (window ? field(window->getString(STATUS_MODIFIED_ID).c_str()) : "-") << '\n';
     out << "EDITOR\t" << (GREdit::isOpen() ? pathOf(GREdit::getVariable()) : "-") << '\n';
     int paneX = 0, paneY = 0, paneWidth = 0, paneHeight = 0;
     if (window && window->widgetBox(GUI_PANE_ID, paneX, paneY, paneWidth, paneHeight)) {
         out << "PANE\t" << paneX << '\t' << paneY << '\t' << paneWidth << '\t' << paneHeight << '\n';
+        describeMenus(out, window, paneX, paneY);
         describeTools(out, window, paneX, paneY);
     }
     for (int c = 0; page && c < page->canvasCount(); ++c) {

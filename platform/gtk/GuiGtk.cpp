@@ -345,7 +345,8 @@ bool GtkWindowPeer::widgetBox(int id, int& x, int& y, int& width, int& height) c
     } else {
         auto range = controls_.equal_range(id);
         for (auto it = range.first; it != range.second; ++it)
-            if (it->second.kind == Kind::toolButton) widget = it->second.widget;
+            if (it->second.kind == Kind::toolButton || it->second.kind == Kind::topMenu)
+                widget = it->second.widget;
     }
     if (!widget || !window_ || !gtk_widget_get_mapped(widget)) return false;
     if (!gtk_widget_translate_coordinates(widget, window_, 0, 0, &x, &y)) return false;

@@ -31,8 +31,8 @@ public:
     virtual void cursorChanged() = 0;
     // The window disappears for good.
     virtual void close() = 0;
-    // Where the toolbar button of that command id, or the drawing pane for
-    // GUI_PANE_ID, lies in the window (pixels from its top-left corner);
+    // Where the toolbar button or top menu of that command id, or the
+    // drawing pane for GUI_PANE_ID, lies in the window (pixels from its top-left corner);
     // false when the back end cannot tell.
     virtual bool widgetBox(int id, int& x, int& y, int& width, int& height) const;
 };

@@ -101,7 +101,7 @@ public:
 
     // The window system's side; null while not shown or without a back end.
     GuiWindowPeer* peer() const { return peer_.get(); }
-    // Where a toolbar button (by command id) or the drawing pane
+    // Where a toolbar button or top menu (by command id) or the drawing pane
     // (GUI_PANE_ID) lies in the native window; false without one.
     bool widgetBox(int id, int& x, int& y, int& width, int& height) const;
     // Hides the window for good (closing); the object lives on until deleted.

@@ -1,0 +1,392 @@
+#!/usr/bin/env bash
+# The whole workflow in the real window, as a user goes through it: the
+# program under Xvfb in a home of its own, on the shipped data, driven by
+# xdotool.
+#   1. task page -> "Components in series" -> flooded plant -> the wet
+#      suction line -> continue -> the series page;
+#   2. a stop valve, a horizontal tube and a bend dragged from the palette
+#      onto the line;
+#   3. the evaporating temperature clicked, -20 typed, Enter;
+#   4. the recalculation field says "Up-to-date", the results show;
+#   5. Results (toolbar) -> the report's page 1; its page label -> page 2;
+#   6. Print to a PDF ("Print to File" of the print dialog), Save as a .zel
+#      in the working directory, Quit;
+#   7. a second start opens that file: the series page with the same three
+#      components, up to date; Results again.
+# Checks: the .zel holds T_EVAP -20 and COMPLIST naming the three
+# components in order; the result files of steps 5 and 7 are equal; the PDF
+# has the report's page count and "Page 1 of n"; briv.err has no FATAL
+# record.
+#
+# Where to click comes from the program itself: VELOMAR_ITEM_BOXES makes it
+# list the current page, its recalculation state and the pane boxes of its
+# bound items, menu titles and toolbar buttons (shell/ShellApplication.h).
+# A menu's entries are walked with the keys.
+#
+# With SHOTS=<directory> in the environment, pictures of the pane are left
+# there at the steps the user manual and the README show
+# (tools/make_screenshots.sh).
+#     workflow_xvfb_test.sh [--xvfb] <velomar> <velomar_shot>
+set -u
+. "$(dirname "$0")/../support/xvfb_common.sh" "$@"
+
+program=$(realpath "$1")
+shot_program=$(realpath "$2")
+work=$(mktemp -d)
+pid=
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap finish EXIT
+boxes=$work/run/boxes.txt
+mkdir -p "$work/run"
+export HOME=$work XDG_DATA_HOME=$work/run/data NO_AT_BRIDGE=1 VELOMAR_ITEM_BOXES=$boxes
+shots=${SHOTS:-}
+projects=$XDG_DATA_HOME/velomar/projects
+project=$work/Workflow.zel
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# stop MESSAGE: a failure after which going on makes no sense.
+stop() {
+    fail "$*"
+    echo "--- the program's error output"
+    tail -40 "$work/run/err$run.txt" 2>/dev/null
+    echo "--- what the pane showed last"
+    grep -v -e '^ITEM' -e '^DRAG' "$boxes" 2>/dev/null | head -60
+    exit 1
+}
+
+# --- What the program lists (see shell/ShellApplication.h) ---------------------
+
+# state KEY: the value of a state line (PAGE, STATUS, LAMP, EDITOR).
+state() { awk -F'\t' -v k="$1" '$1 == k { print $2; exit }' "$boxes" 2>/dev/null; }
+
+# wait_state KEY VALUE SECONDS
+wait_state() {
+    for _ in $(seq $(( $3 * 10 ))); do
+        [ "$(state "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# records KIND ACTION [ARGUMENT [PART]]: the matching item records.
+records() {
+    awk -F'\t' -v k="$1" -v a="$2" -v g="${3:-}" -v p="${4:-}" '
+        $1 == k && $2 == a && (g == "" || $3 == g) && (p == "" || $4 == p)' "$boxes" 2>/dev/null
+}
+
+# box KIND ACTION [ARGUMENT [PART]]: "x y" of the middle of the first match,
+# in pane pixels; waits a little for it to show.
+box() {
+    local line
+    for _ in $(seq 30); do
+        line=$(records "$@" | head -n 1)
+        if [ -n "$line" ]; then
+            echo "$line" | awk -F'\t' '{ print int(($5 + $7) / 2), int(($6 + $8) / 2) }'
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The pane's corner in the window.
+pane_origin() {
+    local line
+    line=$(awk -F'\t' '$1 == "PANE" { print $2, $3; exit }' "$boxes" 2>/dev/null)
+    [ -n "$line" ] || return 1
+    pane_x=${line% *}
+    pane_y=${line#* }
+}
+
+# --- The pointer and the keys ------------------------------------------------
+
+move_to() { xdo mousemove --window "$wid" $((pane_x + $1)) $((pane_y + $2)); }
+
+# click KIND ACTION [ARGUMENT [PART]]: a click on the middle of the item.
+click() {
+    local at
+    at=$(box "$@") || stop "no item '$*' on the page $(state PAGE)"
+    # shellcheck disable=SC2086
+    move_to $at
+    sleep 0.1
+    xdo click 1
+    sleep 0.3
+}
+
+# drag FROM-X FROM-Y TO-X TO-Y: pressed, moved in steps, released.
+drag() {
+    move_to "$1" "$2"
+    sleep 0.2
+    xdo mousedown 1
+    sleep 0.2
+    for step in 1 2 3 4 5 6; do
+        move_to $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6))
+        sleep 0.1
+    done
+    sleep 0.2
+    xdo mouseup 1
+    sleep 0.3
+}
+
+# menu NAME KEYS...: the menu's title clicked, an entry picked with the keys.
+menu() {
+    local name=$1
+    shift
+    xdo windowfocus --sync "$wid"
+    click MENU "$name"
+    sleep 0.3
+    xdo key "$@"
+    sleep 0.3
+}
+
+# A picture of the pane for the manual, when asked for, with the pointer
+# moved out of the way.
+picture() {
+    [ -n "$shots" ] || return 0
+    move_to 985 590
+    sleep 0.5
+    "$shot_program" "$wid" --pane "$work/shot.ppm" && convert "$work/shot.ppm" "$shots/$1.png"
+}
+
+# The model records of the series line: their arguments in order.
+listed_models() { records DRAG "" | true; awk -F'\t' '$1 == "DRAG" && $3 ~ /\.MODEL_[0-9]+$/ { print $2 }' "$boxes"; }
+
+# wait_models N SECONDS: true once N components stand in the line.
+wait_models() {
+    for _ in $(seq $(( $2 * 10 ))); do
+        [ "$(listed_models | wc -l)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_exit SECONDS: `status` becomes the program's status once it ended,
+# or "running".
+wait_exit() {
+    status=running
+    for _ in $(seq $(( $1 * 10 ))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            pid=
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+# file_dialog TITLE [PATH]: the file dialog of that title; the path typed
+# into its name field, or without one the first file listed picked.
+file_dialog() {
+    local dialog
+    dialog=$(find_window "^$1\$" 20)
+    [ -n "$dialog" ] || stop "no file dialog '$1'"
+    # Keys that reach the dialog before it is fully up upset GTK.
+    sleep 1
+    xdo windowfocus --sync "$dialog"
+    sleep 0.3
+    if [ -n "${2:-}" ]; then
+        xdo key ctrl+a
+        xdo type --delay 20 "$2"
+    else
+        xdo key Down
+    fi
+    sleep 0.5
+    xdo key Return
+}
+
+# start RUN: the program started in the working directory, its window found
+# on the task selection page.
+start() {
+    run=$1
+    (cd "$work" && exec "$program") > "$work/run/out$run.txt" 2> "$work/run/err$run.txt" &
+    pid=$!
+    if [ "$run" = 1 ]; then
+        local notice
+        notice=$(find_window '^Notice$' 60)
+        [ -n "$notice" ] || stop "start 1: no notice that the preference file will be created"
+        xdo windowfocus --sync "$notice"
+        sleep 0.3
+        xdo key Return
+    fi
+    wid=$(find_window 'VelomarTM$' 60)
+    [ -n "$wid" ] || stop "start $run: no main window"
+    wait_state PAGE PAGE_TASK_SELECT 60 || stop "start $run: no task selection page"
+    pane_origin || stop "start $run: the pane's place is not listed"
+}
+
+# report: Results on the toolbar, the report's first page, the result file.
+report() {
+    click TOOL ACTION_REPORT
+    wait_state PAGE PAGE_REPORT 20 || stop "Results shows no report page"
+}
+
+# =============================================================================
+# First start
+# =============================================================================
+start 1
+picture task-page
+
+# 1. The task, the plant, the line, continue.
+click CLICK ACTION_SELECT_TASK TASK_SERIES
+wait_state PAGE PAGE_SYSTEM_FLOOD 10 || stop "'Components in series' shows no flooded plant"
+click CLICK ACTION_SELECT_LINE LINE_SUCTION_WET PIPE
+box CLICK ACTION_GOTO_TASK > /dev/null || stop "choosing the wet suction line shows no continue button"
+picture flooded-plant
+click CLICK ACTION_GOTO_TASK
+wait_state PAGE PAGE_SERIES 10 || stop "continue shows no series page"
+
+# 2. Three types from the palette onto the line's end: a stop valve of the
+# first group, then a horizontal tube and a bend of the pipe group, chosen
+# in the group's choice list.
+drop_on_line() {
+    local from to
+    from=$(box DRAG "$1") || stop "no '$1' in the palette"
+    to=$(records DROP TXT_MOVING | head -n 1 | awk -F'\t' '{ print $7 - 6, int(($6 + $8) / 2) }')
+    [ -n "$to" ] || stop "the line takes no drops"
+    # shellcheck disable=SC2086
+    drag $from $to
+    wait_models "$2" 10 || stop "dropping '$1' gives $(listed_models | wc -l) components, not $2"
+}
+drop_on_line "TUW straight" 1
+click EDIT GLOBVAR.KEY_GROUP
+wait_state EDITOR GLOBVAR.KEY_GROUP 5 || stop "the palette's group field opens no choice list"
+click CHOICE GLOBVAR.KEY_GROUP "Tubes, bends and fittings"
+wait_state EDITOR - 5 || stop "the group's choice list stays open"
+drop_on_line TUBH 2
+drop_on_line 90-BEND 3
+
+# 3. The evaporating temperature.
+click EDIT GLOBVAR.T_EVAP
+wait_state EDITOR GLOBVAR.T_EVAP 5 || stop "a click on the evaporating temperature opens no editor"
+xdo type --delay 50 -- "-20"
+xdo key Return
+wait_state EDITOR - 5 || stop "Enter does not close the editor"
+
+# 4. Up to date, with results.
+sleep 0.5
+wait_state STATUS Up-to-date 30 || stop "the recalculation field reads '$(state STATUS)'"
+wait_state LAMP 0 5 || fail "the lamps are not green when up to date"
+records EDIT GLOBVAR.T_EVAP | grep -q $'\t-20.0$' ||
+    fail "the evaporating temperature shows '$(records EDIT GLOBVAR.T_EVAP | cut -f9)'"
+models=$(listed_models)
+picture series-page
+click DRAG "$(echo "$models" | sed -n 1p)"
+wait_state PAGE PAGE_COMPONENT 10 || stop "a click on the stop valve shows no component panel"
+picture component-panel
+click CLICK ACTION_CANCEL_MODEL
+wait_state PAGE PAGE_SERIES 10 || stop "Cancel of the panel does not give the series page"
+
+# 5. The report, page 1 and page 2.
+report
+# An unsaved project's files belong where the program started, its program
+# directory, until the project is saved elsewhere.
+result1=$XDG_DATA_HOME/velomar/program/Unnamed.zeo
+[ -s "$result1" ] || stop "Results writes no result file $result1"
+cp "$result1" "$work/first.zeo"
+picture report-page-1
+click CLICK ACTION_TOGGLE_REPORT_PAGE
+sleep 1
+picture report-page-2
+
+# 6. Print to a PDF, Save as, Quit.
+# The print dialog offers "Print to File", which writes output.pdf into the
+# working directory, the projects directory.
+pdf=$projects/output.pdf
+click TOOL ACTION_PRINT_QUORVEL
+dialog=$(find_window '^Print' 20)
+[ -n "$dialog" ] || stop "Print shows no print dialog"
+# Its Print button waits for the printers to be listed: "Print to File"
+# and Print until the dialog has gone.
+for _ in $(seq 30); do
+    sleep 1
+    xdo windowfocus --sync "$dialog" 2>/dev/null || break
+    xdo mousemove --window "$dialog" 80 86 click 1 2>/dev/null  # the "Print to File" row
+    sleep 0.3
+    xdo key alt+p 2>/dev/null
+    sleep 0.5
+    xdo getwindowname "$dialog" > /dev/null 2>&1 || break
+done
+xdo getwindowname "$dialog" > /dev/null 2>&1 && stop "the print dialog does not print"
+for _ in $(seq 300); do
+    [ -s "$pdf" ] && break
+    sleep 0.1
+done
+[ -s "$pdf" ] || fail "printing leaves no PDF"
+wait_state PAGE PAGE_REPORT 20 || fail "after printing the page is $(state PAGE)"
+
+menu MENU_FILE Down Down Down Down Return
+file_dialog "Save File As" "$project"
+for _ in $(seq 200); do
+    [ "$(xdo getwindowname "$wid" 2>/dev/null)" = "$project - VelomarTM" ] && break
+    sleep 0.1
+done
+[ -s "$project" ] || stop "Save as writes no project"
+
+menu MENU_FILE Up Return
+wait_exit 30
+[ "$status" = 0 ] || fail "start 1: Quit ends with status $status"
+
+# =============================================================================
+# Second start: Open, the series page again, Results again.
+# =============================================================================
+start 2
+menu MENU_FILE Down Down Return
+file_dialog "Open file"
+for _ in $(seq 200); do
+    [ "$(xdo getwindowname "$wid" 2>/dev/null)" = "$project - VelomarTM" ] && break
+    sleep 0.1
+done
+[ "$(xdo getwindowname "$wid")" = "$project - VelomarTM" ] ||
+    stop "after Open the title reads '$(xdo getwindowname "$wid")'"
+wait_state PAGE PAGE_SERIES 20 || stop "the opened project shows the page $(state PAGE), not the series page"
+wait_models 3 10 || fail "the opened project shows $(listed_models | wc -l) components"
+[ "$(listed_models)" = "$models" ] || fail "the opened line holds '$(listed_models | tr '\n' ' ')'"
+wait_state STATUS Up-to-date 30 || fail "the opened project is not calculated: '$(state STATUS)'"
+[ "$(state MARK)" = - ] || fail "the opened project is marked changed"
+report
+sleep 0.5
+[ "$(state MARK)" = - ] || fail "the report marks the opened project changed"
+result2=${project%.zel}.zeo
+[ -s "$result2" ] || fail "Results writes no result file beside the project"
+menu MENU_FILE Up Return
+wait_exit 30
+[ "$status" = 0 ] || fail "start 2: Quit ends with status $status"
+
+# =============================================================================
+# The files
+# =============================================================================
+# The evaporating temperature as a number; the line's components in order,
+# each saved with its type.
+awk '$1 == "GLOBVAR.T_EVAP" { gsub(/"/, "", $2); exit !($2 + 0 == -20) }' "$project" ||
+    fail "the project holds $(grep 'GLOBVAR.T_EVAP ' "$project")"
+complist='COMPLIST "LINE_SUCTION_WET.MODEL_0 LINE_SUCTION_WET.MODEL_1 LINE_SUCTION_WET.MODEL_2"'
+grep -qx "$complist" "$project" || fail "the project holds $(grep '^COMPLIST ' "$project")"
+types=$(for i in 0 1 2; do
+    sed -n "s/^LINE_SUCTION_WET.MODEL_$i.TYPEID \"\(.*\)\"$/\1/p" "$project"
+done | tr '\n' ',')
+[ "$types" = "TUW straight,TUBH,90-BEND," ] || fail "the line's components are of the types $types"
+
+cmp -s "$work/first.zeo" "$result2" || {
+    fail "the result files differ"
+    diff "$work/first.zeo" "$result2" | head -20
+}
+if [ -s "$pdf" ]; then
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+    [ "${pages:-0}" -ge 2 ] || fail "the PDF has ${pages:-no} pages"
+    pdftotext "$pdf" - | grep -q "Page 1 of $pages" || fail "the PDF lacks 'Page 1 of $pages'"
+fi
+for log in "$projects/briv.err" "$work/briv.err"; do
+    [ -e "$log" ] && grep -q FATAL "$log" && { fail "FATAL records in $log"; cat "$log"; }
+done
+for run in 1 2; do
+    grep -q "CRITICAL\|AddressSanitizer\|runtime error" "$work/run/err$run.txt" &&
+        { fail "start $run reported errors"; head -40 "$work/run/err$run.txt"; }
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS"
