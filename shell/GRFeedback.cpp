@@ -71,6 +71,7 @@ void GRFeedback::drawInState(int state)
 {
     GRComp* comp = getComp();
     if (!comp) return;
+    shownState_ = state;
     comp->setState(state);
     comp->drawFeedback(picture_.get());
     comp->setState(savedState_);
@@ -184,5 +185,21 @@ GRComp* GRFeedback::dropReceiver()
 void GRFeedback::showAll()
 {
     if (dragFeedback) dragFeedback->show();
-    if (hoverFeedback) hoverFeedback->show();
+    if (hoverFeedback) {
+        // The page was drawn anew: the hovered item may show another value
+        // or have another size now, so its picture is taken again.
+        hoverFeedback->renew();
+        hoverFeedback->show();
+    }
+}
+
+void GRFeedback::renew()
+{
+    GRComp* comp = getComp();
+    int x0, y0, x1, y1;
+    if (!comp || !comp->getAbsBBox(x0, y0, x1, y1)) return;
+    position_.set(x0, y0, x1, y1);
+    shownRect_.set(x0, y0, x1, y1);
+    picture_.reset(new GuiMemoryDC(std::max(1, x1 - x0 + 1), std::max(1, y1 - y0 + 1)));
+    takePicture(shownState_);
 }

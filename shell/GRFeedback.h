@@ -42,6 +42,9 @@ public:
     virtual void hide();
     // Copies the part of the picture inside the viewport onto the screen.
     virtual void show();
+    // Takes the picture again, of the component as it is now (box and
+    // content) in the state last drawn.
+    virtual void renew();
 
     GRCanvas* getCanvas() const { return canvas_; }
     int getSavedState() const { return savedState_; }
@@ -83,4 +86,6 @@ private:
     std::unique_ptr<GuiMemoryDC> picture_;
     GRCanvas* canvas_;
     int savedState_;
+    // The state the picture shows.
+    int shownState_ = 1;
 };

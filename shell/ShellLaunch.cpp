@@ -6,6 +6,7 @@
 
 #include "GuiLaunch.h"
 
+#include "BVErrZel.h"
 #include "BVFil.h"
 #include "BVMLing.h"
 #include "BVShell.h"
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -67,6 +69,16 @@ bool readUpToNul(const std::string& path, std::string& text)
     return true;
 }
 
+// "scheme:..." with a scheme of two or more letters.
+bool isAddress(const std::string& name)
+{
+    std::size_t i = 0;
+    while (i < name.size() && (std::isalnum(static_cast<unsigned char>(name[i])) || name[i] == '+' ||
+                               name[i] == '-' || name[i] == '.'))
+        ++i;
+    return i >= 2 && i < name.size() && name[i] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+}
+
 std::string exportPath(const char* name)
 {
     return std::string(BVFil::directoryOfKind(0).getCValue()) + name;
@@ -77,7 +89,17 @@ std::string exportPath(const char* name)
 std::string rsrcProgramPath(const char* textName)
 {
     const BVMLing* text = BVMLing::lookup(textName);
-    return text ? text->getText() : "";
+    const std::string name = text && text->getText() ? text->getText() : "";
+    // An absolute path or an address ("https:", "file:") is taken as it is.
+    if (name.empty() || name[0] == '/' || isAddress(name)) return name;
+    // A bare file name is one of the shipped documents; a relative name
+    // that climbs or names a directory could lead anywhere, and is refused.
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name == "." || name == "..") {
+        bvWarning("rsrcProgramPath", "%s names no file of the data directory: %s", textName, name.c_str());
+        return "";
+    }
+    return std::string(BVFil::shippedDirectory().getCValue()) + name;
 }
 
 int rsrcShellOpen(const char* path) { return guiShellOpen(path); }

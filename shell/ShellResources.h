@@ -31,7 +31,10 @@ int shellQuit(const char* argument);
 // --- External programs (ShellLaunch.cpp)
 
 // The program or document that the multilingual text of that name holds in
-// the current language; "" when there is no such text.
+// the current language: an absolute path or an address ("https:...") as it
+// is, a bare file name in the shipped data directory. "" when there is no
+// such text, and for a relative name with a directory part or "..", which
+// is warned of.
 std::string rsrcProgramPath(const char* textName);
 // Opens the program or document: started with its own path as the only
 // argument, or opened in its default application; never through a shell.

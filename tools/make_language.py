@@ -299,6 +299,11 @@ MLING = [
     ("WARN_VEL_LOW", "Velocity below recommended"),
     ("WARN_VEL_HIGH", "Velocity above recommended"),
     ("WARN_DIFF_SIZE", "Size differs from the design size"),
+    # The documents of the help menu: bare names are files of the data
+    # directory. PROGRAM_KNAPP1 to PROGRAM_KNAPP4 stay out: an installation
+    # names its own tools (data/README.md).
+    ("PROGRAM_MANUAL", "manual.html"),
+    ("PROGRAM_TABLES", "refrigerant-tables.html"),
 ]
 
 # --- Variable labels ----------------------------------------------------------

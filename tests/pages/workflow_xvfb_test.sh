@@ -149,7 +149,7 @@ picture() {
     [ -n "$shots" ] || return 0
     move_to 985 590
     sleep 0.5
-    "$shot_program" "$wid" --pane "$work/shot.ppm" && convert "$work/shot.ppm" "$shots/$1.png"
+    "$shot_program" "$wid" --pane "$shots/$1.png"
 }
 
 # The model records of the series line: their arguments in order.
@@ -353,9 +353,44 @@ sleep 0.5
 [ "$(state MARK)" = - ] || fail "the report marks the opened project changed"
 result2=${project%.zel}.zeo
 [ -s "$result2" ] || fail "Results writes no result file beside the project"
-menu MENU_FILE Up Return
-wait_exit 30
-[ "$status" = 0 ] || fail "start 2: Quit ends with status $status"
+
+# For the manual only: the single-component and safety-valve pages, each
+# with a type chosen in its palette, from a new project.
+if [ -n "$shots" ]; then
+    click TOOL ACTION_BACK
+    wait_state PAGE PAGE_SERIES 10 || stop "Back from the report shows the page $(state PAGE)"
+    click TOOL ACTION_NEW
+    wait_state PAGE PAGE_TASK_SELECT 20 || stop "New shows the page $(state PAGE)"
+    click CLICK ACTION_SELECT_TASK TASK_SINGLE
+    wait_state PAGE PAGE_SYSTEM_FLOOD 10 || stop "'Single component' shows no flooded plant"
+    click CLICK ACTION_SELECT_LINE LINE_LIQUID_WITH PIPE
+    click CLICK ACTION_GOTO_TASK
+    wait_state PAGE PAGE_SINGLE 10 || stop "continue shows no single page"
+    click CLICK ACTION_SET_SNGLTY "TUW straight"
+    wait_state STATUS Up-to-date 30
+    picture single-page
+    for _ in 1 2 3 4; do
+        [ "$(state PAGE)" = PAGE_TASK_SELECT ] && break
+        click TOOL ACTION_BACK
+        sleep 0.5
+    done
+    wait_state PAGE PAGE_TASK_SELECT 5 || stop "Back does not lead to the task page"
+    click CLICK ACTION_SELECT_TASK TASK_SAFETY
+    wait_state PAGE PAGE_SAFETY 10 || stop "'Safety valve' shows no safety page"
+    click CLICK ACTION_SET_SNGLTY QAT
+    wait_state STATUS Up-to-date 30
+    picture safety-page
+    # Leaving the changed project: Quit, No to the save question.
+    menu MENU_FILE Up Return
+    question=$(find_window '^Question$' 10)
+    [ -n "$question" ] && { xdo windowfocus --sync "$question"; sleep 0.3; xdo key Tab Return; }
+    wait_exit 30
+    [ "$status" = running ] && { kill "$pid"; wait "$pid"; pid=; }
+else
+    menu MENU_FILE Up Return
+    wait_exit 30
+    [ "$status" = 0 ] || fail "start 2: Quit ends with status $status"
+fi
 
 # =============================================================================
 # The files

@@ -142,6 +142,30 @@ TEST(Feedback, ARedrawKeepsTheFeedbackOnTopAndDropTargetsDrawNothing)
     });
 }
 
+// The hovered item drawn anew (another value, another size) is shown as it
+// is now, not as it was when the pointer came onto it.
+TEST(Feedback, ARedrawShowsTheHoveredItemAsItIsNow)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        TwoCanvases two;
+        GRBinding* a = button(two.right, 20, 20, 100, 60);
+        two.page->activate(0, 0);
+        const std::string yellow = colorText(namedColor("YELLOW"));
+        GRFeedback::setHover(a, 30, 30, 1);
+        GRFeedback::setHover(a, 30, 30, 1);
+        EXPECT_EQ(pixel(screen(), 60 + PX, 40 + PY), yellow);
+        EXPECT_NE(pixel(screen(), 130 + PX, 40 + PY), yellow);
+
+        static_cast<GRRectangle*>(a->getComp())->setCorners(20, 20, 160, 60);
+        GRPage::redraw(1);
+        EXPECT_EQ(pixel(screen(), 60 + PX, 40 + PY), yellow);
+        EXPECT_EQ(pixel(screen(), 130 + PX, 40 + PY), yellow);
+        GRFeedback::setHover(nullptr, 0, 0, 0);
+    });
+}
+
 TEST(Feedback, APageOfTwoCanvasesWithLampsAndAHighlightedButton)
 {
     runIsolated([] {

@@ -22,9 +22,11 @@
 #include "BVVar.h"
 #include "BVVarTypeDouble.h"
 
+#include <glib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <tuple>
 #include <regex>
 
 namespace {
@@ -117,8 +119,7 @@ TEST(Launchers, OpenTheProgramOfTheirTextInTheCurrentLanguage)
         TempDir programs;
         const std::pair<const char*, const char*> launchers[] = {
             {"ACTION_KNAPP1", "PROGRAM_KNAPP1"}, {"ACTION_KNAPP2", "PROGRAM_KNAPP2"},
-            {"ACTION_KNAPP3", "PROGRAM_KNAPP3"}, {"ACTION_TABLES", "PROGRAM_TABLES"},
-            {"ACTION_MANUAL", "PROGRAM_MANUAL"},
+            {"ACTION_KNAPP3", "PROGRAM_KNAPP3"},
         };
         for (const auto& launcher : launchers) {
             SCOPED_TRACE(launcher.first);
@@ -135,6 +136,62 @@ TEST(Launchers, OpenTheProgramOfTheirTextInTheCurrentLanguage)
             const_cast<std::vector<GuiLaunchRecord>&>(shell.gui.launches()).clear();
         }
         EXPECT_TRUE(dialogLines(shell.gui).empty());
+    });
+}
+
+// The manual and the tables of the help menu are shipped: their texts name
+// files of the data directory, which open in their default application.
+TEST(Launchers, HelpOpensTheShippedManualAndTables)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        const std::string data = BVFil::shippedDirectory().getCValue();
+        const std::tuple<const char*, const char*, const char*> documents[] = {
+            {"ACTION_MANUAL", "manual", "manual.html"},
+            {"ACTION_TABLES", "tables", "refrigerant-tables.html"},
+        };
+        for (const auto& [action, argument, file] : documents) {
+            SCOPED_TRACE(action);
+            const_cast<std::vector<GuiLaunchRecord>&>(shell.gui.launches()).clear();
+            EXPECT_EQ(BVAction::executeByName(action, argument), 0);
+            ASSERT_EQ(shell.gui.launches().size(), 1u);
+            const GuiLaunchRecord& launch = shell.gui.launches().front();
+            EXPECT_FALSE(launch.spawned);
+            ASSERT_EQ(launch.argv.size(), 1u);
+            char* path = g_filename_from_uri(launch.argv[0].c_str(), nullptr, nullptr);
+            ASSERT_NE(path, nullptr) << launch.argv[0];
+            EXPECT_EQ(std::string(path), data + file);
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+            g_free(path);
+        }
+    });
+}
+
+// Where a program text leads: absolute paths and addresses as they are, a
+// bare name into the data directory, nowhere for a name that would climb
+// out of it or into a directory of it.
+TEST(Launchers, ProgramPathsResolveBareNamesInTheDataDirectory)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        const std::string data = BVFil::shippedDirectory().getCValue();
+        const std::pair<const char*, std::string> cases[] = {
+            {"viewer.html", data + "viewer.html"},
+            {"/opt/tools/flow", "/opt/tools/flow"},
+            {"https://example.org/manual.pdf", "https://example.org/manual.pdf"},
+            {"../../bin/sh", ""},
+            {"bitmaps/banner.png", ""},
+            {"..\\tool.exe", ""},
+            {"..", ""},
+            {"", ""},
+        };
+        BVMLing* text = BVMLing::getOrCreate("PROGRAM_KNAPP1", "");
+        for (const auto& [name, expected] : cases) {
+            text->setText(name);
+            EXPECT_EQ(rsrcProgramPath("PROGRAM_KNAPP1"), expected) << name;
+        }
     });
 }
 

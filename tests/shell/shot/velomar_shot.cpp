@@ -4,6 +4,7 @@
 //   velomar_shot WINDOW-ID --pane     prints "x y width height" of the page
 //                                     shown in the drawing pane
 //   velomar_shot WINDOW-ID --pane FILE.ppm   that part alone as a PPM
+// A FILE named *.png gets a PNG picture instead.
 //
 // The page is found by its canvas's frame: the longest run of dark pixels
 // down the window's column 1 (the pane starts at the window's left edge),
@@ -24,6 +25,7 @@ struct Picture {
     int stride = 0;
     int channels = 0;
     const guchar* pixels = nullptr;
+    GdkPixbuf* shot = nullptr;
 
     const guchar* at(int x, int y) const { return pixels + y * stride + x * channels; }
     bool dark(int x, int y) const
@@ -52,8 +54,21 @@ bool findPage(const Picture& picture, int& top, int& rows)
     return rows >= 300;
 }
 
+bool endsWith(const char* text, const char* end)
+{
+    const std::size_t n = std::strlen(text), m = std::strlen(end);
+    return n >= m && std::strcmp(text + n - m, end) == 0;
+}
+
+// A file named *.png gets a PNG picture, any other a binary PPM.
 bool writePpm(const char* path, const Picture& picture, int x0, int y0, int width, int height)
 {
+    if (endsWith(path, ".png")) {
+        GdkPixbuf* part = gdk_pixbuf_new_subpixbuf(picture.shot, x0, y0, width, height);
+        const bool saved = part && gdk_pixbuf_save(part, path, "png", nullptr, nullptr);
+        if (part) g_object_unref(part);
+        return saved;
+    }
     std::FILE* out = std::fopen(path, "wb");
     if (!out) return false;
     std::fprintf(out, "P6\n%d %d\n255\n", width, height);
@@ -93,6 +108,7 @@ int main(int argc, char** argv)
     picture.stride = gdk_pixbuf_get_rowstride(shot);
     picture.channels = gdk_pixbuf_get_n_channels(shot);
     picture.pixels = gdk_pixbuf_get_pixels(shot);
+    picture.shot = shot;
 
     int status = 0;
     if (std::strcmp(argv[2], "--pane") == 0) {
