@@ -36,7 +36,6 @@ std::string previousLine = "LINE_NONE";
 std::string previousSystem = "SYSTEM_FLOOD";
 std::string previousTask = "TASK_NONE";
 
-bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
 void setValue(const char* path, const char* value)

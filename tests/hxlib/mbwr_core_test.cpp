@@ -67,7 +67,9 @@ TEST_F(MbwrTest, SelectionSetsTheCompositionByPackageIndex)
         ASSERT_EQ(select(c.name), 0);
         EXPECT_EQ(composition(), c.z);
         EXPECT_EQ(mbwrCount, 7);
-        if (c.dipole >= 0) EXPECT_NEAR(mbwrMixDipole, c.dipole, 1e-12);
+        if (c.dipole >= 0) {
+            EXPECT_NEAR(mbwrMixDipole, c.dipole, 1e-12);
+        }
     }
     // A user mixture of isobutane (0.132 D) and propylene (0.4 D).
     const int idx[] = {35, 42};
@@ -295,20 +297,26 @@ TEST_F(MbwrTest, NoFunctionReturnsANonNumberAsAValue)
                     hxlibStatus = 0;
                     const double v = f(b);
                     EXPECT_TRUE(std::isfinite(v));
-                    if (!number && check) EXPECT_NE(hxlibStatus, 0);
+                    if (!number && check) {
+                        EXPECT_NE(hxlibStatus, 0);
+                    }
                 }
                 for (F2 f : two) {
                     for (auto [a, c] : {std::pair{b, 1e5}, std::pair{300.0, b}}) {
                         hxlibStatus = 0;
                         const double v = f(a, c);
                         EXPECT_TRUE(std::isfinite(v));
-                        if (!number && check) EXPECT_NE(hxlibStatus, 0);
+                        if (!number && check) {
+                            EXPECT_NE(hxlibStatus, 0);
+                        }
                     }
                 }
                 for (F3 f : three) {
                     hxlibStatus = 0;
                     EXPECT_TRUE(std::isfinite(f(b, 1e5, 0.5)));
-                    if (!number && check) EXPECT_NE(hxlibStatus, 0);
+                    if (!number && check) {
+                        EXPECT_NE(hxlibStatus, 0);
+                    }
                 }
             }
         }

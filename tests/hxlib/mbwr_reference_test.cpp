@@ -64,7 +64,9 @@ TEST_F(MbwrReference, SaturationLiquidDensityAndTransportAgainstReferenceValues)
         EXPECT_LT(rel(R_TCsatgasT(r.t), r.tcGas), 0.05);
         // The reference state of the tables: 200 kJ/kg for the saturated
         // liquid at 0 degC.
-        if (r.t == 0) EXPECT_NEAR(R_HsatliqT(0.0), 200.0, 1e-6);
+        if (r.t == 0) {
+            EXPECT_NEAR(R_HsatliqT(0.0), 200.0, 1e-6);
+        }
         EXPECT_EQ(R_Status(), 0);
     }
 }

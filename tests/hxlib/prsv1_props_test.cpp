@@ -166,10 +166,13 @@ TEST_F(Prsv1Fixture, SaturatedPropertiesAreSmoothAndMonotone)
             ASSERT_EQ(hxlibStatus, 0);
             for (size_t k = 1; k < y.size(); ++k) {
                 const double step = y[k] - y[k - 1];
-                if (p.direction != 0) EXPECT_GT(p.direction * step, 0.0) << "at " << -60 + static_cast<int>(k);
-                if (k + 1 < y.size())
+                if (p.direction != 0) {
+                    EXPECT_GT(p.direction * step, 0.0) << "at " << -60 + static_cast<int>(k);
+                }
+                if (k + 1 < y.size()) {
                     EXPECT_LT(std::fabs(y[k + 1] - 2.0 * y[k] + y[k - 1]), p.maxSecond)
                         << "at " << -60 + static_cast<int>(k);
+                }
             }
         }
     }

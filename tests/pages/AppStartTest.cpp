@@ -131,7 +131,9 @@ TEST(AppStart, PagesCanvasesAndSingleObjects)
             EXPECT_EQ(page->getType(), e.type);
             ASSERT_EQ(page->canvasCount(), e.second ? 2 : 1);
             EXPECT_EQ(page->getCanvas(0), GRCanvas::lookup(e.first));
-            if (e.second) EXPECT_EQ(page->getCanvas(1), GRCanvas::lookup(e.second));
+            if (e.second) {
+                EXPECT_EQ(page->getCanvas(1), GRCanvas::lookup(e.second));
+            }
             EXPECT_EQ(page->getEnterAction(), e.enter ? BVAction::lookup(e.enter) : nullptr);
             EXPECT_EQ(page->getClickMode(), e.clickMode);
         }

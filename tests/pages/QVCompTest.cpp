@@ -47,11 +47,6 @@ Texts rowLabels(GRTable* table)
     return labels;
 }
 
-bool contains(const Texts& texts, const std::string& text)
-{
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 void set(BVStruct* s, const char* member, const char* value)
 {
     BVVar::skipNextRangeCheck();

@@ -59,7 +59,7 @@ TEST_F(ReportData, ProjectRecordIsRefreshedAtEveryBuild)
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char today[16];
+    char today[32];
     std::snprintf(today, sizeof today, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1,
                   local.tm_year + 1900);
 
