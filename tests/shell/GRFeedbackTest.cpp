@@ -143,7 +143,8 @@ TEST(Feedback, ARedrawKeepsTheFeedbackOnTopAndDropTargetsDrawNothing)
 }
 
 // The hovered item drawn anew (another value, another size) is shown as it
-// is now, not as it was when the pointer came onto it.
+// is now, not as it was when the pointer came onto it; once it is gone
+// (fields are rebuilt at every layout) nothing of it is shown.
 TEST(Feedback, ARedrawShowsTheHoveredItemAsItIsNow)
 {
     runIsolated([] {
@@ -162,7 +163,12 @@ TEST(Feedback, ARedrawShowsTheHoveredItemAsItIsNow)
         GRPage::redraw(1);
         EXPECT_EQ(pixel(screen(), 60 + PX, 40 + PY), yellow);
         EXPECT_EQ(pixel(screen(), 130 + PX, 40 + PY), yellow);
-        GRFeedback::setHover(nullptr, 0, 0, 0);
+
+        // Gone with a new layout: its old picture does not come back.
+        delete a->getComp();
+        GRPage::redraw(1);
+        EXPECT_NE(pixel(screen(), 60 + PX, 40 + PY), yellow);
+        EXPECT_EQ(GRFeedback::hoverComp(), nullptr);
     });
 }
 
