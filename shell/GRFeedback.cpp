@@ -185,15 +185,11 @@ GRComp* GRFeedback::dropReceiver()
 void GRFeedback::showAll()
 {
     if (dragFeedback) dragFeedback->show();
-    if (hoverFeedback && !hoverFeedback->getComp()) {
-        // The page was laid out anew and the hovered item went with it
-        // (fields are rebuilt): its old picture is not shown again.
-        delete hoverFeedback;
-        hoverFeedback = nullptr;
-    }
-    if (hoverFeedback) {
-        // The page was drawn anew: the hovered item may show another value
-        // or have another size now, so its picture is taken again.
+    // The page was drawn anew: the hovered item may show another value or
+    // have another size now, so its picture is taken again. Once a new
+    // layout deleted it (fields are rebuilt) nothing of it shows; the
+    // feedback keeps its binding until the pointer moves on.
+    if (hoverFeedback && hoverFeedback->getComp()) {
         hoverFeedback->renew();
         hoverFeedback->show();
     }

@@ -152,8 +152,8 @@ picture() {
     "$shot_program" "$wid" --pane "$shots/$1.png"
 }
 
-# The model records of the series line: their arguments in order.
-listed_models() { records DRAG "" | true; awk -F'\t' '$1 == "DRAG" && $3 ~ /\.MODEL_[0-9]+$/ { print $2 }' "$boxes"; }
+# The components standing in the series line: their identifiers in order.
+listed_models() { awk -F'\t' '$1 == "DRAG" && $3 ~ /\.MODEL_[0-9]+$/ { print $2 }' "$boxes" 2>/dev/null; }
 
 # wait_models N SECONDS: true once N components stand in the line.
 wait_models() {
@@ -162,41 +162,6 @@ wait_models() {
         sleep 0.1
     done
     return 1
-}
-
-# wait_exit SECONDS: `status` becomes the program's status once it ended,
-# or "running".
-wait_exit() {
-    status=running
-    for _ in $(seq $(( $1 * 10 ))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            pid=
-            return
-        fi
-        sleep 0.1
-    done
-}
-
-# file_dialog TITLE [PATH]: the file dialog of that title; the path typed
-# into its name field, or without one the first file listed picked.
-file_dialog() {
-    local dialog
-    dialog=$(find_window "^$1\$" 20)
-    [ -n "$dialog" ] || stop "no file dialog '$1'"
-    # Keys that reach the dialog before it is fully up upset GTK.
-    sleep 1
-    xdo windowfocus --sync "$dialog"
-    sleep 0.3
-    if [ -n "${2:-}" ]; then
-        xdo key ctrl+a
-        xdo type --delay 20 "$2"
-    else
-        xdo key Down
-    fi
-    sleep 0.5
-    xdo key Return
 }
 
 # start RUN: the program started in the working directory, its window found
@@ -320,7 +285,7 @@ done
 wait_state PAGE PAGE_REPORT 20 || fail "after printing the page is $(state PAGE)"
 
 menu MENU_FILE Down Down Down Down Return
-file_dialog "Save File As" "$project"
+file_dialog "Save File As" "$project" || stop "no file dialog 'Save File As'"
 for _ in $(seq 200); do
     [ "$(xdo getwindowname "$wid" 2>/dev/null)" = "$project - VelomarTM" ] && break
     sleep 0.1
@@ -329,6 +294,7 @@ done
 
 menu MENU_FILE Up Return
 wait_exit 30
+[ "$status" = running ] || pid=
 [ "$status" = 0 ] || fail "start 1: Quit ends with status $status"
 
 # =============================================================================
@@ -336,7 +302,7 @@ wait_exit 30
 # =============================================================================
 start 2
 menu MENU_FILE Down Down Return
-file_dialog "Open file"
+file_dialog "Open file" || stop "no file dialog 'Open file'"
 for _ in $(seq 200); do
     [ "$(xdo getwindowname "$wid" 2>/dev/null)" = "$project - VelomarTM" ] && break
     sleep 0.1
@@ -385,10 +351,12 @@ if [ -n "$shots" ]; then
     question=$(find_window '^Question$' 10)
     [ -n "$question" ] && { xdo windowfocus --sync "$question"; sleep 0.3; xdo key Tab Return; }
     wait_exit 30
-    [ "$status" = running ] && { kill "$pid"; wait "$pid"; pid=; }
+    [ "$status" = running ] && { kill "$pid"; wait "$pid"; }
+    pid=
 else
     menu MENU_FILE Up Return
     wait_exit 30
+    [ "$status" = running ] || pid=
     [ "$status" = 0 ] || fail "start 2: Quit ends with status $status"
 fi
 

@@ -39,20 +39,6 @@ export HOME=$work XDG_DATA_HOME=$work/data NO_AT_BRIDGE=1
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# wait_exit SECONDS: sets `status` to the program's status once it has
-# ended, or to "running" when it has not within the time.
-wait_exit() {
-    status=running
-    for _ in $(seq $(( $1 * 10 ))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            return
-        fi
-        sleep 0.1
-    done
-}
-
 # wait_for_page WINDOW SECONDS: true once the drawing pane shows a page
 # (its canvas's frame down the pane's left edge).
 wait_for_page() {
@@ -115,32 +101,6 @@ menu() {
 FILE_MENU=15
 OPTIONS_MENU=70
 HELP_MENU=127
-
-# file_dialog TITLE [PATH]: in the file dialog of that title types the path
-# into the name field and confirms it; without a path picks the first file
-# listed (the dialog opens in the home directory). The location field of the
-# open dialog is left alone: under Xvfb without a window manager GTK warns
-# as it opens.
-file_dialog() {
-    local dialog
-    dialog=$(find_window "^$1\$" 20)
-    if [ -z "$dialog" ]; then
-        fail "no file dialog '$1'"
-        return 1
-    fi
-    # Keys that reach the dialog before it is fully up upset GTK.
-    sleep 1
-    xdo windowfocus --sync "$dialog"
-    sleep 0.3
-    if [ -n "${2:-}" ]; then
-        xdo key ctrl+a
-        xdo type --delay 20 "$2"
-    else
-        xdo key Down
-    fi
-    sleep 0.5
-    xdo key Return
-}
 
 # wait_title TITLE SECONDS: true once the main window's title reads TITLE.
 wait_title() {
@@ -236,7 +196,7 @@ if start 1; then
     click_page 150 276
 
     menu $FILE_MENU Down Down Down Down Return
-    file_dialog "Save File As" "$project"
+    file_dialog "Save File As" "$project" || fail "no file dialog 'Save File As'"
     wait_title "$project - VelomarTM" 20 || fail "after Save as the title reads '$(xdo getwindowname "$wid")'"
     grep -qx '_BRIV.INFO "Info text"' "$project" 2>/dev/null || fail "the saved project lacks _BRIV.INFO"
     quit 1
@@ -266,7 +226,8 @@ if start 2; then
         size=$(xdo getwindowgeometry "$notice" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
         xdo mousemove --window "$notice" $(( ${size% *} / 4 )) $(( ${size#* } - 15 )) click 1
     fi
-    file_dialog "Open file"  # the project, first in the home directory
+    # the project, first in the home directory
+    file_dialog "Open file" || fail "no file dialog 'Open file'"
     wait_title "$project - VelomarTM" 20 || fail "after Open the title reads '$(xdo getwindowname "$wid")'"
     quit 2
 fi

@@ -4,7 +4,7 @@
 # With --xvfb as the first argument the sourcing script runs again under
 # xvfb-run on a display number of its own (another one when the server
 # cannot start there) and ends with its status. Otherwise it gets xdo
-# (xdotool, bounded) and find_window.
+# (xdotool, bounded), find_window, wait_exit and file_dialog.
 
 if [ "${1:-}" = "--xvfb" ]; then
     shift
@@ -35,4 +35,41 @@ find_window() {
         sleep 0.1
     done
     echo "$id"
+}
+
+# wait_exit SECONDS: sets `status` to the status of the program $pid once it
+# has ended, or to "running" when it has not within the time.
+wait_exit() {
+    status=running
+    for _ in $(seq $(( $1 * 10 ))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+# file_dialog TITLE [PATH]: in the file dialog of that title types the path
+# into the name field and confirms it; without a path picks the first file
+# listed. The location field of the open dialog is left alone: under Xvfb
+# without a window manager GTK warns as it opens. False when no such dialog
+# shows.
+file_dialog() {
+    local dialog
+    dialog=$(find_window "^$1\$" 20)
+    [ -n "$dialog" ] || return 1
+    # Keys that reach the dialog before it is fully up upset GTK.
+    sleep 1
+    xdo windowfocus --sync "$dialog"
+    sleep 0.3
+    if [ -n "${2:-}" ]; then
+        xdo key ctrl+a
+        xdo type --delay 20 "$2"
+    else
+        xdo key Down
+    fi
+    sleep 0.5
+    xdo key Return
 }
