@@ -273,6 +273,10 @@ void walkEveryPage(StartedApp& app, RawKeyWalk& walk)
         fire("ACTION_SET_SNGLTY", type.c_str());
         walk.look("single " + type);
     }
+    for (const std::string& basis : choicesOf("SINGLEVAR.KEY_BASED")) {
+        fire("ACTION_RADIO_SINGLE", basis.c_str());
+        walk.look("single based on " + basis);
+    }
     lookAtReport(walk, "single");
 
     // The safety task before and with each valve type, and the report.
@@ -283,6 +287,13 @@ void walkEveryPage(StartedApp& app, RawKeyWalk& walk)
     for (int i = 0; i < valves.count(); ++i) {
         fire("ACTION_SET_SNGLTY", valves[i]->getName());
         walk.look(std::string("safety ") + valves[i]->getName());
+    }
+    // Each standard and each way of giving the mass flow shows other fields.
+    for (const char* path : {"SAFETY.SF_STANDARD", "SAFETY.FLAG_SF_MASS"}) {
+        for (const std::string& choice : choicesOf(path)) {
+            putValue(path, choice.c_str());
+            walk.look(std::string("safety ") + path + " " + choice);
+        }
     }
     lookAtReport(walk, "safety");
 
