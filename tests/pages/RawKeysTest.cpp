@@ -112,7 +112,8 @@ public:
                 GRBinding* binding = canvas->listedBinding(b);
                 if (!GRBinding::isRegistered(binding)) continue;
                 check(place + ", status line", binding->getStatusText());
-                if (binding->getPopupAction()) helpArguments_.insert(binding->getPopupArg());
+                if (binding->getPopupAction() == BVAction::lookup("ACTION_HOTHELP"))
+                    helpArguments_.insert(binding->getPopupArg());
             }
         }
         MainCmdWindow* window = shellMainWindow();
@@ -140,6 +141,16 @@ public:
         for (const GuiToolItem& item : shellMainWindow()->toolItems()) {
             check(language_ + " toolbar", item.title);
             check(language_ + " toolbar tip", item.tip);
+        }
+    }
+
+    // The caption and text of every dialog the log holds.
+    void lookAtDialogs(const std::vector<GuiModalLogEntry>& log)
+    {
+        for (const GuiModalLogEntry& entry : log) {
+            const std::string place = language_ + " dialog " + GuiHeadless::describe(entry.request);
+            check(place, entry.request.caption);
+            check(place, entry.request.text);
         }
     }
 
@@ -305,6 +316,24 @@ void walkEveryPage(StartedApp& app, RawKeyWalk& walk)
     fire("ACTION_ABOUT");
     walk.look("about");
     walk.lookAtHelp();
+
+    // The dialogs of the changed project, each closed (cancel, the save
+    // question of Open answered No): the save question, the file choosers,
+    // the print dialog and what follows it.
+    ASSERT_NE(theMainApp().isModified(), 0);
+    app.gui.clearModalLog();
+    app.gui.onUnscripted([](const std::string&) {});
+    fire("ACTION_REPORT");
+    fire("ACTION_NEW");
+    app.gui.script(GuiAnswer::no);
+    for (const char* action : {"ACTION_OPEN", "ACTION_SAVEAS", "ACTION_PRINT_QUORVEL", "ACTION_QUIT"}) fire(action);
+    app.gui.onUnscripted([](const std::string& what) { ADD_FAILURE() << what; });
+    EXPECT_FALSE(theMainApp().hasQuit());
+    std::set<GuiModalKind> kinds;
+    for (const GuiModalLogEntry& entry : app.gui.modalLog()) kinds.insert(entry.request.kind);
+    EXPECT_EQ(kinds, (std::set<GuiModalKind>{GuiModalKind::message, GuiModalKind::openFile, GuiModalKind::saveFile,
+                                             GuiModalKind::printSetup}));
+    walk.lookAtDialogs(app.gui.modalLog());
 }
 
 } // namespace
