@@ -3,15 +3,17 @@
 #     . "$(dirname "$0")/../support/xvfb_common.sh" "$@"
 # With --xvfb as the first argument the sourcing script runs again under
 # xvfb-run on a display number of its own (another one when the server
-# cannot start there) and ends with its status. Otherwise it gets xdo
-# (xdotool, bounded), find_window, wait_exit and file_dialog.
+# cannot start there) and ends with its status. The server is not reset
+# when its last client leaves (-noreset): a program starting during a
+# reset cannot open the display. Otherwise the script gets xdo (xdotool,
+# bounded), find_window, wait_exit and file_dialog.
 
 if [ "${1:-}" = "--xvfb" ]; then
     shift
     marker=$(mktemp)
     for attempt in 1 2 3; do
         rm -f "$marker"
-        xvfb-run -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+        xvfb-run -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
             env VELOMAR_XVFB_MARKER="$marker" bash "$0" "$@"
         status=$?
         if [ -e "$marker" ]; then
@@ -24,9 +26,8 @@ if [ "${1:-}" = "--xvfb" ]; then
 fi
 xdo() { timeout 10 xdotool "$@"; }
 
-# The server has said it is ready; under heavy load a client may still be
-# refused for a moment. Only a display that answers counts as started:
-# otherwise the outer loop tries another one.
+# Only a display that answers a client counts as started: otherwise the
+# outer loop tries another one.
 if [ -n "${VELOMAR_XVFB_MARKER:-}" ]; then
     answered=
     for _ in $(seq 50); do

@@ -37,18 +37,7 @@ wait_for() {
 pid=$!
 
 wait_for '^REDRAW' 20 || { cat "$work/probe.err"; echo "FAIL: the probe did not draw"; exit 1; }
-# find_window TITLE-REGEX: the id of the first window so named (waits up to
-# five seconds; empty when none appears).
-find_window() {
-    local id=
-    for _ in $(seq 50); do
-        id=$(xdo search --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
-wid=$(find_window '^Probe')
+wid=$(find_window '^Probe' 5)
 [ -n "$wid" ] || { echo "FAIL: no probe window"; exit 1; }
 
 # The title, converted from Windows-1252 (0xB0 is the degree sign).
@@ -63,6 +52,12 @@ check_key() {  # xdo key names, expected "code mods"
     mark
     # shellcheck disable=SC2086
     xdo key $1
+    # A key the keyboard map lacks goes through a mapping xdotool sets up
+    # for the moment and takes back; on a busy machine the program may
+    # look the key up only after that, and receives nothing. Once more then.
+    if ! wait_for "^KEY $2\$" 5 && ! since_mark | grep -q '^KEY'; then
+        xdo key $1
+    fi
     wait_for "^KEY $2\$" 5 || fail "key $1: expected KEY $2, got: $(since_mark | grep '^KEY' | tr '\n' ' ')"
 }
 check_key Tab "9 0"
@@ -131,7 +126,7 @@ xdo windowfocus --sync "$wid"
 mark
 xdo key F2
 wait_for '^ASK$' 5 || fail "question not asked"
-dialog=$(find_window '^Yes or No$')
+dialog=$(find_window '^Yes or No$' 5)
 if [ -n "$dialog" ]; then
     sleep 0.6   # ticks fall due meanwhile
     xdo windowfocus --sync "$dialog"
@@ -162,7 +157,7 @@ since_mark | grep -E '^(LONG DONE|KEY 98 0)$' | head -n 1 | grep -q '^LONG DONE$
 xdo windowfocus --sync "$wid"
 mark
 xdo key F4
-dialog=$(find_window '^Print$')
+dialog=$(find_window '^Print$' 5)
 if [ -n "$dialog" ]; then
     sleep 0.5
     xdo windowfocus --sync "$dialog"
@@ -185,7 +180,7 @@ fi
 xdo windowfocus --sync "$wid"
 mark
 xdo key F6
-dialog=$(find_window '^Save File As$')
+dialog=$(find_window '^Save File As$' 5)
 if [ -n "$dialog" ]; then
     name="plant_$(printf 'x%.0s' $(seq 150))"
     sleep 0.5
