@@ -11,6 +11,7 @@
 #include "QVCompPalette.h"
 #include "QVSafetyPage.h"
 #include "QVSingleTable.h"
+#include "UIStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ protected:
         ASSERT_NE(loadShipped(), nullptr);
         loadShippedLanguage();
         select("SYSTEM_FLOOD", "LINE_LIQUID_WITH", "R717");
+        // Drawn at the base font size a fresh start draws with.
+        UIFont::setBaseSize(12);
+    }
+
+    void TearDown() override
+    {
+        UIFont::setBaseSize(10);
+        TaskPageTest::TearDown();
     }
 
     // Lays the page out on the context and draws it on a white ground.
