@@ -58,6 +58,8 @@ TEST_F(TaskPagesGoldenTest, PaletteInEachTask)
         const char* golden;
     } cases[] = {
         {"TASK_SERIES", "GROUP_STOP", "R717", "palette_series"},
+        // The longest group name goes on in a second line of the selector.
+        {"TASK_SERIES", "GROUP_PIPE", "R717", "palette_series_pipes"},
         {"TASK_SINGLE", "GROUP_REGULATING", "R717", "palette_single"},
         // R744 exceeds every safety valve but QEN: their names get the stroke.
         {"TASK_SAFETY", "GROUP_SAFETY", "R744", "palette_safety"},
@@ -67,7 +69,7 @@ TEST_F(TaskPagesGoldenTest, PaletteInEachTask)
         select("SYSTEM_FLOOD", "LINE_LIQUID_WITH", c.refrig);
         selectTask(c.task);
         putGlobal("GLOBVAR.KEY_GROUP", c.group);
-        GuiMemoryDC dc(150, 360);
+        GuiMemoryDC dc(150, 420);
         GRGroup root(nullptr, 0, 0);
         auto* palette = new QVCompPalette(&root, 0, 0);
         drawPage(dc, root, palette);
