@@ -1,12 +1,12 @@
 #include "QVLineSheet.h"
 
+#include "AppDrawHelpers.h"
 #include "BVErrZel.h"
 #include "BVList.h"
 #include "BVRole.h"
 #include "BVVar.h"
 #include "GRBinding.h"
 #include "GRCanvas.h"
-#include "GRPage.h"
 #include "GRText.h"
 #include "UIProp.h"
 #include "comp_size.h"
@@ -39,12 +39,10 @@ const char* const kManaged[] = {"FLAG_MQ",  "Q_EVAP",       "N_MULT", "N_CIRC", 
 
 constexpr const char* kDesignSize = "GLOBVAR.DESIGN_SIZE_S";
 
-// The widest view a page's right-hand canvas has: from the page split to
-// 1000 pixels of the pane, less the canvas's inset of 2 on either side. The
-// sheet keeps inside it, with the margin of the page's table beyond it, by
-// breaking its longest labels into lines (no narrower than
-// kNarrowestLabel) when its blocks side by side would be wider.
-constexpr int kWidestCanvasView = 1000 - PAGE_SPLIT - 2 * 2;
+// The sheet keeps inside the widest view of the page's canvas, with the
+// margin of the page's table beyond it, by breaking its longest labels into
+// lines (no narrower than kNarrowestLabel) when its blocks side by side
+// would be wider.
 constexpr int kPageMargin = 4;
 constexpr int kNarrowestLabel = 80;
 constexpr int kWrapStep = 10;
@@ -107,7 +105,7 @@ void QVLineSheet::fitLabels()
     int px = 0, py = 0, ox = 0, oy = 0;
     getParentsOrigin(px, py);
     getOrigin(ox, oy);
-    const int room = kWidestCanvasView - (px + ox) - kPageMargin;
+    const int room = appWidestPageView - (px + ox) - kPageMargin;
     // The right edge of the last column that shows anything: the columns of
     // an empty block after it take room in the sheet but show nothing.
     const auto width = [this] {
