@@ -2,7 +2,8 @@
 """Writes the shipped language data of the UK language into data/:
 
     mling.dba   default texts of every key the pages, the report and the
-                result file look up (Windows-1252, tab-delimited)
+                result file look up, and of the variables described only
+                by their own name (Windows-1252, tab-delimited)
     label.dba   the label of every variable, keyed by its path
     uk.lng      help lines of the input fields, actions, tasks, plants,
                 lines, component types and status codes
@@ -388,19 +389,38 @@ DESCRIPTION_LINE = re.compile(
     r'"\s*(\S+)\s+(T_\w+)\s+([\w.]+)\s+\w+\s.*?\{([^}]*)\}"')
 
 
-def struct_labels():
-    """(path, label) of every variable of calc/app_structs.cpp, in order."""
-    source = open(os.path.join(ROOT, "calc", "app_structs.cpp"), encoding="latin-1").read()
+def descriptions(source_file):
+    """(path, description) of every variable a source file describes, in order."""
+    source = open(os.path.join(ROOT, source_file), encoding="latin-1").read()
     # Join the string pieces of one line ("..." "..." across source lines).
     source = re.sub(r'"\s*\n\s*"', "", source)
-    labels = []
+    out = []
     for parent, kind, name, description in DESCRIPTION_LINE.findall(source):
         if kind == "T_STRUCT" and parent == "*":
             continue  # the structures themselves are no fields
-        path = name if parent == "*" else parent + "." + name
-        label = LABEL_OVERRIDES.get(path, description)
-        labels.append((path, label))
-    return labels
+        out.append((name if parent == "*" else parent + "." + name, description))
+    return out
+
+
+def struct_labels():
+    """(path, label) of every variable of calc/app_structs.cpp, in order."""
+    return [(path, LABEL_OVERRIDES.get(path, description))
+            for path, description in descriptions("calc/app_structs.cpp")]
+
+
+def placeholder_defaults(labels):
+    """(path, label) of the variables whose description is only their own
+    name. The description is the default text the status line shows while
+    the pointer is over the variable's field; the label stands in for it."""
+    label_of = dict(labels)
+    out = []
+    for source_file in ("calc/app_structs.cpp", "shell/ShellResources.cpp"):
+        for path, description in descriptions(source_file):
+            if description.strip() == path.rsplit(".", 1)[-1]:
+                if label_of.get(path, description) == description:
+                    sys.exit("no label in place of the description of " + path)
+                out.append((path, label_of[path]))
+    return out
 
 
 # --- Help lines (uk.lng) --------------------------------------------------------
@@ -656,9 +676,10 @@ def main():
     for expected in ("GLOBVAR.T_EVAP", "THESTRUCT.KJI", "SAFETY.PSET", "SINGLEVAR.KEY_SNGLTY"):
         if expected not in paths:
             sys.exit("calc/app_structs.cpp: no description of " + expected)
-    if len(set(paths)) != len(paths) or len(set(k for k, _ in MLING)) != len(MLING):
+    defaults = MLING + placeholder_defaults(labels)
+    if len(set(paths)) != len(paths) or len(set(k for k, _ in defaults)) != len(defaults):
         sys.exit("a key is listed twice")
-    write("mling.dba", sheet_text("Default texts", "KEY", MLING))
+    write("mling.dba", sheet_text("Default texts", "KEY", defaults))
     write("label.dba", sheet_text("Variable labels", "PATH", labels))
     write("uk.lng", help_text(labels, read_types()))
 

@@ -22,9 +22,23 @@ if [ "${1:-}" = "--xvfb" ]; then
     done
     exit 1
 fi
-[ -n "${VELOMAR_XVFB_MARKER:-}" ] && : > "$VELOMAR_XVFB_MARKER"
-
 xdo() { timeout 10 xdotool "$@"; }
+
+# The server has said it is ready; under heavy load a client may still be
+# refused for a moment. Only a display that answers counts as started:
+# otherwise the outer loop tries another one.
+if [ -n "${VELOMAR_XVFB_MARKER:-}" ]; then
+    answered=
+    for _ in $(seq 50); do
+        if xdo getdisplaygeometry > /dev/null 2>&1; then answered=yes; break; fi
+        sleep 0.2
+    done
+    if [ -z "$answered" ]; then
+        echo "the X server on $DISPLAY does not answer"
+        exit 1
+    fi
+    : > "$VELOMAR_XVFB_MARKER"
+fi
 
 # find_window TITLE-REGEX SECONDS: the id of the first window so named.
 find_window() {

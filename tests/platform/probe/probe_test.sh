@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
 # Drives the probe program (gui_probe) through the real GTK back end with
 # xdotool. With --xvfb first it runs itself under xvfb-run, on a display
-# number of its own (xvfb-run -a alone races when several start at once).
-# Every wait is bounded.
+# of its own (tests/support/xvfb_common.sh). Every wait is bounded.
 set -u
-if [ "${1:-}" = "--xvfb" ]; then
-    shift
-    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/../../support/xvfb_common.sh" "$@"
 probe=$1
 work=$(mktemp -d)
 log=$work/probe.log
@@ -17,9 +13,6 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-
-# Every xdotool call is bounded too (windowfocus --sync waits for the focus).
-xdo() { timeout 10 xdotool "$@"; }
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
