@@ -111,10 +111,10 @@ void GRText::wrap()
     UIFont* font = textObject_->getFont();
     const GuiFont guiFont = font ? font->getGuiFont() : dc->getFont();
     const std::string text = textObject_->getText();
-    if (wrappedAt_ == wrapWidth_ && wrappedText_ == text && wrappedSize_ == guiFont.getSize()) return;
+    if (wrappedAt_ == wrapWidth_ && wrappedText_ == text && wrappedFont_ == guiFont) return;
     wrappedAt_ = wrapWidth_;
     wrappedText_ = text;
-    wrappedSize_ = guiFont.getSize();
+    wrappedFont_ = guiFont;
     lines_.clear();
     linesWidth_ = 0;
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "GRComp.h"
+#include "GuiStyle.h"
 
 #include <cstddef>
 #include <string>
@@ -110,7 +111,7 @@ private:
     int wrapWidth_ = 0;
     std::vector<std::string> lines_;  // empty while the text stands on one line
     std::string wrappedText_;
-    int wrappedSize_ = 0;
+    GuiFont wrappedFont_;
     int wrappedAt_ = 0;
     int lineHeight_ = 0;
     int linesWidth_ = 0;

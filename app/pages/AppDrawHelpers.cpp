@@ -29,6 +29,13 @@ const double appLogoPoints[] = {
 constexpr int kScrollBarWidth = 14;
 const int appWidestPageView = 1000 - PAGE_SPLIT - 2 * 2 - kScrollBarWidth;
 
+int appRoomOnPage(const GRComp* comp)
+{
+    int x = 0, y = 0;
+    comp->getAbsOrigin(x, y);
+    return appWidestPageView - x;
+}
+
 namespace {
 
 // A status value is not broken into lines narrower than this.
@@ -48,11 +55,7 @@ public:
             }
         }
         const int changed = GRHGrid::layout();
-        // The strip's box is not asked for: that would lay it out again.
-        int px = 0, py = 0, ox = 0, oy = 0;
-        getParentsOrigin(px, py);
-        getOrigin(ox, oy);
-        const int room = appWidestPageView - (px + ox);
+        const int room = appRoomOnPage(this);
         for (int excess = width() - room; excess > 0 && !values.empty(); excess = width() - room) {
             GRText* longest = nullptr;
             int longestWidth = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 class BVVar;
+class GRComp;
 class GRGroup;
 class GRHGrid;
 class GRFrameGroup;
@@ -20,6 +21,9 @@ extern const int appColumnWidth;
 // pixels of the pane, less the canvas's inset of 2 on either side and the
 // pane's vertical scroll bar.
 extern const int appWidestPageView;
+// The width left on that view right of the component's origin; the
+// component is not laid out for it (its box is not asked for).
+int appRoomOnPage(const GRComp* comp);
 
 // A row at (0, 0) in the parent with margins 5: a 10 x 10 square in
 // "LAMPE_WHITE", then the values of GLOBVAR.KEY_TASK, KEY_SYSTEM, KEY_LINE

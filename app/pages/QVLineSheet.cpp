@@ -101,11 +101,7 @@ void QVLineSheet::fitLabels()
             widest = std::max(widest, w);
         }
     }
-    // The sheet's box is not asked for: that would lay it out again.
-    int px = 0, py = 0, ox = 0, oy = 0;
-    getParentsOrigin(px, py);
-    getOrigin(ox, oy);
-    const int room = appWidestPageView - (px + ox) - kPageMargin;
+    const int room = appRoomOnPage(this) - kPageMargin;
     // The right edge of the last column that shows anything: the columns of
     // an empty block after it take room in the sheet but show nothing.
     const auto width = [this] {
