@@ -5,6 +5,10 @@
 #include "GRTextObject.h"
 #include "GuiDC.h"
 #include "UIProp.h"
+#include "UIStyle.h"
+
+#include <algorithm>
+#include <cstring>
 
 // --- GRText ------------------------------------------------------------------------
 
@@ -36,7 +40,9 @@ int GRText::classId() const
 
 GRComp* GRText::copyComp(GRGroup* newParent)
 {
-    return new GRText(newParent, x_, y_, textObject_->clone());
+    auto* copy = new GRText(newParent, x_, y_, textObject_->clone());
+    copy->setWrapWidth(wrapWidth_);
+    return copy;
 }
 
 UIFont* GRText::getFont() const
@@ -77,8 +83,80 @@ int GRText::getInnerBBox(int& x1, int& y1, int& x2, int& y2)
 
 int GRText::getExtent(int& width, int& height, int& descent)
 {
-    textObject_->getExtent(width, height, descent);
+    textExtent(width, height, descent);
     return 1;
+}
+
+void GRText::textExtent(int& width, int& height, int& descent)
+{
+    textObject_->getExtent(width, height, descent);
+    if (wrapWidth_ <= 0) return;
+    wrap();
+    if (lines_.empty()) return;
+    width = linesWidth_;
+    height = lineHeight_ * static_cast<int>(lines_.size());
+}
+
+void GRText::setWrapWidth(int width)
+{
+    wrapWidth_ = width > 0 ? width : 0;
+    wrappedAt_ = -1;
+    lines_.clear();
+}
+
+void GRText::wrap()
+{
+    GuiDC* dc = getMeasureDC();
+    if (!dc) return;
+    UIFont* font = textObject_->getFont();
+    const GuiFont guiFont = font ? font->getGuiFont() : dc->getFont();
+    const std::string text = textObject_->getText();
+    if (wrappedAt_ == wrapWidth_ && wrappedText_ == text && wrappedFont_ == guiFont) return;
+    wrappedAt_ = wrapWidth_;
+    wrappedText_ = text;
+    wrappedFont_ = guiFont;
+    lines_.clear();
+    linesWidth_ = 0;
+
+    const GuiFont previous = dc->getFont();
+    dc->setFont(guiFont);
+    int ascent = 0;
+    int descent = 0;
+    lineHeight_ = dc->textHeight(ascent, descent);
+    if (dc->textWidth(text.c_str()) > wrapWidth_) {
+        // Lines break at blanks, and after a "+", "/" or "-" inside a word
+        // ("NAJAT+CUZS", "TOQ/TUW", "C-REDUCER").
+        struct Piece {
+            std::string text;
+            bool afterBlank;
+        };
+        std::vector<Piece> pieces;
+        bool blank = false;
+        for (char c : text) {
+            if (c == ' ') {
+                blank = true;
+                continue;
+            }
+            const bool startsPiece = pieces.empty() || blank || std::strchr("+/-", pieces.back().text.back());
+            if (startsPiece) pieces.push_back({std::string(), blank && !pieces.empty()});
+            pieces.back().text += c;
+            blank = false;
+        }
+        std::string line;
+        for (const Piece& piece : pieces) {
+            const std::string longer = line + (piece.afterBlank ? " " : "") + piece.text;
+            if (!line.empty() && dc->textWidth(longer.c_str()) > wrapWidth_) {
+                lines_.push_back(line);
+                line = piece.text;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.empty()) lines_.push_back(line);
+        if (lines_.size() < 2) lines_.clear();
+        for (const std::string& l : lines_) linesWidth_ = std::max(linesWidth_, dc->textWidth(l.c_str()));
+    }
+    dc->setFont(previous);
 }
 
 int GRText::layout()
@@ -102,13 +180,22 @@ void GRText::drawTextAt(GuiDC* dc, int x, int y)
 {
     UIFont* font = textObject_->getFont();
     beginText(dc, font);
+    const auto drawLines = [&] {
+        if (wrapWidth_ > 0) wrap();
+        if (lines_.empty()) {
+            grDrawText(dc, textObject_->getText(), x, y);
+            return;
+        }
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            grDrawText(dc, lines_[i].c_str(), x, y + lineHeight_ * static_cast<int>(i));
+    };
     if (UIColor* background = textObject_->getBackground()) {
         const GuiBrush previous = dc->getBrush();
         dc->setBrush(GuiBrush(background->getGuiColor(), GUI_BRUSH_SOLID));
-        grDrawText(dc, textObject_->getText(), x, y);
+        drawLines();
         dc->setBrush(previous);
     } else {
-        grDrawText(dc, textObject_->getText(), x, y);
+        drawLines();
     }
     endText(dc, font);
 }
@@ -116,7 +203,7 @@ void GRText::drawTextAt(GuiDC* dc, int x, int y)
 int GRText::getLocalBBox(int& x1, int& y1, int& x2, int& y2)
 {
     int w, h, d;
-    textObject_->getExtent(w, h, d);
+    textExtent(w, h, d);
     x1 = x_;
     y1 = y_;
     x2 = x_ + w;
@@ -211,6 +298,7 @@ GRComp* GRTextOrnamented::copyComp(GRGroup* newParent)
 {
     auto* copy = new GRTextOrnamented(newParent, x_, y_, getStyle(), getTextObject()->clone());
     copy->setMargins(marginH_, marginV_);
+    copy->setWrapWidth(getWrapWidth());
     return copy;
 }
 

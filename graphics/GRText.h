@@ -17,8 +17,11 @@
 #pragma once
 
 #include "GRComp.h"
+#include "GuiStyle.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 class BVAction;
 class BVMLing;
@@ -75,6 +78,12 @@ public:
     virtual void setPlainText(const char* text);
     virtual void setFont(UIFont* font);
     virtual const char* getText() const;
+    // A text wider than this (pixels of the measuring context) is shown in
+    // lines a line height apart, broken at blanks or after a "+", "/" or "-";
+    // a piece wider than the width keeps a line of its own. 0, the default,
+    // keeps the text on one line.
+    void setWrapWidth(int width);
+    int getWrapWidth() const { return wrapWidth_; }
 
     int getX() const { return x_; }
     int getY() const { return y_; }
@@ -91,7 +100,21 @@ protected:
     int y_;
 
 private:
+    // The text's own extent: the text object's, or that of its lines when
+    // it is wrapped.
+    void textExtent(int& width, int& height, int& descent);
+    // Breaks the text into lines when it is wider than the wrap width, again
+    // only when the text or its font changed.
+    void wrap();
+
     GRTextObject* textObject_;
+    int wrapWidth_ = 0;
+    std::vector<std::string> lines_;  // empty while the text stands on one line
+    std::string wrappedText_;
+    GuiFont wrappedFont_;
+    int wrappedAt_ = 0;
+    int lineHeight_ = 0;
+    int linesWidth_ = 0;
 };
 
 class GRTextOrnamented : public GRText {

@@ -270,12 +270,17 @@ int shellSetLanguage(const char* code)
     return 0;
 }
 
-int shellChangeFont(const char* size)
+void shellSetBaseFontSize(const char* size)
 {
     int status = 0;
     int points = utilStrToInt(orEmpty(size), status);
     if (points < 1 || points > 100) points = 12;
     UIFont::setBaseSize(points);
+}
+
+int shellChangeFont(const char* size)
+{
+    shellSetBaseFontSize(size);
     relayoutCanvases();
     shellPageServices()->redraw(1);
     return 0;

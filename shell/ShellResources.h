@@ -92,6 +92,10 @@ int shellUnitSystem(const char* argument);
 int shellSetLanguage(const char* code);
 // The base font size of the text (12 for anything but 1 .. 100), then a redraw.
 int shellChangeFont(const char* size);
+// Sets the base font size from a size text as shellChangeFont does, with no
+// layout or redraw: the set-up applies the preferred size with it once the
+// preferences are read, whether or not the value differs from its default.
+void shellSetBaseFontSize(const char* size);
 
 // --- Printing (ShellPrint.cpp)
 

@@ -156,6 +156,15 @@ void setLanguageFromPreferences()
     BVMLing::fillLanguageEnum();
 }
 
+// The font-size preference fires its change action only when it differs
+// from the default, so the set-up applies it itself: what is drawn is what
+// the preferences page shows, from the first start on.
+void setFontFromPreferences()
+{
+    BVVar* size = BVVar::lookupGlobal(BVStr("_PREF.FONT"), 0);
+    shellSetBaseFontSize(size ? size->getCValue() : nullptr);
+}
+
 // Pane and page buffer draw on white with the filled brush.
 void paintPaneWhite(MainCmdWindow* window)
 {
@@ -197,6 +206,7 @@ int AppSetup(int argc, char** argv)
     shellFileServices()->readPreferences();
     if (ended()) return 1;
     setLanguageFromPreferences();
+    setFontFromPreferences();
     BVFil::setProjectName(BVStr(BVMLing::text("TXT_UNNAMED", nullptr)));
     application->appInitMenus();
     if (ended()) return 1;

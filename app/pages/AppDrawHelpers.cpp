@@ -4,6 +4,7 @@
 #include "BVVar.h"
 #include "GRHGrid.h"
 #include "GRNamed.h"
+#include "GRPage.h"
 #include "GRPoly.h"
 #include "GRRectangle.h"
 #include "GRText.h"
@@ -12,6 +13,7 @@
 #include "UIStyle.h"
 
 #include <cmath>
+#include <vector>
 
 // Page split 150, two margins of 2 on both sides, and 4.
 const int appColumnWidth = 150 - 2 * (2 + 2) - 4;
@@ -23,9 +25,66 @@ const double appLogoPoints[] = {
     0.62, 0.00,  0.38, 0.00,  -1.0, -1.0,
 };
 
+// The pane's vertical scroll bar covers this much of a canvas's right edge.
+constexpr int kScrollBarWidth = 14;
+const int appWidestPageView = 1000 - PAGE_SPLIT - 2 * 2 - kScrollBarWidth;
+
+int appRoomOnPage(const GRComp* comp)
+{
+    int x = 0, y = 0;
+    comp->getAbsOrigin(x, y);
+    return appWidestPageView - x;
+}
+
+namespace {
+
+// A status value is not broken into lines narrower than this.
+constexpr int kNarrowestStatus = 100;
+
+class TaskStatusStrip : public GRHGrid {
+public:
+    using GRHGrid::GRHGrid;
+
+    int layout() override
+    {
+        std::vector<GRText*> values;
+        for (int i = 0; i < count(); ++i) {
+            if (auto* value = dynamic_cast<GRText*>(getComp(i))) {
+                value->setWrapWidth(0);
+                values.push_back(value);
+            }
+        }
+        const int changed = GRHGrid::layout();
+        const int room = appRoomOnPage(this);
+        for (int excess = width() - room; excess > 0 && !values.empty(); excess = width() - room) {
+            GRText* longest = nullptr;
+            int longestWidth = 0;
+            for (GRText* value : values) {
+                int w, h, d;
+                value->getTextObject()->getExtent(w, h, d);
+                if (value->getWrapWidth() == 0 && w > longestWidth) longest = value, longestWidth = w;
+            }
+            if (!longest || longestWidth - excess < kNarrowestStatus) break;
+            longest->setWrapWidth(longestWidth - excess);
+            GRHGrid::layout();
+        }
+        return changed;
+    }
+
+private:
+    int width() const
+    {
+        int w = 0;
+        for (int i = 0; i < count(); ++i) w += getColumnWidth(i);
+        return w;
+    }
+};
+
+}  // namespace
+
 GRHGrid* addTaskStatusStrip(GRGroup* parent)
 {
-    auto* strip = new GRHGrid(parent, 0, 0);
+    auto* strip = new TaskStatusStrip(parent, 0, 0);
     strip->setMargin(5);
     new GRRectangle(strip, 0, 0, 10, 10, UIProp::lookup(BVStr("LAMPE_WHITE")));
     for (const char* path :

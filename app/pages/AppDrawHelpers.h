@@ -6,6 +6,7 @@
 #pragma once
 
 class BVVar;
+class GRComp;
 class GRGroup;
 class GRHGrid;
 class GRFrameGroup;
@@ -16,9 +17,18 @@ class GRText;
 // layout margins of 2, less 4.
 extern const int appColumnWidth;
 
+// The widest a page's right-hand canvas shows: from the page split to 1000
+// pixels of the pane, less the canvas's inset of 2 on either side and the
+// pane's vertical scroll bar.
+extern const int appWidestPageView;
+// The width left on that view right of the component's origin; the
+// component is not laid out for it (its box is not asked for).
+int appRoomOnPage(const GRComp* comp);
+
 // A row at (0, 0) in the parent with margins 5: a 10 x 10 square in
 // "LAMPE_WHITE", then the values of GLOBVAR.KEY_TASK, KEY_SYSTEM, KEY_LINE
-// and REFRIG, each while the variable exists.
+// and REFRIG, each while the variable exists. Where the row would reach past
+// appWidestPageView, its longest value goes on in a second line.
 GRHGrid* addTaskStatusStrip(GRGroup* parent);
 
 // The value of the variable in the font "H3" on a "BLUE_LABEL" ornament at

@@ -1,5 +1,6 @@
 #include "QVCompPalette.h"
 
+#include "AppDrawHelpers.h"
 #include "BVAction.h"
 #include "BVEnum.h"
 #include "BVStr.h"
@@ -28,6 +29,17 @@ const char* taskColumn(const char* task)
     if (std::strcmp(task, "TASK_SAFETY") == 0) return "Safety";
     return nullptr;
 }
+
+// The palette stands in the left-hand column, appColumnWidth wide: a cell
+// keeps 4 pixels on either side, a symbol is 20 wide and the selector's
+// frame 3 beyond its text. Longer group and type names go on in a second
+// line rather than past the column's edge.
+constexpr int kCellMargin = 4;
+constexpr int kSymbolWidth = 20;
+constexpr int kFieldMargin = 3;
+
+int selectorWrapWidth() { return appColumnWidth - 2 * kCellMargin - 2 * kFieldMargin; }
+int nameWrapWidth() { return appColumnWidth - kSymbolWidth - 4 * kCellMargin; }
 
 std::string groupOf(const QVCompType* type)
 {
@@ -128,6 +140,7 @@ void QVCompPalette::build()
     if (GRTextOrnamented* selector =
             grAddVarEdit(this, BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_GROUP"), 0))) {
         selector->setFont(UIFont::lookup(BVStr("H3")));
+        selector->setWrapWidth(selectorWrapWidth());
         made_.push_back(selector);
         if (GRMTabCell* cell = addCell(selector, 2, 0)) cell->setVMargin(8);
     }
@@ -141,7 +154,7 @@ void QVCompPalette::build()
         GRModel* symbol = type->getIcon();
         const char* name = type->getName();
         if (symbol) {
-            symbol->irrevScaleToFit(20, 20);
+            symbol->irrevScaleToFit(kSymbolWidth, kSymbolWidth);
             if (GRMTabCell* cell = addCell(symbol, 1, 0)) cell->setVMargin(3);
             GRBinding* binding = nullptr;
             if (taskText == "TASK_SERIES") {
@@ -158,6 +171,7 @@ void QVCompPalette::build()
         }
         auto* text = new QVPaletteText(this, 0, 0, nullptr);
         text->setPlainText(name);
+        text->setWrapWidth(nameWrapWidth());
         made_.push_back(text);
         if (GRMTabCell* cell = addCell(text, 1, 0)) cell->setVMargin(3);
         newRow();

@@ -1,5 +1,6 @@
 #include "QVLineSheet.h"
 
+#include "AppDrawHelpers.h"
 #include "BVErrZel.h"
 #include "BVList.h"
 #include "BVRole.h"
@@ -10,9 +11,11 @@
 #include "UIProp.h"
 #include "comp_size.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,14 @@ const char* const kManaged[] = {"FLAG_MQ",  "Q_EVAP",       "N_MULT", "N_CIRC", 
                                 "T_HOTGAS", "DP_PUMP",      "DH_CIRC"};
 
 constexpr const char* kDesignSize = "GLOBVAR.DESIGN_SIZE_S";
+
+// The sheet keeps inside the widest view of the page's canvas, with the
+// margin of the page's table beyond it, by breaking its longest labels into
+// lines (no narrower than kNarrowestLabel) when its blocks side by side
+// would be wider.
+constexpr int kPageMargin = 4;
+constexpr int kNarrowestLabel = 80;
+constexpr int kWrapStep = 10;
 
 }  // namespace
 
@@ -71,7 +82,39 @@ int QVLineSheet::layout()
 {
     rebuild();
     GRBinding::collectForCanvas(static_cast<GRCanvas*>(getCanvas()));
-    return GRSheet::layout();
+    const int changed = GRSheet::layout();
+    fitLabels();
+    return changed;
+}
+
+void QVLineSheet::fitLabels()
+{
+    std::vector<GRText*> labels;
+    int widest = 0;
+    for (int line = 0; line < getNLin(); ++line) {
+        for (int block = 0; block < 4; ++block) {
+            auto* label = dynamic_cast<GRText*>(getCellComp(line, fieldColumn(block, 0)));
+            if (!label) continue;
+            labels.push_back(label);
+            int w, h, d;
+            label->getExtent(w, h, d);
+            widest = std::max(widest, w);
+        }
+    }
+    const int room = appRoomOnPage(this) - kPageMargin;
+    // The right edge of the last column that shows anything: the columns of
+    // an empty block after it take room in the sheet but show nothing.
+    const auto width = [this] {
+        for (int col = getNCol() - 1; col >= 0; --col) {
+            for (int line = 0; line < getNLin(); ++line)
+                if (getCellComp(line, col)) return getColumn(col)->_phigh;
+        }
+        return 0;
+    };
+    for (int wrap = widest - kWrapStep; width() > room && wrap >= kNarrowestLabel; wrap -= kWrapStep) {
+        for (GRText* label : labels) label->setWrapWidth(wrap);
+        GRSheet::layout();
+    }
 }
 
 int QVLineSheet::fieldColumn(int block, int part)

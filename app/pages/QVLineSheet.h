@@ -25,7 +25,8 @@ public:
     // passed on and has no effect.
     QVLineSheet(GRGroup* parent, int flag);
 
-    // rebuild, the canvas's bindings gathered, then the sheet's own layout.
+    // rebuild, the canvas's bindings gathered, then the sheet's own layout;
+    // labels too long for the canvas's width go on in a second line.
     int layout() override;
 
     // block x 3 + part (0 label, 1 value, 2 unit).
@@ -61,6 +62,9 @@ private:
     // each plant type and line in turn, not at every layout.
     void reportUnlisted(const char* method, const char* line, bool fatal);
     void fillDesignSizeColours();
+    // Breaks the labels into lines, the longest first, while the blocks side
+    // by side would reach past the widest view of the page's canvas.
+    void fitLabels();
 
     int flag_;
     std::string reported_;

@@ -230,6 +230,48 @@ TEST_F(TextTest, CopiedFieldKeepsItsMargins)
     EXPECT_EQ(copy->getStyle(), UIProp::lookup("SELECTED"));
 }
 
+// With a wrap width a text wider than it stands in lines (the recording
+// context measures 10 a character, 12 a line): breaks fall at blanks or after
+// "+", "/" and "-", a piece wider than the width keeps a line of its own, a
+// text that fits keeps its one line, and the field's frame grows around the
+// lines. A copy wraps alike.
+TEST_F(TextTest, WrapWidthBreaksLongTextsIntoLines)
+{
+    DrawRecorder dc;
+    grSetPageBufferDC(&dc);
+    const struct {
+        const char* text;
+        int wrap;
+        int lines;
+        int width;
+    } cases[] = {
+        {"Tubes, bends and fittings", 100, 3, 90},  // "Tubes," "bends and" "fittings"
+        {"NAJAT+CUZS", 60, 2, 60},                   // "NAJAT+" "CUZS"
+        {"C-REDUCER", 50, 2, 70},                    // "C-" "REDUCER", wider than 50
+        {"Stop valves", 110, 1, 110},
+        {"Stop valves", 0, 1, 110},
+        {"  two   blanks ", 60, 2, 60},              // "two" "blanks"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.wrap));
+        GRGroup root(nullptr, 0, 0);
+        auto* field = new GRTextOrnamented(&root, 10, 20, nullptr, new GRTextObject(c.text, nullptr));
+        field->setWrapWidth(c.wrap);
+        int w, h, d;
+        field->getExtent(w, h, d);
+        EXPECT_EQ(std::vector<int>({w, h, d}), std::vector<int>({c.width + 6, 12 * c.lines + 6, 3 + 3}));
+        EXPECT_EQ(box(field), "7 17 " + std::to_string(13 + c.width) + " " + std::to_string(23 + 12 * c.lines));
+        EXPECT_EQ(box(field->copyComp(&root)), box(field));
+
+        dc.calls.clear();
+        field->draw(&dc);
+        std::vector<std::string> expected = {"rect 7 17 " + std::to_string(c.width + 6) + " " +
+                                             std::to_string(12 * c.lines + 6)};
+        for (int i = 0; i < c.lines; ++i) expected.push_back("text 10 " + std::to_string(32 + 12 * i));
+        EXPECT_EQ(dc.calls, expected);
+    }
+}
+
 TEST_F(TextTest, DebugLineShowsPlaceAndText)
 {
     GRGroup root(nullptr, 0, 0);

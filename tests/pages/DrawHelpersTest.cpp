@@ -12,6 +12,7 @@
 #include "GRText.h"
 #include "GRTextObject.h"
 #include "UIProp.h"
+#include "UIStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,35 @@ TEST_F(DrawHelpersTest, StatusStripShowsTaskPlantLineAndRefrigerant)
     BVVar::lookupGlobal("GLOBVAR.REFRIG", 1)->setCValueNoAction("R22");
     GRTextObjectVar::updateAll();
     EXPECT_STREQ(strip->getComp(4)->getTextObject()->getText(), "R22");
+}
+
+// On a page at (14, 14) the strip with its longest values keeps inside what
+// the page's canvas shows: at the base font size 10 on one line, at 12 and
+// 14 with the longest value (the line) in two.
+TEST_F(DrawHelpersTest, StatusStripKeepsInsideThePageView)
+{
+    loadShippedLanguage();
+    GuiMemoryDC measure(100, 100);
+    grSetPageBufferDC(&measure);
+    select("SYSTEM_GFLOOD", "LINE_LIQUID_WITH", "R717");
+    RestoreValues keep({"GLOBVAR.KEY_TASK"});
+    BVVar::lookupGlobal("GLOBVAR.KEY_TASK", 1)->setCValueNoAction("TASK_SERIES");
+    GRGroup page(nullptr, 14, 14);
+    GRHGrid* strip = addTaskStatusStrip(&page);
+    for (int size : {10, 12, 14}) {
+        SCOPED_TRACE(size);
+        UIFont::setBaseSize(size);
+        strip->layout();
+        int right = 0;
+        for (int i = 0; i < strip->count(); ++i) right += strip->getColumnWidth(i);
+        EXPECT_LE(14 + right, appWidestPageView);
+        auto* line = static_cast<GRText*>(strip->getComp(3));
+        EXPECT_EQ(line->getWrapWidth() > 0, size > 10);
+        EXPECT_EQ(static_cast<GRText*>(strip->getComp(2))->getWrapWidth(), 0);
+        EXPECT_STREQ(line->getText(), "Liquid line with or without phase change");
+    }
+    UIFont::setBaseSize(10);
+    grSetPageBufferDC(nullptr);
 }
 
 TEST_F(DrawHelpersTest, StatusValueOfNoVariableMakesNothing)

@@ -8,7 +8,9 @@
 #include "ComponentTestSupport.h"
 #include "GoldenImage.h"
 
+#include "AppDrawHelpers.h"
 #include "BVAction.h"
+#include "BVMLing.h"
 #include "BVEnum.h"
 #include "BVShell.h"
 #include "BVVar.h"
@@ -17,6 +19,7 @@
 #include "GRTextObject.h"
 #include "QVCompPalette.h"
 #include "QVPaletteText.h"
+#include "UIStyle.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +36,7 @@ protected:
     }
     void TearDown() override
     {
+        UIFont::setBaseSize(10);
         palette_.reset();
         TaskPageTest::TearDown();
     }
@@ -126,6 +130,35 @@ TEST_F(PaletteTest, EachTaskOffersItsGroupsOnceInOrderOfTheirFirstType)
             ASSERT_TRUE(symbol->getBBox(x1, y1, x2, y2));
             EXPECT_LE(x2 - x1, 21);
             EXPECT_LE(y2 - y1, 21);
+        }
+    }
+}
+
+// The palette stands in the left-hand column: at every offered base font
+// size the group selector and every type name, in the shipped language,
+// end inside the column's width; a name too long for one line goes on in a
+// second one, and the selector still shows the whole group name.
+TEST_F(PaletteTest, EveryGroupAndNameFitsTheColumnAtEveryFontSize)
+{
+    loadShippedLanguage();
+    for (int size : {10, 12, 14}) {
+        UIFont::setBaseSize(size);
+        for (const char* task : {"TASK_SERIES", "TASK_SINGLE", "TASK_SAFETY"}) {
+            build(task, "GROUP_STOP");
+            for (const std::string& g : choices()) {
+                SCOPED_TRACE(std::to_string(size) + " " + task + " " + g);
+                build(task, g.c_str());
+                int x1, y1, x2, y2;
+                for (int r = 0; r < palette_->getRowCount(); ++r) {
+                    for (int c = 0; c < palette_->getCellCount(r); ++c) {
+                        GRComp* comp = palette_->getCell(r, c)->comp;
+                        ASSERT_TRUE(comp->getAbsBBox(x1, y1, x2, y2));
+                        EXPECT_LE(x2, appColumnWidth) << textOf(comp);
+                    }
+                }
+                auto* selector = static_cast<GRText*>(palette_->getCell(0, 0)->comp);
+                EXPECT_EQ(std::string(selector->getText()), BVMLing::textOrId(g.c_str()));
+            }
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include "QVLineSheet.h"
 
+#include "AppDrawHelpers.h"
+
 #include "BVAction.h"
 #include "BVList.h"
 #include "BVStruct.h"
@@ -13,9 +15,11 @@
 #include "GRText.h"
 #include "GRTextObject.h"
 #include "UIProp.h"
+#include "UIStyle.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +38,7 @@ protected:
     }
     void TearDown() override
     {
+        UIFont::setBaseSize(10);
         root_.deleteAll();
         grSetPageBufferDC(nullptr);
         PagesTest::TearDown();
@@ -111,6 +116,51 @@ TEST_F(LineSheetTest, RowsPerPlantAndLine)
             EXPECT_EQ(var(name)->isShown(), placed ? 1 : 0) << name;
         }
     }
+}
+
+// The sheet stands on the single page at (10, 10) plus the table's margin.
+// At the base font size 10 its labels stand on one line; at 12 and 14 the
+// longest go on in a second line where the blocks side by side would reach
+// past what the page's canvas shows, and every text stays whole.
+TEST_F(LineSheetTest, LongLabelsGoOnInASecondLineWhereThePageIsTooNarrow)
+{
+    BVVar::setRoleByName("GLOBVAR.Q_EVAP", "s_p");
+    GRGroup page(nullptr, 14, 14);
+    root_.removeComp(sheet_);
+    page.addComp(sheet_);
+    const auto rightEdge = [this] {
+        int right = 0;
+        for (int line = 0; line < sheet_->getNLin(); ++line)
+            for (int col = 0; col < sheet_->getNCol(); ++col) {
+                int x1, y1, x2, y2;
+                GRComp* cell = sheet_->getCellComp(line, col);
+                if (cell && cell->getAbsBBox(x1, y1, x2, y2)) right = std::max(right, x2);
+            }
+        return right;
+    };
+    const auto wrapped = [this] {
+        int n = 0;
+        for (int line = 0; line < sheet_->getNLin(); ++line)
+            for (int block = 0; block < 4; ++block) {
+                auto* label = dynamic_cast<GRText*>(sheet_->getCellComp(line, 3 * block));
+                n += label && label->getWrapWidth() > 0;
+            }
+        return n;
+    };
+    const struct {
+        int size;
+        bool wraps;
+    } cases[] = {{10, false}, {12, true}, {14, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        UIFont::setBaseSize(c.size);
+        lay("SYSTEM_FLOOD", "LINE_LIQUID_WITH", "TASK_SINGLE");
+        EXPECT_LE(rightEdge(), appWidestPageView);
+        EXPECT_EQ(wrapped() > 0, c.wraps);
+        EXPECT_STREQ(sheet_->getCellComp(2, 0)->getTextObject()->getText(), "Compressor massflow rate");
+    }
+    page.removeComp(sheet_);
+    root_.addComp(sheet_);
 }
 
 // With the mass flow given the multiplier row goes; giving the capacity

@@ -3,6 +3,7 @@
 #include "ReportTestSupport.h"
 
 #include "GoldenImage.h"
+#include "UIStyle.h"
 
 #include "GRTextObject.h"
 
@@ -26,6 +27,8 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
+        // Shown at the base font size a fresh start draws with.
+        UIFont::setBaseSize(12);
         keepGlobals_ = std::make_unique<RestoreValues>(std::initializer_list<const char*>{
             "GLOBVAR.Q_EVAP",  "GLOBVAR.M_LINE",  "GLOBVAR.T_EVAP",   "GLOBVAR.P_EVAP",
             "GLOBVAR.T_COND",  "GLOBVAR.P_COND",  "GLOBVAR.DT_SHEAT", "GLOBVAR.DT_SCOOL",
@@ -38,6 +41,7 @@ protected:
         for (const char* path : {"GLOBVAR.DT_SHEAT", "GLOBVAR.DT_SCOOL", "GLOBVAR.T_HOTGAS"})
             BVVar::lookupGlobal(BVStr(path), 1)->setState(0);
         keepGlobals_.reset();
+        UIFont::setBaseSize(10);
         ReportTest::TearDown();
     }
 

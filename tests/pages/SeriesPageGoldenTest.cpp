@@ -13,6 +13,7 @@
 #include "GRCanvas.h"
 #include "GoldenImage.h"
 #include "UIProp.h"
+#include "UIStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,20 @@ namespace {
 
 const std::string kGolden = std::string(VELOMAR_TEST_DATA_DIR) + "/golden";
 
-using SeriesPageGoldenTest = SeriesTest;
+// Drawn at the base font size a fresh start draws with.
+class SeriesPageGoldenTest : public SeriesTest {
+protected:
+    void SetUp() override
+    {
+        SeriesTest::SetUp();
+        UIFont::setBaseSize(12);
+    }
+    void TearDown() override
+    {
+        UIFont::setBaseSize(10);
+        SeriesTest::TearDown();
+    }
+};
 
 TEST_F(SeriesPageGoldenTest, FloodedWetSuctionWithThreeComponents)
 {

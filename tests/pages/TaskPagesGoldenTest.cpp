@@ -11,6 +11,7 @@
 #include "QVCompPalette.h"
 #include "QVSafetyPage.h"
 #include "QVSingleTable.h"
+#include "UIStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ protected:
         ASSERT_NE(loadShipped(), nullptr);
         loadShippedLanguage();
         select("SYSTEM_FLOOD", "LINE_LIQUID_WITH", "R717");
+        // Drawn at the base font size a fresh start draws with.
+        UIFont::setBaseSize(12);
+    }
+
+    void TearDown() override
+    {
+        UIFont::setBaseSize(10);
+        TaskPageTest::TearDown();
     }
 
     // Lays the page out on the context and draws it on a white ground.
@@ -49,6 +58,8 @@ TEST_F(TaskPagesGoldenTest, PaletteInEachTask)
         const char* golden;
     } cases[] = {
         {"TASK_SERIES", "GROUP_STOP", "R717", "palette_series"},
+        // The longest group name goes on in a second line of the selector.
+        {"TASK_SERIES", "GROUP_PIPE", "R717", "palette_series_pipes"},
         {"TASK_SINGLE", "GROUP_REGULATING", "R717", "palette_single"},
         // R744 exceeds every safety valve but QEN: their names get the stroke.
         {"TASK_SAFETY", "GROUP_SAFETY", "R744", "palette_safety"},
@@ -58,7 +69,7 @@ TEST_F(TaskPagesGoldenTest, PaletteInEachTask)
         select("SYSTEM_FLOOD", "LINE_LIQUID_WITH", c.refrig);
         selectTask(c.task);
         putGlobal("GLOBVAR.KEY_GROUP", c.group);
-        GuiMemoryDC dc(150, 360);
+        GuiMemoryDC dc(150, 420);
         GRGroup root(nullptr, 0, 0);
         auto* palette = new QVCompPalette(&root, 0, 0);
         drawPage(dc, root, palette);

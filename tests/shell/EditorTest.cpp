@@ -457,7 +457,7 @@ TEST(Editors, AnEditorNearTheBottomEnlargesTheScrollArea)
     runStarted([](StartedShell& shell) {
         defineEditVariables();
         InputPage page;
-        GRComp* field = valueField(page.canvas, var("EDT.NAME"), 20, 680);
+        GRComp* field = valueField(page.canvas, var("EDT.NAME"), 20, 670);
         page.show();
         int x0, y0, x1, y1;
         page.canvas->getScrollArea(x0, y0, x1, y1);

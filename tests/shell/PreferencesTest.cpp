@@ -11,6 +11,7 @@
 #include "BVAction.h"
 #include "BVStruct.h"
 #include "BVVar.h"
+#include "UIStyle.h"
 
 #include <sys/stat.h>
 
@@ -77,6 +78,34 @@ TEST(Preferences, AFileNamingOnlyTheFontSize)
         EXPECT_EQ(value("_PREF.PREF_RECVEL_LIQ"), "1");
         EXPECT_EQ(readFile(shell.programDirectory() + "briv.prf"), "_PREF.FONT \"14\"\n");
     });
+}
+
+// The text is drawn at the size the preferences show from the first start
+// on, also when the stored size is the default and fires no change action.
+// "NORMAL" is designed at 10 points, so it is drawn at the base size itself;
+// "H1" (20 points) at twice that.
+TEST(Preferences, TheFontIsDrawnAtThePreferredSizeFromTheStart)
+{
+    struct Case {
+        const char* file; // nullptr: no preference file yet
+        int size;
+    };
+    for (const Case& c : {Case{nullptr, 12}, Case{"_PREF.FONT \"14\"\n", 14}, Case{"_PREF.FONT \"10\"\n", 10},
+                          Case{"_PREF.FONT \"12\"\n", 12}}) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        runIsolated([&c] {
+            StartedShell shell;
+            fs::create_directories(shell.programDirectory());
+            if (c.file) writeFile(shell.programDirectory() + "briv.prf", c.file);
+            else shell.gui.script(GuiAnswer::ok);
+            shellSetFileServices(nullptr);
+            ASSERT_EQ(shell.start(), 0);
+            EXPECT_EQ(value("_PREF.FONT"), std::to_string(c.size));
+            EXPECT_EQ(UIFont::getBaseSize(), c.size);
+            EXPECT_EQ(UIFont::lookup(BVStr("NORMAL"))->getGuiFont().getSize(), c.size);
+            EXPECT_EQ(UIFont::lookup(BVStr("H1"))->getGuiFont().getSize(), 2 * c.size);
+        });
+    }
 }
 
 // Reading the preferences sets the language through its change action

@@ -497,15 +497,20 @@ TEST(ChangeFont, LaysThePagesOutAgainWithTheNewSize)
             if (canvas == std::string("UNITS")) rows = static_cast<GRTable*>(rows->getComp(0));
             return rows->getColumnWidths().empty() ? 0 : rows->getColumnWidths()[0];
         };
-        const int preferences12 = firstColumn("PREFERENCES");
-        const int units12 = firstColumn("UNITS");
-        ASSERT_GT(preferences12, 0);
-        BVVar::lookupGlobal(BVStr("_PREF.FONT"), 1)->setCValue(BVStr("14"));
+        BVVar* size = BVVar::lookupGlobal(BVStr("_PREF.FONT"), 1);
+        size->setCValue(BVStr("10"));
+        ASSERT_EQ(UIFont::getBaseSize(), 10);
+        BVAction::executeByName("ACTION_EDIT_UNITS", "");
+        BVAction::executeByName("ACTION_EDIT_PREFERENCES", "");
+        const int preferences10 = firstColumn("PREFERENCES");
+        const int units10 = firstColumn("UNITS");
+        ASSERT_GT(preferences10, 0);
+        size->setCValue(BVStr("14"));
         EXPECT_EQ(UIFont::getBaseSize(), 14);
-        EXPECT_GT(firstColumn("PREFERENCES"), preferences12 * 12 / 10);
+        EXPECT_GT(firstColumn("PREFERENCES"), preferences10 * 12 / 10);
         EXPECT_TRUE(matchesGolden(*screen(), kShellGolden, "page_preferences_font14"));
         BVAction::executeByName("ACTION_EDIT_UNITS", "");
-        EXPECT_GT(firstColumn("UNITS"), units12 * 12 / 10);
+        EXPECT_GT(firstColumn("UNITS"), units10 * 12 / 10);
     });
 }
 
@@ -623,6 +628,9 @@ TEST(PrintCanvas, FitsUnscaledOrShrinksToTheUsableWidthAndMovesTheCanvasBack)
     runIsolated([] {
         StartedShell shell;
         ASSERT_EQ(shell.start(), 0);
+        // A shrunk print draws each font at its design size times the
+        // percentage; at the base size 10 the screen shows the design size.
+        UIFont::setBaseSize(10);
         TempDir out;
         GRCanvas* canvas = GRCanvas::getOrCreate("PRINTED");
         new GRRectangle(canvas, 100, 200, 400, 300, nullptr);

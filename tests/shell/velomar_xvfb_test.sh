@@ -169,7 +169,7 @@ if start 1; then
     menu $OPTIONS_MENU Down Return
     wait_shot 5 pane "$work/main.ppm" differs || fail "Options -> Edit preferences shows no other page"
     shot pane "$work/preferences.ppm"
-    click_page 150 231  # Ok
+    click_page 150 246  # Ok
     wait_shot 5 pane "$work/main.ppm" same || fail "Ok of the preferences page does not give back the main page"
 
     # The about page (its controls differ from the main page's), and a click
@@ -184,9 +184,9 @@ if start 1; then
     # and 14: the page is laid out again with larger texts.
     menu $OPTIONS_MENU Down Return
     wait_shot 5 pane "$work/preferences.ppm" same || fail "the preferences page is not the same the second time"
-    click_page 328 87
+    click_page 381 90
     wait_shot 5 pane "$work/preferences.ppm" differs || fail "a click on the font field opens no choice list"
-    click_page 326 131
+    click_page 377 143
     shot pane "$work/font14.ppm"
     click_page 150 276  # Ok, lower down with the larger texts
     wait_shot 5 pane "$work/font14.ppm" differs || fail "Ok of the preferences page at font 14 does not go back"
