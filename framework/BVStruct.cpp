@@ -37,8 +37,16 @@ int BVStruct::classId() const { return BV_STRUCT; }
 
 BVVar* BVStruct::copyVar(BVStruct* newParent, const BVStr& identifier)
 {
+    // A copy placed within this structure would be one of its own fields,
+    // and copying the fields would copy the copy again without end.
+    if (holds(placeOf(newParent, identifier))) {
+        fatal("copyVar", "A copy cannot be placed inside the structure it copies: %s",
+              identifier.getCValue());
+        return nullptr;
+    }
     BVStruct* copy = new BVStruct(newParent, ownRole(), identifier, BVStr());
-    for (int i = 0; i < fieldList_.count(); ++i) {
+    const int count = fieldList_.count();
+    for (int i = 0; i < count; ++i) {
         BVVar* field = fieldList_[i];
         field->copyVar(copy, field->getShortName());
     }
@@ -47,6 +55,27 @@ BVVar* BVStruct::copyVar(BVStruct* newParent, const BVStr& identifier)
     copy->setFlags(getFlags());
     copy->setChangeCount(0);
     return copy;
+}
+
+BVStruct* BVStruct::placeOf(BVStruct* parent, const BVStr& identifier)
+{
+    const char* text = identifier.getCValue();
+    BVStruct* place = parent;
+    for (const char* dot; place && (dot = std::strchr(text, '.')) != nullptr; text = dot + 1) {
+        BVStr head;
+        if (dot > text) head.appendUpTo(text, static_cast<int>(dot - text) - 1);
+        BVVar* field = place->lookupField(head, 0);
+        place = field && field->classId() == BV_STRUCT ? static_cast<BVStruct*>(field) : nullptr;
+    }
+    return place;
+}
+
+bool BVStruct::holds(const BVStruct* other) const
+{
+    for (const BVStruct* s = other; s; s = s->getParent()) {
+        if (s == this) return true;
+    }
+    return false;
 }
 
 int BVStruct::sameKind(BVVar* other)

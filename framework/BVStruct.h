@@ -24,7 +24,15 @@ public:
 
     // A new structure under the new parent with copies of every field, in
     // order; it shares this one's prototype, description object and flags.
+    // A copy whose place lies within this structure is refused (FATAL, null):
+    // it would copy itself without end.
     BVVar* copyVar(BVStruct* newParent, const BVStr& identifier) override;
+    // The structure a variable made under the parent with that identifier
+    // goes into: the parent itself, or for a dotted identifier the structure
+    // its leading names lead to from the parent; null when they lead to none.
+    static BVStruct* placeOf(BVStruct* parent, const BVStr& identifier);
+    // True when the other structure is this one or lies within it.
+    bool holds(const BVStruct* other) const;
     // 1 when the other is a structure with fields of the same names and
     // kinds in the same order.
     int sameKind(BVVar* other) override;

@@ -29,9 +29,11 @@ public:
     Kind next(std::string& word)
     {
         while (at_ < text_.size() && isBlank(text_[at_])) ++at_;
+        tokenLine_ = line_;
         if (at_ >= text_.size()) return end;
         if (text_[at_] == '\n') {
             ++at_;
+            ++line_;
             return lineEnd;
         }
         word.clear();
@@ -39,6 +41,7 @@ public:
             ++at_;
             while (at_ < text_.size()) {
                 const char c = text_[at_++];
+                if (c == '\n') ++line_;
                 if (c != '"') {
                     word += c;
                 } else if (at_ < text_.size() && text_[at_] == '"') {
@@ -66,11 +69,16 @@ public:
         }
     }
 
+    // The line, counted from 1, on which the last word or line end began.
+    int line() const { return tokenLine_; }
+
 private:
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
     const std::string& text_;
     std::size_t at_ = 0;
+    int line_ = 1;
+    int tokenLine_ = 1;
 };
 
 // The variable at the dotted path from the global scope, or null. Unlike the
@@ -92,12 +100,15 @@ BVVar* findVariable(const std::string& path)
 }
 
 // "$INSTANCE <prototype> <name>": the prototype copied under the name. A
-// line without both names, whose prototype is no structure, or whose dotted
-// name leads into no structure, makes nothing. A name that names a variable already makes nothing either: the
-// lines that follow set the members of that one (a project read twice).
-// Returns false at the end of the text.
-bool readInstanceLine(InstanceWords& words)
+// line without both names, whose prototype is no structure, whose dotted
+// name leads into no structure, or whose name lies within the prototype (a
+// copy that would hold itself), makes nothing; each is reported with the
+// file and line, and reading goes on. A name that names a variable already
+// makes nothing either: the lines that follow set the members of that one (a
+// project read twice). Returns false at the end of the text.
+bool readInstanceLine(InstanceWords& words, const char* path)
 {
+    const std::string line = std::to_string(words.line());
     std::string prototype, name;
     InstanceWords::Kind kind = words.next(prototype);
     if (kind != InstanceWords::word) return kind != InstanceWords::end;
@@ -107,23 +118,28 @@ bool readInstanceLine(InstanceWords& words)
 
     BVVar* source = findVariable(prototype);
     if (!source || source->classId() != BV_STRUCT) {
-        bvWarning("readInstanceFile", "No structure %s to make the instance %s of", prototype.c_str(),
-                  name.c_str());
+        bvWarning("readInstanceFile", "%s, line %s: no structure %s to make the instance %s of", path,
+                  line.c_str(), prototype.c_str(), name.c_str());
         return more;
     }
     // A dotted name is made at its path: the structure holding it must exist.
-    const std::size_t dot = name.rfind('.');
-    BVVar* parent = dot == std::string::npos ? BVVar::getGlobalScope() : findVariable(name.substr(0, dot));
-    if (!parent || parent->classId() != BV_STRUCT) {
-        bvWarning("readInstanceFile", "No structure to hold the instance %s of %s", name.c_str(),
-                  prototype.c_str());
+    BVStruct* place = BVStruct::placeOf(BVVar::getGlobalScope(), BVStr(name.c_str()));
+    if (!place) {
+        bvWarning("readInstanceFile", "%s, line %s: no structure to hold the instance %s of %s", path,
+                  line.c_str(), name.c_str(), prototype.c_str());
         return more;
     }
-    if (!findVariable(name)) source->copyVar(BVVar::getGlobalScope(), BVStr(name.c_str()));
+    auto* structure = static_cast<BVStruct*>(source);
+    if (structure->holds(place)) {
+        bvWarning("readInstanceFile", "%s, line %s: the instance %s of %s would lie inside %s itself",
+                  path, line.c_str(), name.c_str(), prototype.c_str(), prototype.c_str());
+        return more;
+    }
+    if (!findVariable(name)) structure->copyVar(BVVar::getGlobalScope(), BVStr(name.c_str()));
     return more;
 }
 
-void applyInstanceText(const std::string& text)
+void applyInstanceText(const std::string& text, const char* path)
 {
     InstanceWords words(text);
     std::string word;
@@ -132,7 +148,7 @@ void applyInstanceText(const std::string& text)
         if (kind == InstanceWords::end) return;
         if (kind == InstanceWords::lineEnd) continue;
         if (word == "$INSTANCE") {
-            if (!readInstanceLine(words)) return;
+            if (!readInstanceLine(words, path)) return;
             continue;
         }
         BVVar* variable = findVariable(word[0] == '$' ? "$" + word : word);
@@ -187,8 +203,9 @@ int readInstanceFile(const char* kindName)
         // A copy: change actions fired on the way may read files themselves.
         if (const char* text = kind->readAll()) {
             const std::string content = text;
+            const std::string path = kind->getFullPath().getCValue();
             result = 1;
-            applyInstanceText(content);
+            applyInstanceText(content, path.c_str());
         }
     }
     theMainApp().setModified(0);

@@ -180,6 +180,40 @@ TEST_F(StructTest, ACopyIsAnInstanceOfThePrototype)
     EXPECT_EQ(proto->getPrototype(), proto.get());
 }
 
+// A copy placed in the structure it copies, or anywhere below it, would be
+// one of its own fields and be copied again without end: it is refused
+// whoever asks, with one record, and nothing is added.
+TEST_F(StructTest, ACopyIsNeverPlacedInsideWhatItCopies)
+{
+    GlobalStruct proto("ST_SELF", "A structure");
+    new BVVar(proto.get(), bvTypeDouble, roleSP, "X", "", "1");
+    auto* inner = new BVStruct(proto.get(), roleSP, "INNER", "");
+    new BVVar(inner, bvTypeDouble, roleSP, "Y", "", "2");
+
+    const struct {
+        BVStruct* parent;
+        const char* identifier;
+    } cases[] = {
+        {proto.get(), "COPY"},
+        {inner, "COPY"},
+        {BVVar::getGlobalScope(), "ST_SELF.COPY"},
+        {BVVar::getGlobalScope(), "ST_SELF.INNER.COPY"},
+        {proto.get(), "INNER.COPY"},
+    };
+    for (const auto& c : cases) {
+        RecordCount records;
+        EXPECT_EQ(proto->copyVar(c.parent, c.identifier), nullptr) << c.identifier;
+        EXPECT_EQ(records.fatals(), 1) << c.identifier;
+        EXPECT_EQ(proto->getFieldCount(), 2) << c.identifier;
+        EXPECT_EQ(inner->getFieldCount(), 1) << c.identifier;
+    }
+    // The inner structure may be copied beside itself, into its parent.
+    OwnedStruct beside(BVStruct::cast(inner->copyVar(proto.get(), "BESIDE")));
+    ASSERT_NE(beside.get(), nullptr);
+    EXPECT_EQ(beside->getFieldCount(), 1);
+    EXPECT_EQ(proto->getFieldCount(), 3);
+}
+
 TEST_F(StructTest, KindAssignmentAndFlagsGoFieldByField)
 {
     auto make = [](const char* name, const char* second, BVVarType* secondType) {

@@ -343,6 +343,34 @@ TEST(AppStart, LanguageFileFollowsThePreferredLanguage)
     });
 }
 
+// A line that copies a structure into itself, in the preference file read
+// at every start and in a project opened: refused with a warning naming the
+// file and line, no box, and the next line read.
+TEST(AppStart, ACopyOfAStructureIntoItselfIsRefusedAndTheFileReadOn)
+{
+    runIsolated([] {
+        StartedApp app;
+        std::filesystem::create_directories(app.programDirectory());
+        writeFile(app.programDirectory() + "briv.prf", "$INSTANCE _PREF _PREF.X\n_PREF.FONT \"14\"\n");
+        ASSERT_EQ(app.start(), 0);
+        EXPECT_EQ(value("_PREF.X"), "(none)");
+        EXPECT_EQ(value("_PREF.FONT"), "14");
+        EXPECT_NE(errorLog().find("briv.prf, line 1: the instance _PREF.X of _PREF would lie inside"),
+                  std::string::npos)
+            << errorLog();
+
+        app.gui.script(GuiAnswer::ok, std::string(VELOMAR_TEST_DATA_DIR) + "/into_itself.zel");
+        EXPECT_EQ(BVAction::executeByName("ACTION_OPEN", ""), 1);
+        EXPECT_EQ(value("GLOBVAR.X"), "(none)");
+        EXPECT_EQ(value("GLOBVAR.T_EVAP"), "-5");
+        EXPECT_NE(errorLog().find("into_itself.zel, line 1: the instance GLOBVAR.X of GLOBVAR"),
+                  std::string::npos)
+            << errorLog();
+        EXPECT_EQ(errorLog().find("FATAL"), std::string::npos) << errorLog();
+        EXPECT_EQ(app.gui.modalLog().size(), 1u);  // the open dialog alone
+    });
+}
+
 TEST(AppStart, AnUnwritableLanguageFileIsReportedAndTheStartGoesOn)
 {
     runIsolated([] {
