@@ -1,6 +1,10 @@
 #include "GRGroup.h"
 
 #include "GRBindingHooks.h"
+#include "GRTag.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -28,9 +32,46 @@ GRComp* GRGroup::copyComp(GRGroup* newParent)
     return copyChildrenInto(new GRGroup(newParent, originX_, originY_));
 }
 
+namespace {
+
+// The copy of a tree under way: what each component was copied to, and the
+// tags met, which take the copies of their members once the tree is copied.
+struct TreeCopy {
+    std::unordered_map<const GRComp*, GRComp*> copies;
+    std::vector<GRTag*> tags;
+};
+
+TreeCopy* treeCopy = nullptr;
+
+}  // namespace
+
+void GRGroup::copyChildren(const GRGroup* source, GRGroup* into)
+{
+    TreeCopy whole;
+    const bool outermost = treeCopy == nullptr;
+    if (outermost) treeCopy = &whole;
+    for (int i = 0; i < source->count(); ++i) {
+        GRComp* child = source->getComp(i);
+        if (child->classId() == GR_TAG) {
+            treeCopy->tags.push_back(static_cast<GRTag*>(child));
+        } else if (GRComp* copy = child->copyComp(into)) {
+            treeCopy->copies[child] = copy;
+        }
+    }
+    if (!outermost) return;
+    treeCopy = nullptr;
+    for (GRTag* tag : whole.tags) {
+        const int members = tag->count();
+        for (int m = 0; m < members; ++m) {
+            const auto found = whole.copies.find(tag->getComp(m));
+            if (found != whole.copies.end()) tag->addComp(found->second);
+        }
+    }
+}
+
 GRComp* GRGroup::copyChildrenInto(GRGroup* copy)
 {
-    for (int i = 0; i < count(); ++i) getComp(i)->copyComp(copy);
+    copyChildren(this, copy);
     return copy;
 }
 

@@ -63,6 +63,12 @@ public:
     virtual GRComp* getComp(int index) const;
     virtual GRComp* getFirst() const;
 
+    // Copies of the source's children, in order, made in the target group.
+    // A tag among them is not copied itself: when the whole copy is made,
+    // the copies of its members join it, so that a name given to a piece
+    // of a template names that piece in every copy of the template too.
+    static void copyChildren(const GRGroup* source, GRGroup* into);
+
 protected:
     // Copies of every child, in order, made in the copy of this group (a
     // group of the same class at the same origin); answers the copy.

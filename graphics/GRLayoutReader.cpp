@@ -30,8 +30,6 @@ namespace {
 // hundredths never overflow.
 constexpr double kNumberLimit = 1000000;
 
-const char* const kStructureMethod = "grParseIntoGRGroup";
-
 // A number text rounded to the nearest integer, halves upward; false for a
 // text that is no number or lies outside the limit.
 bool readNumber(const std::string& text, int& value)
@@ -207,7 +205,9 @@ void LayoutReader::report(int line, const std::string& message)
     std::printf("Error reading file %s at line %d\n", path_.c_str(), line);
     std::printf("%s\n", message.c_str());
     std::fflush(stdout);
-    bvWarning("Error", "Terminating now");
+    std::string text = message;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    bvWarning("Error", "%s, line %s: %s", path_.c_str(), utilIntToText(line), text.c_str());
 }
 
 void LayoutReader::reportHere(const char* format, const char* a1, const char* a2, const char* a3)
@@ -424,8 +424,8 @@ GRComp* LayoutReader::beginLayout()
 GRComp* LayoutReader::beginNamed()
 {
     std::string name;
-    if (openNamed_) bvFatal(kStructureMethod, "NAMEGEGIN called at second level, max one");
-    if (!word(name)) bvFatal(kStructureMethod, "NAMEGEGIN called without a name, HEIABORT");
+    if (openNamed_) reportHere("NAMEGEGIN called at second level, max one");
+    if (!word(name)) reportHere("NAMEGEGIN called without a name, HEIABORT");
     openNamed_ = new GRNamed(name.c_str());
     if (name.empty()) nameless_.emplace_back(openNamed_);
     push(openNamed_);
@@ -434,7 +434,7 @@ GRComp* LayoutReader::beginNamed()
 
 GRComp* LayoutReader::endNamed()
 {
-    if (!openNamed_) bvFatal(kStructureMethod, "END_NAME called at second level, max one, HEIABORT");
+    if (!openNamed_) reportHere("END_NAME called at second level, max one, HEIABORT");
     if (pop()) openNamed_ = nullptr;
     return nullptr;
 }
@@ -449,7 +449,7 @@ GRComp* LayoutReader::useNamed()
 {
     std::string name;
     if (!word(name)) {
-        bvFatal(kStructureMethod, "USE_NAMED called without a name");
+        reportHere("USE_NAMED called without a name");
         return nullptr;
     }
     int x = 0;
@@ -459,7 +459,7 @@ GRComp* LayoutReader::useNamed()
         return nullptr;
     }
     if (last_.kind != TEXT || !number(y)) {
-        bvFatal(kStructureMethod, "USE_NAMED called without y coordinate, name=%s", name.c_str());
+        reportHere("USE_NAMED called without y coordinate, name=%s", name.c_str());
         return nullptr;
     }
     int width = 0;
@@ -469,7 +469,7 @@ GRComp* LayoutReader::useNamed()
     }
     GRNamed* named = GRNamed::lookup(name.c_str(), 0);
     if (!named) {
-        bvFatal(kStructureMethod, "Error: Unknown name %s in flg-file", name.c_str());
+        reportHere("Error: Unknown name %s in flg-file", name.c_str());
         return nullptr;
     }
     // A template placed within itself would copy its own copy without end.

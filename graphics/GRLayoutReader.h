@@ -27,8 +27,11 @@
 // points of shapes, labels and texts, not to the places of groups.
 //
 // Faults of a file are reported on standard output ("Error reading file
-// <path> at line <n>", lines counted from 0, then the message) with a
-// warning record, and reading goes on with the next line. A command whose
+// <path> at line <n>", lines counted from 0, then the message) and with a
+// warning record naming the file, the line and the fault (never a FATAL
+// one), and reading goes on with the next line: also a template begun
+// inside another, a use of a template that does not exist, and an end
+// without its begin. A command whose
 // line ends before its arguments, or with a number that is no number or lies
 // beyond a million units, makes nothing ("Missing or bad argument"); a line
 // or polygon keeps the points read before. An end keyword without its begin

@@ -178,7 +178,7 @@ GRModel* GRModel::createModel(GRGroup* parent, GRGroup* source, BVStruct* record
             std::fflush(stdout);
         }
     }
-    for (int i = 0; i < source->count(); ++i) source->getComp(i)->copyComp(model);
+    copyChildren(source, model);
     return model;
 }
 

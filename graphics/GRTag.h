@@ -31,7 +31,9 @@ public:
 
     int classId() const override;
     const char* getName() const override;
-    // Not possible: reported (FATAL "not implemented for this class"), null.
+    // A tag is not copied on its own: a copy of the group that holds it
+    // adds the copies of its members to it (GRGroup::copyChildren). Asked
+    // directly: reported (FATAL "not implemented for this class"), null.
     GRComp* copyComp(GRGroup* newParent) override;
     GRComp* setState(int state) override;
     GRComp* setFashion(int fashion) override;

@@ -294,8 +294,8 @@ TEST_F(LayoutReaderTest, ErrorsFilePrintsEveryReportAndGoesOn)
         expected.replace(at, 5, kLayoutData);
     }
     EXPECT_EQ(files_->out, expected);
-    EXPECT_EQ(BVErrZel::fatalCount() - fatals, 8);
-    EXPECT_EQ(BVErrZel::warningCount() - warnings, 19);
+    EXPECT_EQ(BVErrZel::fatalCount() - fatals, 0);
+    EXPECT_EQ(BVErrZel::warningCount() - warnings, 27);
 
     // An unknown property falls back to "NORMAL".
     EXPECT_EQ(className(root.getComp(0)), "GRRectangle");
@@ -412,6 +412,46 @@ TEST_F(LayoutReaderTest, ATemplateIsNeverPlacedWithinItself)
     EXPECT_EQ(self->count(), 2);
     ASSERT_EQ(root.count(), 1);
     EXPECT_EQ(absBoxOf(root.getComp(0)), "0 0 4 4");  // placed at (5, 5), then normalised
+}
+
+// A template that names one of its pieces: every copy (placed by the file,
+// by code, as a component picture) is made without a report, and the copy
+// of the piece joins the tag of its name, so the name switches every copy.
+TEST_F(LayoutReaderTest, ANamedPieceOfATemplateIsTaggedInEveryCopy)
+{
+    const int fatals = BVErrZel::fatalCount();
+    const int warnings = BVErrZel::warningCount();
+    GRGroup root(nullptr, 0, 0);
+    files_->read(&root, "named_piece");
+    GRNamed* templ = GRNamed::lookup("T", 0);
+    ASSERT_NE(templ, nullptr);
+    GRTag* tag = GRTag::lookup("piece");
+    ASSERT_NE(tag, nullptr);
+    ASSERT_EQ(tag->count(), 1);
+
+    readSnippet(&root, "use_named T 20 0\nuse_named T 40 0 20\n");
+    GRComp* byCode = GRNamed::copyInto(&root, "T");
+    GRModel* picture = GRModel::createModel(&root, templ, nullptr, 0);
+    EXPECT_EQ(BVErrZel::fatalCount(), fatals);
+    EXPECT_EQ(BVErrZel::warningCount(), warnings);
+    ASSERT_EQ(root.count(), 4);
+    ASSERT_EQ(tag->count(), 5);
+    for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        GRComp* piece = tag->getComp(i);
+        EXPECT_EQ(className(piece), "GRRectangle");
+        EXPECT_EQ(piece->getParent(), root.getComp(i - 1));
+        // The copies hold the rectangle alone: no tag of their own.
+        EXPECT_EQ(static_cast<GRGroup*>(root.getComp(i - 1))->count(), 1);
+    }
+    EXPECT_EQ(absBoxOf(root.getComp(1)), "20 0 40 20");  // scaled to the width of 20, normalised
+    GRTag::setModeByName("piece", 1);
+    EXPECT_NE(tag->getComp(3)->getMode(), 0);
+    EXPECT_EQ(byCode, root.getComp(2));
+
+    // A copy that goes takes its piece out of the tag.
+    delete picture;
+    EXPECT_EQ(tag->count(), 4);
 }
 
 TEST_F(LayoutReaderTest, UseLingShowsAKnownTextOrTheCharacters)

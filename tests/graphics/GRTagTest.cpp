@@ -143,21 +143,30 @@ TEST_F(TagTest, DrawsNothingItselfAndFeedbackDrawsEveryMember)
     EXPECT_EQ(callsFrom(dc), "rect 0 0 10 10; rect 20 0 4 4");
 }
 
-TEST_F(TagTest, CannotBeCopiedAndADuplicateNameIsReported)
+// A tag is not copied on its own; a copy of its group, nested groups
+// included, adds the copies of its members to it, without a report.
+TEST_F(TagTest, CopiesOfItsGroupJoinItAloneItIsNotCopiedAndADuplicateNameIsReported)
 {
     const int fatals = BVErrZel::fatalCount();
     GRGroup root(nullptr, 0, 0);
     auto* a = new GRRectangle(&root, 0, 0, 10, 10, nullptr);
-    GRTag* tag = GRTag::add("T_COPY", a);
+    auto* inner = new GRGroup(&root, 5, 5);
+    auto* b = new GRRectangle(inner, 0, 0, 2, 2, nullptr);
+    new GRRectangle(&root, 30, 30, 40, 40, nullptr);  // in no tag
+    GRTag* tag = GRTag::add("T_COPY", a, b);
     EXPECT_EQ(tag->copyComp(&root), nullptr);
-    // A copy of the group holds the rectangle and no tag.
+    EXPECT_EQ(BVErrZel::fatalCount(), fatals + 1);
+    // A copy of the group holds the shapes and the inner group, no tag.
     GRGroup copyParent(nullptr, 0, 0);
     auto* copy = static_cast<GRGroup*>(root.copyComp(&copyParent));
-    EXPECT_EQ(copy->count(), 1);
-    EXPECT_EQ(BVErrZel::fatalCount(), fatals + 2);
+    ASSERT_EQ(copy->count(), 3);
+    EXPECT_EQ(BVErrZel::fatalCount(), fatals + 1);
+    ASSERT_EQ(tag->count(), 4);
+    EXPECT_EQ(tag->getComp(2), copy->getComp(0));
+    EXPECT_EQ(tag->getComp(3), static_cast<GRGroup*>(copy->getComp(1))->getComp(0));
 
     GRTag second("T_COPY", new GRRectangle(nullptr, 0, 0, 1, 1, nullptr));
-    EXPECT_EQ(BVErrZel::fatalCount(), fatals + 3);
+    EXPECT_EQ(BVErrZel::fatalCount(), fatals + 2);
     EXPECT_EQ(GRTag::lookup("T_COPY"), tag);  // the first stays found
     const std::string log = readErrorLog(tempDir());
     EXPECT_NE(log.find("FATAL error (class=GRTag, object=T_COPY) method=copyComp\n"
