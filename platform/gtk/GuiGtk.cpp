@@ -8,6 +8,7 @@
 #include "GuiKeys.h"
 #include "GuiModal.h"
 #include "GuiTimer.h"
+#include "GuiWait.h"
 
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
@@ -756,38 +757,19 @@ bool sendToPrinter(GtkPrinter* printer, GtkPrintSettings* settings, GtkPageSetup
         g_object_unref(job);
         return false;
     }
-    struct Result {
-        GMainLoop* loop;
-        bool done = false;
-        bool ok = false;
-        bool timedOut = false;
-    } result{g_main_loop_new(nullptr, FALSE)};
-    gtk_print_job_send(
-        job,
-        [](GtkPrintJob*, gpointer data, const GError* err) {
-            auto* res = static_cast<Result*>(data);
-            res->done = true;
-            res->ok = err == nullptr;
-            g_main_loop_quit(res->loop);
-        },
-        &result, nullptr);
     // Bounded: a print system that never answers does not hang the program.
-    const guint limit = g_timeout_add_seconds(
-        120,
-        [](gpointer data) {
-            auto* res = static_cast<Result*>(data);
-            res->timedOut = true;
-            g_main_loop_quit(res->loop);
-            return G_SOURCE_REMOVE;
+    // The job keeps its token past a wait that gave up, so a late answer
+    // lands in the token alone.
+    const GuiWaitResult result = guiWaitBounded(
+        [job](void* token) {
+            gtk_print_job_send(
+                job,
+                [](GtkPrintJob*, gpointer data, const GError* err) { guiWaitComplete(data, err == nullptr); },
+                token, guiWaitRelease);
         },
-        &result);
-    if (!result.done)
-        g_main_loop_run(result.loop);
-    if (!result.timedOut)
-        g_source_remove(limit);
-    g_main_loop_unref(result.loop);
+        120 * 1000);
     g_object_unref(job);
-    return result.done && result.ok;
+    return result == GuiWaitResult::done;
 }
 
 GuiModalAnswer runPrintDialog(const GuiModalRequest& r, GtkWindow* owner)
