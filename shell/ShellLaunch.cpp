@@ -18,17 +18,31 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <vector>
 
 namespace {
 
+// Opens what the text names. Nothing named starts nothing and says nothing
+// (the controls of such a program are disabled); a program or document that
+// is named but cannot be opened is said in a notice naming it.
+// What the text names in the current language; "" for a missing text.
+std::string namedBy(const char* textName)
+{
+    const BVMLing* text = BVMLing::lookup(textName);
+    return text && text->getText() ? text->getText() : "";
+}
+
 int launch(const char* textName)
 {
-    // A missing text starts nothing, and says nothing.
-    if (!BVMLing::lookup(textName)) return 0;
-    rsrcShellOpen(rsrcProgramPath(textName).c_str());
+    const std::string named = namedBy(textName);
+    if (named.empty()) return 0;
+    const std::string path = rsrcProgramPath(textName);
+    std::string reason = "it is no file of the data directory";
+    if (path.empty() || !rsrcShellOpen(path.c_str(), &reason))
+        rsrcNotice("Could not open %s: %s", path.empty() ? named.c_str() : path.c_str(), reason.c_str());
     return 0;
 }
 
@@ -88,8 +102,7 @@ std::string exportPath(const char* name)
 
 std::string rsrcProgramPath(const char* textName)
 {
-    const BVMLing* text = BVMLing::lookup(textName);
-    const std::string name = text && text->getText() ? text->getText() : "";
+    const std::string name = namedBy(textName);
     // An absolute path or an address ("https:", "file:") is taken as it is.
     if (name.empty() || name[0] == '/' || isAddress(name)) return name;
     // A bare file name is one of the shipped documents; a relative name
@@ -102,7 +115,24 @@ std::string rsrcProgramPath(const char* textName)
     return std::string(BVFil::shippedDirectory().getCValue()) + name;
 }
 
-int rsrcShellOpen(const char* path) { return guiShellOpen(path); }
+int rsrcShellOpen(const char* path, std::string* reason) { return guiShellOpen(path, reason); }
+
+bool rsrcNamesProgram(const char* actionName)
+{
+    static const struct {
+        const char* action;
+        const char* text;
+    } launchers[] = {
+        {"ACTION_KNAPP1", "PROGRAM_KNAPP1"}, {"ACTION_KNAPP2", "PROGRAM_KNAPP2"},
+        {"ACTION_KNAPP3", "PROGRAM_KNAPP3"}, {"ACTION_MANUAL", "PROGRAM_MANUAL"},
+        {"ACTION_TABLES", "PROGRAM_TABLES"},
+    };
+    for (const auto& launcher : launchers) {
+        if (actionName && std::strcmp(actionName, launcher.action) == 0)
+            return !namedBy(launcher.text).empty();
+    }
+    return true;
+}
 
 int rsrcLaunchKnapp1(const char* /*argument*/) { return launch("PROGRAM_KNAPP1"); }
 int rsrcLaunchKnapp2(const char* /*argument*/) { return launch("PROGRAM_KNAPP2"); }

@@ -2,6 +2,7 @@
 
 #include "MainApp.h"
 #include "ShellApplication.h"
+#include "ShellResources.h"
 
 #include "BVAction.h"
 #include "BVErrZel.h"
@@ -226,6 +227,8 @@ void rsrcUpdatePageControls(const char* disabledActions)
             disabled = words[i] == action->getName();
         if (!disabled && isReportAction(action))
             disabled = !shellApplication()->isComponentSelected();
+        // A tool or help entry with nothing named to open would do nothing.
+        if (!disabled) disabled = !rsrcNamesProgram(action->getName());
         setControlState(control, !disabled);
     }
 }

@@ -98,8 +98,9 @@ int rsrcDispatchCommand(int id);
 // something to report.
 void rsrcUpdateReportControls();
 // Disables the controls of the actions named in the blank-separated list,
-// and the report and print controls when there is nothing to report;
-// enables every other control.
+// the report and print controls when there is nothing to report, and the
+// tools and help entries whose program or document the installation does
+// not name (rsrcNamesProgram); enables every other control.
 void rsrcUpdatePageControls(const char* disabledActions);
 // Shows the text in the toolbar's message field.
 void rsrcShowMessage(const char* text);

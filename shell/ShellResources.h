@@ -39,10 +39,16 @@ std::string rsrcProgramPath(const char* textName);
 // Opens the program or document: started with its own path as the only
 // argument, or opened in its default application; never through a shell.
 // A null or empty path, or one that names nothing, starts nothing. 1 when
-// something was started.
-int rsrcShellOpen(const char* path);
+// something was started; otherwise reason, when given, says why.
+int rsrcShellOpen(const char* path, std::string* reason = nullptr);
+// False for a launcher action (ACTION_KNAPP1 .. 3, ACTION_MANUAL,
+// ACTION_TABLES) whose text is missing or empty in the current language:
+// the installation names nothing for it. True for every other action.
+bool rsrcNamesProgram(const char* actionName);
 // The launchers of "PROGRAM_KNAPP1" .. "PROGRAM_KNAPP3", "PROGRAM_TABLES" and
-// "PROGRAM_MANUAL"; a missing text starts nothing. The argument is not used.
+// "PROGRAM_MANUAL"; a missing text starts nothing and says nothing, a named
+// program or document that cannot be opened is said in a notice naming it.
+// The argument is not used.
 int rsrcLaunchKnapp1(const char* argument);
 int rsrcLaunchKnapp2(const char* argument);
 int rsrcLaunchKnapp3(const char* argument);

@@ -77,11 +77,15 @@ GuiLauncher* guiSetLauncher(GuiLauncher* launcher)
     return previous;
 }
 
-int guiShellOpen(const char* path)
+int guiShellOpen(const char* path, std::string* reason)
 {
+    const auto fail = [reason](const char* why) {
+        if (reason) *reason = why;
+        return 0;
+    };
     if (!path || !*path) {
         bvWarning(kMethod, "Nothing to open: no program or document named");
-        return 0;
+        return fail("nothing is named");
     }
     std::string message;
     bool ok = false;
@@ -89,7 +93,7 @@ int guiShellOpen(const char* path)
         ok = guiLauncher().openUri(path, &message);
     } else if (!g_file_test(path, G_FILE_TEST_EXISTS)) {
         bvWarning(kMethod, "Cannot open %s: no such file", path);
-        return 0;
+        return fail("no such file");
     } else if (g_file_test(path, G_FILE_TEST_IS_EXECUTABLE) &&
                !g_file_test(path, G_FILE_TEST_IS_DIR)) {
         ok = guiLauncher().spawn({path}, &message);
@@ -102,7 +106,7 @@ int guiShellOpen(const char* path)
     }
     if (!ok) {
         bvWarning(kMethod, "Could not open %s: %s", path, message.c_str());
-        return 0;
+        return fail(message.c_str());
     }
     return 1;
 }

@@ -27,5 +27,6 @@ GuiLauncher& guiLauncher();
 // Installs a launcher (null: the real one again); returns the previous one.
 GuiLauncher* guiSetLauncher(GuiLauncher* launcher);
 
-// Returns 1 when something was started, 0 otherwise.
-int guiShellOpen(const char* path);
+// Returns 1 when something was started, 0 otherwise; then, when reason is
+// given, it says why ("no such file", or the launcher's message).
+int guiShellOpen(const char* path, std::string* reason = nullptr);

@@ -184,6 +184,16 @@ TEST(AppStart, MenusAndToolbar)
         EXPECT_EQ(menus, (Lines{"File: New() Open...() Save() Save as...() Print() Quit()",
                                 "Options: Preferences...() Units...() Refresh()",
                                 "Help: About() Manual(manual) Tables(tables)"}));
+
+        // The shipped data names no program for the three tools: they are
+        // grey, as Back, Print and Results are on the task page; Export,
+        // Manual and Tables are not.
+        std::string grey;
+        for (MenuControl* control : MenuControl::all())
+            if (!shellMainWindow()->isSensitive(control->getCommandId()))
+                grey += std::string(grey.empty() ? "" : " ") + control->getAction()->getName();
+        EXPECT_EQ(grey, "ACTION_BACK ACTION_PRINT_QUORVEL ACTION_REPORT ACTION_KNAPP1 ACTION_KNAPP2 "
+                        "ACTION_KNAPP3 ACTION_PRINT_QUORVEL");
     });
 }
 

@@ -7,6 +7,7 @@
 #include "ShellMenus.h"
 
 #include "BVLogicalPage.h"
+#include "BVMLing.h"
 
 #include <algorithm>
 #include <set>
@@ -39,6 +40,10 @@ std::string sorted(const std::string& words)
 }
 
 std::string yesNo(bool b) { return b ? "yes" : "no"; }
+
+// The shell's own set-up names no program for the three tools: their
+// buttons are disabled on every page.
+const std::string kUnnamedTools = "ACTION_KNAPP1 ACTION_KNAPP2 ACTION_KNAPP3 ";
 
 } // namespace
 
@@ -86,7 +91,7 @@ TEST(Pages, TheShellsOwnPagesAndTheMainPageShownAtStart)
         EXPECT_EQ(pixel(screen(), 300, 1), "0,0,0");
         EXPECT_EQ(pixel(screen(), 300, 300), "255,255,255");
         EXPECT_TRUE(pane()->hScrollVisible());
-        EXPECT_EQ(disabledControls(), "ACTION_PRINT_QUORVEL ACTION_REPORT");
+        EXPECT_EQ(disabledControls(), kUnnamedTools + "ACTION_PRINT_QUORVEL ACTION_REPORT");
 
         GRCanvas::lookup("HELP")->addComp(new GRRectangle(nullptr, 0, 0, 5, 5, nullptr));
         testing::internal::CaptureStdout();
@@ -143,7 +148,7 @@ TEST(Pages, ActivationRunsItsStepsInOrder)
                            "T_ENTER_B(eb) current=PAGE_A bufferA=yes bufferB=no drawn=no back=yes",
                            "ACTION_TOUCHSIM() current=PAGE_COMPONENT bufferA=no bufferB=yes drawn=yes back=yes",
                        }));
-        EXPECT_EQ(disabledControls(), "ACTION_BACK ACTION_PRINT_QUORVEL ACTION_REPORT");
+        EXPECT_EQ(disabledControls(), sorted(kUnnamedTools + "ACTION_BACK ACTION_PRINT_QUORVEL ACTION_REPORT"));
 
         // The current page again: all of it once more, its own leave first.
         log.clear();
@@ -160,7 +165,7 @@ TEST(Pages, ActivationRunsItsStepsInOrder)
         BVLogicalPage::goBack();
         EXPECT_EQ(currentPageName(), "PAGE_A");
         EXPECT_EQ(log, Lines({"T_LEAVE_B(lb) current=PAGE_COMPONENT bufferA=no bufferB=yes drawn=yes back=no"}));
-        EXPECT_EQ(disabledControls(), "ACTION_PRINT_QUORVEL ACTION_REPORT");
+        EXPECT_EQ(disabledControls(), kUnnamedTools + "ACTION_PRINT_QUORVEL ACTION_REPORT");
     });
 }
 
@@ -201,6 +206,9 @@ TEST(Pages, ControlsDisabledPerPage)
     runIsolated([] {
         StartedShell shell;
         ASSERT_EQ(shell.start(), 0);
+        // An installation that names its tools.
+        for (const char* tool : {"PROGRAM_KNAPP1", "PROGRAM_KNAPP2", "PROGRAM_KNAPP3"})
+            BVMLing::getOrCreate(tool, "/opt/plant/tool");
         const std::string side =
             "ACTION_NEW ACTION_OPEN ACTION_SAVE ACTION_BACK ACTION_PRINT_QUORVEL ACTION_REPORT "
             "ACTION_KNAPP1 ACTION_KNAPP2 ACTION_KNAPP3 ACTION_KNAPP4";
@@ -237,6 +245,18 @@ TEST(Pages, ControlsDisabledPerPage)
             page->activate(0, 0);
             EXPECT_EQ(disabledControls(), sorted(c.disabled));
         }
+
+        // A tool or help entry whose text names nothing, in the language in
+        // use, is disabled on every page; named again, enabled again.
+        shell.application.componentSelected = true;
+        BVMLing::lookup("PROGRAM_KNAPP2")->setText("");
+        BVMLing::lookup("PROGRAM_MANUAL")->setText("");
+        GRPage::lookup("PAGE_SERIES")->activate(0, 0);
+        EXPECT_EQ(disabledControls(), "ACTION_KNAPP2 ACTION_MANUAL");
+        BVMLing::lookup("PROGRAM_KNAPP2")->setText("tool.html");
+        BVMLing::lookup("PROGRAM_MANUAL")->setText("manual.html");
+        GRPage::lookup("PAGE_SERIES")->activate(0, 0);
+        EXPECT_EQ(disabledControls(), "");
     });
 }
 

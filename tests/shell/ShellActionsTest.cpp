@@ -168,6 +168,46 @@ TEST(Launchers, HelpOpensTheShippedManualAndTables)
     });
 }
 
+// A program or document that is named but cannot be opened is said in one
+// notice naming it, with the reason; nothing named says nothing.
+TEST(Launchers, WhatCannotBeOpenedIsSaidInANoticeNamingIt)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        const std::string data = BVFil::shippedDirectory().getCValue();
+        struct Case {
+            const char* action;
+            const char* text;
+            const char* named;  // null: the shipped text
+            bool launcherFails;
+            std::string notice;
+        };
+        const Case cases[] = {
+            {"ACTION_MANUAL", "PROGRAM_MANUAL", "no-such-manual.html", false,
+             "Could not open " + data + "no-such-manual.html: no such file"},
+            {"ACTION_TABLES", "PROGRAM_TABLES", nullptr, true,
+             "Could not open " + data + "refrigerant-tables.html: refused by the test"},
+            {"ACTION_KNAPP1", "PROGRAM_KNAPP1", "../tool", false,
+             "Could not open ../tool: it is no file of the data directory"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.action);
+            shell.gui.clearModalLog();
+            if (c.named) BVMLing::getOrCreate(c.text, "")->setText(c.named);
+            shell.gui.failLaunches(c.launcherFails);
+            shell.gui.script(GuiAnswer::ok);
+            EXPECT_EQ(BVAction::executeByName(c.action, ""), 0);
+            EXPECT_EQ(dialogLines(shell.gui), Lines{"message [Notice] \"" + c.notice + "\" OK+Cancel -> OK"});
+        }
+        shell.gui.failLaunches(false);
+        shell.gui.clearModalLog();
+        BVMLing::lookup("PROGRAM_KNAPP1")->setText("");
+        EXPECT_EQ(BVAction::executeByName("ACTION_KNAPP1", ""), 0);
+        EXPECT_TRUE(dialogLines(shell.gui).empty());
+    });
+}
+
 // Where a program text leads: absolute paths and addresses as they are, a
 // bare name into the data directory, nowhere for a name that would climb
 // out of it or into a directory of it.
