@@ -15,6 +15,7 @@
 #include "mbwr_fit.h"
 #include "mh1_fit.h"
 #include "mh1_fluids.h"
+#include "offgrid.h"
 #include "prsv1_fit.h"
 #include "prsv1_fluids.h"
 #include "report.h"
@@ -28,6 +29,7 @@ void usage()
         "       propfit --refdata DIR --fit-all [--write SOURCE]\n"
         "       propfit --refdata DIR --check RECORD\n"
         "       propfit --refdata DIR --report FILE\n"
+        "       propfit --refdata DIR --offgrid [REFRIGERANT]\n"
         "       propfit --list\n"
         "       propfit --model prsv1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "       propfit --model mbwr --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
@@ -37,6 +39,8 @@ void usage()
         "  --write    then rewrites the record source (hxlib/src/marhou0/marhou0_records.cpp)\n"
         "  --check    prints the deviation report of the built-in record\n"
         "  --report   writes the accuracy report of every built-in fitted record (Markdown)\n"
+        "  --offgrid  prints the deviations of the offered refrigerants between the tables' grid points\n"
+        "             (all, or the one named), each selected as a calculation selects it\n"
         "  --list     lists the records the tool knows how to fit\n"
         "  --model    prsv1, mbwr or mh1: the commands act on the PRSV1 records\n"
         "             (hxlib/src/prsv1/prsv1_records.cpp), the MBWR adapter's (hxlib/src/mbwr/mbwr_records.cpp)\n"
@@ -133,6 +137,9 @@ int writeReport(const std::string& refdir, const std::string& out)
     appendix += mh1Summary(mh1) + "\n";
     for (const std::string& n : mh1Notes) appendix += n + "\n";
     for (const DeviationReport& r : mh1) appendix += recordSection(r);
+    std::string offgrid;
+    offgridCheck(refdir, "", &offgrid);
+    appendix += "\n" + offgrid;
     if (!writeAccuracyReport(out, reports, notes, error, appendix)) {
         std::fprintf(stderr, "propfit: %s\n", error.c_str());
         return 1;
@@ -147,7 +154,7 @@ int main(int argc, char** argv)
 {
     std::setlocale(LC_NUMERIC, "C");
     std::string refdir, record, out, report, model = "mh0";
-    bool fit = false, fitAll = false, check = false, list = false;
+    bool fit = false, fitAll = false, check = false, list = false, offgrid = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -167,6 +174,9 @@ int main(int argc, char** argv)
             report = argv[++i];
         } else if (a == "--model" && hasValue) {
             model = argv[++i];
+        } else if (a == "--offgrid") {
+            offgrid = true;
+            if (hasValue && argv[i + 1][0] != '-') record = argv[++i];
         } else if (a == "--list") {
             list = true;
         } else {
@@ -186,12 +196,13 @@ int main(int argc, char** argv)
         for (const Mh1FitConfig& f : mh1FitConfigs()) std::printf("%s (MH1, tables %s, %s)\n", f.record, f.table, f.lowTable);
         return 0;
     }
-    const int modes = int(fit) + int(fitAll) + int(check) + int(!report.empty());
+    const int modes = int(fit) + int(fitAll) + int(check) + int(!report.empty()) + int(offgrid);
     if (refdir.empty() || modes != 1 || (!out.empty() && !(fit || fitAll))) {
         usage();
         return 2;
     }
     if (!report.empty()) return writeReport(refdir, report);
+    if (offgrid) return offgridCheck(refdir, record, nullptr) > 0 ? 1 : 0;
     if (model == "prsv1") return prsv1Command(refdir, record, fitAll, fit || fitAll, out);
     if (model == "mbwr") return mbwrCommand(refdir, record, fitAll, fit || fitAll, out);
     if (model == "mh1") return mh1Command(refdir, record, fitAll, fit || fitAll, out);
