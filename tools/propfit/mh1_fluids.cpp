@@ -16,7 +16,9 @@ const std::vector<Mh1FitConfig>& mh1FitConfigs()
          "R410A is an R32/R125 blend (69.8/30.2 mol%), tabulated by a pseudo-pure fluid model: the bubble line "
          "feeds the bubble pressure and the saturated liquid, the dew line the dew pressure and the vapour. "
          "Below -70 degC, where the pseudo-pure equation ends, the saturation states come from the full "
-         "mixture model of the blend."},
+         "mixture model of the blend. The vapour viscosity keeps its given form (a polynomial) over -60 to "
+         "65 degC with four coefficients, so that it is not extrapolated below 6 K under the critical point: "
+         "over the given range (-60 to 50 degC, three coefficients) it lay 8.6 % from the tables at 57.5 degC."},
         {"R508B", "R508B_mix", "R508B_mix", "R508B_mix", "R508B_mix",
          "the mole-fraction average of the surface tensions of R23 and R116 (an estimate: for blends of this "
          "kind it runs 8 to 20 % high, more near the critical point)",

@@ -278,50 +278,82 @@ void setVolumeClamps(PRSV1ConstRecord& rec)
     rec.vgasmin = EosVTP_PRSV1(rec.tsatmax, PdewT_PRSV1(rec.tsatmax), 2);
 }
 
-// ---- kappa1 and the interaction parameters --------------------------------------
+// ---- the alpha function and the interaction parameters -----------------------------
 
-// The parameters of the nonlinear fit: each component's kappa1 and, for a
-// blend that fits them, the three interaction parameters.
+bool fitIdealGas(PRSV1ConstRecord& rec, const Data& d, std::string& error);
+void setVolumeClamps(PRSV1ConstRecord& rec);
+
+// The parameters of the nonlinear fit: each component's kappa1 and acentric
+// factor (through kappa0 the alpha function above Tr 0.7; the saturation
+// pressures are fits of their own, so the equation serves only volumes and
+// caloric properties) and, for a blend that fits them, the three
+// interaction parameters.
 struct NonlinearSet {
     bool kij;
-    int count() const { return kij ? 6 : 3; }
+    double omega0[3];   // the acentric factors the fit starts from
+    int count() const { return kij ? 9 : 6; }
     void put(PRSV1ConstRecord& r, const std::vector<double>& p) const
     {
         for (int i = 0; i < 3; ++i) r.ckappa1[i] = p[static_cast<size_t>(i)];
+        for (int i = 0; i < 3; ++i) r.comega[i] = p[static_cast<size_t>(3 + i)];
+        derive(r);
         if (!kij) return;
         const int pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
         for (int k = 0; k < 3; ++k) {
-            r.kij[pairs[k][0]][pairs[k][1]] = p[static_cast<size_t>(3 + k)];
-            r.kij[pairs[k][1]][pairs[k][0]] = p[static_cast<size_t>(3 + k)];
+            r.kij[pairs[k][0]][pairs[k][1]] = p[static_cast<size_t>(6 + k)];
+            r.kij[pairs[k][1]][pairs[k][0]] = p[static_cast<size_t>(6 + k)];
         }
     }
     std::vector<double> get(const PRSV1ConstRecord& r) const
     {
-        std::vector<double> p = {r.ckappa1[0], r.ckappa1[1], r.ckappa1[2]};
+        std::vector<double> p = {r.ckappa1[0], r.ckappa1[1], r.ckappa1[2], r.comega[0], r.comega[1], r.comega[2]};
         if (kij) p.insert(p.end(), {r.kij[0][1], r.kij[0][2], r.kij[1][2]});
         return p;
     }
 };
 
+// Weight of the superheated enthalpy rises against the saturation rows.
+constexpr double kRiseWeight = 0.2;
+
 // Relative residuals of the enthalpy of vaporisation and the saturated-vapour
-// density up to 10 K below the critical temperature, and a small pull of each
-// parameter towards 0 (a parameter that acts only on a minor component is
-// otherwise barely determined).
+// density up to 15 K below the critical temperature; of the superheated
+// enthalpy rise at one pressure from the least superheated row of each
+// saturation temperature (the ideal gas fitted anew for the trial record);
+// and a small pull of each parameter towards its start (a parameter that
+// acts only on a minor component is otherwise barely determined).
 std::vector<double> nonlinearResiduals(const PRSV1ConstRecord& rec, const Data& d, const NonlinearSet& set)
 {
-    PRSV1UseRecord(&rec);
+    PRSV1ConstRecord trial = rec;
+    setVolumeClamps(trial);
+    std::string error;
+    fitIdealGas(trial, d, error);
+    PRSV1UseRecord(&trial);
     std::vector<double> res;
     for (const SatRow& s : d.sat) {
         const double T = s.t + kT0;
-        if (T < rec.tsatmin - 1e-9 || T > rec.tcrit - 10.0) continue;
+        if (T < rec.tsatmin - 1e-9 || T > rec.tcrit - 15.0) continue;
         hxlibStatus = 0;
         const double dh = DHlqgsT_PRSV1(T);
         const double rhov = 1.0 / VsatgasT_PRSV1(T);
         res.push_back(dh / (s.hv - s.hl) - 1.0);
         res.push_back(rhov / s.rhov - 1.0);
     }
+    for (size_t i = 0; i < d.sup.size(); ++i) {
+        const SupRow& first = d.sup[i];
+        if (first.tsat + kT0 > rec.tcrit - 15.0 || (i > 0 && d.sup[i - 1].tsat == first.tsat)) continue;
+        const double h0 = HgasTP_PRSV1(first.t + kT0, first.p);
+        for (size_t j = i + 1; j < d.sup.size() && d.sup[j].tsat == first.tsat; ++j) {
+            if (d.sup[j].t - first.tsat > 100.0 || d.sup[j].p != first.p) continue;
+            const double rise = HgasTP_PRSV1(d.sup[j].t + kT0, first.p) - h0;
+            res.push_back(kRiseWeight * (rise / (d.sup[j].h - first.h) - 1.0));
+        }
+    }
     const std::vector<double> p = set.get(rec);
-    for (size_t k = 0; k < p.size(); ++k) res.push_back((k < 3 ? 0.05 : 0.3) * p[k]);
+    for (size_t k = 0; k < p.size(); ++k) {
+        if (k < 3) res.push_back(0.05 * p[k]);
+        else if (k < 6) res.push_back(0.5 * (p[k] - set.omega0[k - 3]));
+        else res.push_back(0.3 * p[k]);
+    }
     return res;
 }
 
@@ -343,7 +375,7 @@ bool fitNonlinear(PRSV1ConstRecord& rec, const Data& d, const NonlinearSet& set,
         // Jacobian by forward differences.
         std::vector<std::vector<double>> J(r.size(), std::vector<double>(n));
         for (size_t k = 0; k < n; ++k) {
-            const double h = k < 3 ? 1e-4 : 1e-5;
+            const double h = k < 6 ? 1e-4 : 1e-5;
             std::vector<double> q = p;
             q[k] += h;
             PRSV1ConstRecord trial = rec;
@@ -701,9 +733,12 @@ bool fitRecord(const std::string& refdir, const Prsv1FitConfig& cfg, const Data&
     hxlibInputCheck = 0;
     clearFitted(rec, cfg);
     bool ok = true;
-    for (int i = 0; i < kPRSV1Components && ok; ++i)
+    for (int i = 0; i < kPRSV1Components && ok; ++i) {
         if (cfg.comp[i].table != nullptr)
             ok = acentricFromTable(refdir, cfg.comp[i].table, rec.ctc[i], rec.cpc[i], rec.comega[i], error);
+        else
+            rec.comega[i] = cfg.comp[i].omega;
+    }
     if (ok) {
         derive(rec);
         PRSV1UseRecord(&rec);
@@ -712,7 +747,7 @@ bool fitRecord(const std::string& refdir, const Prsv1FitConfig& cfg, const Data&
     if (ok) fitLiquidDensity(rec, d, error, ok);
     if (ok) {
         setVolumeClamps(rec);
-        ok = fitNonlinear(rec, d, NonlinearSet{cfg.fitKij}, error);
+        ok = fitNonlinear(rec, d, NonlinearSet{cfg.fitKij, {rec.comega[0], rec.comega[1], rec.comega[2]}}, error);
     }
     if (ok) {
         setLimits(rec);

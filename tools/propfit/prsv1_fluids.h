@@ -10,6 +10,8 @@ struct Prsv1Component {
     const char* table;       // reference table stem whose vapour pressure gives the acentric
                              // factor at 0.7 Tc (null: the acentric factor is given)
     const char* source;      // where the critical data, molar mass and acentric factor come from
+    double omega;            // the given acentric factor (when `table` is null): where the fit of
+                             // the alpha function starts
 };
 
 struct Prsv1FitConfig {

@@ -17,14 +17,16 @@ namespace {
 // fitted). R410A is an R32/R125 blend (69.8/30.2 mol%), tabulated by a pseudo-pure fluid model: the
 // bubble line feeds the bubble pressure and the saturated liquid, the dew line the dew pressure and
 // the vapour. Below -70 degC, where the pseudo-pure equation ends, the saturation states come from
-// the full mixture model of the blend. Fitted: the bubble and dew pressures, the saturated liquid's
-// density and enthalpy, the equation of state together with the enthalpy constant href (the given
-// ideal-gas heat capacity kept) to the saturated vapour and the superheated gas; href and sref put
-// the tables' reference state (the bubble liquid at 0 degC: 200 kJ/kg, 1 kJ/(kg K)); the transport
-// fits in their forms and ranges; the surface tension to the blend's own surface tension
-// correlation, fitted to measurements on the blend (Okada et al., Int. J. Thermophys. 20 (1999)).
-// The limits follow from the model, where the saturation solves reach them (2 K inside tsatmin and
-// tsatmax).
+// the full mixture model of the blend. The vapour viscosity keeps its given form (a polynomial)
+// over -60 to 65 degC with four coefficients, so that it is not extrapolated below 6 K under the
+// critical point: over the given range (-60 to 50 degC, three coefficients) it lay 8.6 % from the
+// tables at 57.5 degC. Fitted: the bubble and dew pressures, the saturated liquid's density and
+// enthalpy, the equation of state together with the enthalpy constant href (the given ideal-gas
+// heat capacity kept) to the saturated vapour and the superheated gas; href and sref put the
+// tables' reference state (the bubble liquid at 0 degC: 200 kJ/kg, 1 kJ/(kg K)); the transport fits
+// in their forms and ranges; the surface tension to the blend's own surface tension correlation,
+// fitted to measurements on the blend (Okada et al., Int. J. Thermophys. 20 (1999)). The limits
+// follow from the model, where the saturation solves reach them (2 K inside tsatmin and tsatmax).
 constexpr MH1ConstRecord rec_R410A()
 {
     MH1ConstRecord r{};
@@ -109,8 +111,8 @@ constexpr MH1ConstRecord rec_R410A()
         5.841343252259468e-07, 8.53207418735518e-09}};
     r.dvliq = MH1SatFit{0, -50, 60, 4, {-1.8015807476114223, -0.01239874573310901,
         -1.793270054218835e-05, -2.0185196202951687e-07}};
-    r.dvgas = MH1SatFit{1, -60, 50, 3, {12.061185379667549, 0.06796962359503826,
-        0.000273223344180038}};
+    r.dvgas = MH1SatFit{1, -60, 65, 4, {11.848544236096116, 0.054298375044959275,
+        0.0005719861813189901, 9.28570229519341e-06}};
     r.stliq = MH1SatFit{0, -50, 60, 4, {8.784656690190905, -0.15465862181143866,
         0.0002673954123022443, 1.9548854728367605e-06}};
     r.supplied = true;
