@@ -174,7 +174,17 @@ double rowWeight(double t)
     return t >= -50.0 && t <= 50.0 ? 3.0 : 1.0;
 }
 
-bool fitTransport(MHSatFit& fit, int form, const Data& d, double SatRow::*column, double (*fn)(double),
+// The transport fits: rows of the duty range, -50 degC to 15 K below the
+// critical temperature (tc, degC), weigh three times the others, rows within
+// 10 K of it (the vapour conductivity's critical rise, which the polynomial
+// cannot follow) a tenth.
+double transportWeight(double t, double tc)
+{
+    if (t > tc - 10.0) return 0.1;
+    return t >= -50.0 && t <= tc - 15.0 ? 3.0 : 1.0;
+}
+
+bool fitTransport(MHSatFit& fit, int form, const Data& d, double tc, double SatRow::*column, double (*fn)(double),
                   bool logForm, const char* what, std::string& error)
 {
     std::vector<double> xs, ref, w;
@@ -182,7 +192,7 @@ bool fitTransport(MHSatFit& fit, int form, const Data& d, double SatRow::*column
         if (!std::isfinite(r.*column)) continue;
         xs.push_back(r.t);
         ref.push_back(r.*column);
-        w.push_back(rowWeight(r.t));
+        w.push_back(transportWeight(r.t, tc));
     }
     fit.form = form;
     fit.n = kTerms;
@@ -204,10 +214,10 @@ bool fitRecord(const MbwrFluid& fl, const Data& d, MBWRConstRecord& rec, std::st
     if (!fitLinear(rec.rholiq, Ts, rho, w, [](double T) { return 1.0 / VsatliqT_MBWR(T); }, false,
                    "the liquid density", error))
         return false;
-    if (!fitTransport(rec.tcliq, 0, d, &SatRow::tcl, TCsatliqT_MBWR, false, "the liquid conductivity", error) ||
-        !fitTransport(rec.tcgas, 1, d, &SatRow::tcv, TCsatgasT_MBWR, true, "the vapour conductivity", error) ||
-        !fitTransport(rec.dvliq, 1, d, &SatRow::dvl, DVsatliqT_MBWR, true, "the liquid viscosity", error) ||
-        !fitTransport(rec.dvgas, 1, d, &SatRow::dvv, DVsatgasT_MBWR, true, "the vapour viscosity", error))
+    if (!fitTransport(rec.tcliq, 0, d, rec.tcrit - kT0, &SatRow::tcl, TCsatliqT_MBWR, false, "the liquid conductivity", error) ||
+        !fitTransport(rec.tcgas, 1, d, rec.tcrit - kT0, &SatRow::tcv, TCsatgasT_MBWR, true, "the vapour conductivity", error) ||
+        !fitTransport(rec.dvliq, 1, d, rec.tcrit - kT0, &SatRow::dvl, DVsatliqT_MBWR, true, "the liquid viscosity", error) ||
+        !fitTransport(rec.dvgas, 1, d, rec.tcrit - kT0, &SatRow::dvv, DVsatgasT_MBWR, true, "the vapour viscosity", error))
         return false;
     // Surface tension c0 (1 - T/tcrit)^(11/9) in mN/m: c0 is the mean ratio of
     // the tabulated values to the form with c0 = 1, in logarithms.
