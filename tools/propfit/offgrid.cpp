@@ -36,6 +36,37 @@ constexpr double kTargetLatent = 1.0;
 constexpr double kTargetRise = 1.5;
 constexpr double kTargetTransport = 5.0;
 
+// Why the rows that miss a target miss it (the figures are those of the table).
+const char* const kWhy =
+    "Where a row misses a target:\n\n"
+    "- R404A, R407C (PRSV1): the Peng-Robinson equation serves only their volumes and caloric\n"
+    "  properties (the saturation pressures and the liquid density are fits of their own). Fitted to\n"
+    "  the tables: kappa1 and the acentric factor of each component (the alpha function), R407C's\n"
+    "  interaction parameters, the ideal gas. The cubic's saturated-vapour volume stays about 2 % too\n"
+    "  large over the whole range whatever the alpha function, and its residual heat capacity of the\n"
+    "  gas near the dew line 10 to 20 % too small: the enthalpy rise from 2 K of superheat misses by\n"
+    "  up to 14 % (R404A) and 16 % (R407C) within 10 K of the dew point at the highest pressures; from\n"
+    "  about 25 K of superheat on it is within 3 %. The latent heat reaches 1.4 % (R404A, 2.1 % at\n"
+    "  55 degC) and 1.3 % (R407C), from 1.8 % and 2.5 % before the alpha function was fitted.\n"
+    "- R290, R600, R600A, R1270 (MBWR adapter over the mixture package's Soave-Redlich-Kwong\n"
+    "  equation): the saturation pressure, latent heat, vapour density and gas enthalpy come from that\n"
+    "  equation with the package's own component data (critical point, acentric factor, ideal-gas\n"
+    "  polynomial), which the model's description gives; the one-parameter Soave alpha function\n"
+    "  cannot follow the vapour pressure within 0.3 % from -50 degC to 15 K below the critical point\n"
+    "  (it reaches 1.2 to 2.2 %), nor the latent heat near the critical point (3.7 to 6.6 % at 15 K\n"
+    "  below it), and its residual heat capacity of the gas near the dew line is too small as the\n"
+    "  PRSV1 blends'. Only the saturated-liquid density and the transport fits are ours: within\n"
+    "  0.1 % and 2 %.\n"
+    "- R717 (the Martin-Hou record R717_MH): the ammonia form's second virial coefficient cannot\n"
+    "  follow ammonia's (see the record's note above); the enthalpy rise misses by up to 4.4 % within\n"
+    "  10 K of the dew point at the highest pressures of the duty range, and its vapour conductivity\n"
+    "  fit ends at 100 degC (12 % at 112.5 degC, extrapolated).\n"
+    "- R410A (MH1): the enthalpy rise from 2 K of superheat misses by up to 3.6 % at -50 degC and\n"
+    "  1 bar; elsewhere within 1.5 %.\n"
+    "- R22, R502, R744 are outside this refit: R22's given transport fits (liquid viscosity 28 %,\n"
+    "  vapour conductivity above 50 degC), R502's single saturation pressure for a blend with glide,\n"
+    "  R744's own model.\n";
+
 double lagrange(const std::vector<double>& x, const std::vector<double>& y, double at)
 {
     double sum = 0;
@@ -381,14 +412,15 @@ int offgridCheck(const std::string& refdir, const std::string& only, std::string
         " enthalpy difference | liquid viscosity | vapour viscosity | liquid conductivity | vapour conductivity |\n"
         "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
     std::string details;
+    const bool print = markdown == nullptr;
     for (const RowResult& r : results) {
-        std::printf("%s (tables %s)", r.refrigerant.c_str(), r.table.c_str());
+        if (print) std::printf("%s (tables %s)", r.refrigerant.c_str(), r.table.c_str());
         if (!r.status.empty()) {
-            std::printf(": %s\n", r.status.c_str());
+            if (print) std::printf(": %s\n", r.status.c_str());
             md += "| " + r.refrigerant + " | " + r.table + " | " + r.status + " |  |  |  |  |  |  |  |  |  |  |\n";
             continue;
         }
-        std::printf(", %.1f..%.1f degC\n", r.tlo, r.thi);
+        if (print) std::printf(", %.1f..%.1f degC\n", r.tlo, r.thi);
         md += "| " + r.refrigerant + " | " + r.table + " | " + fmt("%.0f..%.1f", r.tlo, r.thi);
         bool rowMissed = false;
         for (const char* name : summaryProps) {
@@ -403,17 +435,17 @@ int offgridCheck(const std::string& refdir, const std::string& only, std::string
         details += "\n## " + r.refrigerant + "\n\n| property | max % | at | mean % | ref. % | target % | failed calls |\n"
                    "| --- | --- | --- | --- | --- | --- | --- |\n";
         for (const Stat& s : r.stats) {
-            std::printf("  %-34s max %7.3f %% at %-26s mean %6.3f %%  ref %.3f %%  target %.1f%s%s\n",
+            if (print) std::printf("  %-34s max %7.3f %% at %-26s mean %6.3f %%  ref %.3f %%  target %.1f%s%s\n",
                         s.property.c_str(), s.signedMax, s.at.c_str(), s.mean(), s.refSpread, s.target,
                         s.missed() ? "  MISSED" : "", s.failed ? fmt("  (%g failed calls)", s.failed).c_str() : "");
-            if (s.uncertain) std::printf("  %-34s %d of %d points left out (reference uncertain)\n", "", s.uncertain, s.n + s.uncertain);
+            if (print && s.uncertain) std::printf("  %-34s %d of %d points left out (reference uncertain)\n", "", s.uncertain, s.n + s.uncertain);
             details += "| " + s.property + " | " + fmt("%.3f", s.signedMax) + (s.missed() ? " **missed**" : "") +
                        " | " + s.at + " | " + fmt("%.3f", s.mean()) + " | " + fmt("%.3f", s.refSpread) + " | " +
                        fmt("%g", s.target) + " | " + fmt("%g", s.n) + " | " + (s.uncertain ? fmt("%g", s.uncertain) : std::string()) +
                        " | " + (s.failed ? fmt("%g", s.failed) : std::string()) + " |\n";
         }
     }
-    if (markdown != nullptr) *markdown = md + details;
+    if (markdown != nullptr) *markdown = md + "\n" + kWhy + details;
     return missed;
 }
 
