@@ -11,11 +11,14 @@ namespace {
 // below (down to -100 degC): the pressure and liquid-density fits and kappa1 use both. The
 // interaction parameters are the given ones. The liquid conductivity fit is the given one.
 // HFC-125: critical point and molar mass of the reference tables (Lemmon, Jacobsen, J. Phys. Chem.
-// Ref. Data 34 (2005) 69); acentric factor from the tables' vapour pressure at 0.7 Tc.
+// Ref. Data 34 (2005) 69); acentric factor fitted with the alpha function, from the tables' vapour
+// pressure at 0.7 Tc on.
 // HFC-143a: Lemmon, Jacobsen, J. Phys. Chem. Ref. Data 29 (2000) 521: Tc 345.857 K, pc 3761 kPa,
-// rhoc 5.12845 mol/dm3, M 84.041, acentric factor 0.2615.
+// rhoc 5.12845 mol/dm3, M 84.041, acentric factor 0.2615 (where the fit of the alpha function
+// starts).
 // HFC-134a: critical point and molar mass of the reference tables (Tillner-Roth, Baehr, J. Phys.
-// Chem. Ref. Data 23 (1994) 657); acentric factor from the tables' vapour pressure at 0.7 Tc.
+// Chem. Ref. Data 23 (1994) 657); acentric factor fitted with the alpha function, from the tables'
+// vapour pressure at 0.7 Tc on.
 // Dipole moments: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the
 // ECS model): R32 1.978, R125 1.563, R134a 2.058, R143a 2.340 D.
 // Derived fields (ca, bmix, ckappa0, r1, r2) from the standard Peng-Robinson and Stryjek-Vera
@@ -151,11 +154,14 @@ constexpr PRSV1ConstRecord rec_R404A()
 // the tabulated range, -70 to 77 degC, with five coefficients: the given fit (-20 to 80 degC, four
 // coefficients) lay up to 9 % from the tables inside its range and 69 % below it at -62.5 degC.
 // HFC-32: Tillner-Roth, Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273: Tc 351.255 K, pc 5782
-// kPa, rhoc 8.1500846 mol/dm3, M 52.024, acentric factor 0.2769.
+// kPa, rhoc 8.1500846 mol/dm3, M 52.024, acentric factor 0.2769 (where the fit of the alpha
+// function starts).
 // HFC-125: critical point and molar mass of the reference tables (Lemmon, Jacobsen, J. Phys. Chem.
-// Ref. Data 34 (2005) 69); acentric factor from the tables' vapour pressure at 0.7 Tc.
+// Ref. Data 34 (2005) 69); acentric factor fitted with the alpha function, from the tables' vapour
+// pressure at 0.7 Tc on.
 // HFC-134a: critical point and molar mass of the reference tables (Tillner-Roth, Baehr, J. Phys.
-// Chem. Ref. Data 23 (1994) 657); acentric factor from the tables' vapour pressure at 0.7 Tc.
+// Chem. Ref. Data 23 (1994) 657); acentric factor fitted with the alpha function, from the tables'
+// vapour pressure at 0.7 Tc on.
 // Dipole moments: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the
 // ECS model): R32 1.978, R125 1.563, R134a 2.058, R143a 2.340 D.
 // Derived fields (ca, bmix, ckappa0, r1, r2) from the standard Peng-Robinson and Stryjek-Vera
