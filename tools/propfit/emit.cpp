@@ -107,6 +107,7 @@ void emitFields(std::ostringstream& o, const MH0ConstRecord& r)
         }
     }
     o << "    r.supplied = " << (r.supplied ? "true" : "false") << ";\n";
+    if (r.noTransportData) o << "    r.noTransportData = true;\n";
 }
 
 // A comment paragraph, wrapped at about 100 columns.

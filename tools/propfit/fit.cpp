@@ -34,6 +34,7 @@ bool englishForm(const MH0ConstRecord& r)
 struct Column {
     std::function<void(double)> set;   // sets the coefficient (others at 0)
     int baseline = -1;
+    double step = 1.0;                 // trial value: about the coefficient's size
 };
 
 struct AffineGroup {
@@ -59,6 +60,7 @@ bool fitAffine(AffineGroup& g, const std::vector<double>& target, const std::vec
     const size_t n = g.cols.size();
     std::vector<std::vector<double>> unit(n);
     std::vector<double> step(n, 1.0);
+    for (size_t j = 0; j < n; ++j) step[j] = g.cols[j].step;
     for (size_t j = 0; j < n; ++j) {
         for (;;) {
             g.zero();
@@ -256,7 +258,7 @@ bool fitLiquidDensity(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& 
 
 // The equation of state's coefficient group: every coefficient the record's
 // form fits, the model output left to the caller.
-AffineGroup eosGroup(MH0ConstRecord& rec)
+AffineGroup eosGroup(MH0ConstRecord& rec, bool sixthTerm, int eosTerms)
 {
     AffineGroup g;
     g.name = "equation of state";
@@ -285,11 +287,35 @@ AffineGroup eosGroup(MH0ConstRecord& rec)
         };
     } else {
         for (int i = 1; i <= 4; ++i) {
+            if (i > eosTerms) {
+                rec.eosA[i] = rec.eosB[i] = rec.eosC[i] = 0.0;
+                continue;
+            }
             plain.push_back(&rec.eosA[i]);
             plain.push_back(&rec.eosB[i]);
             plain.push_back(&rec.eosC[i]);
         }
+        const bool sixth = sixthTerm && rec.eosAlpha > 0.0;
+        // A6 and B6: over the few states dense enough for the term to
+        // count, C6 exp(-k T/Tc) is too close to a straight line in T to
+        // be told from them.
+        if (sixth)
+            for (double* c : {&rec.eosA[5], &rec.eosB[5]}) plain.push_back(c);
         g = slotGroup("equation of state", plain, nullptr);
+        if (rec.eosWE == 0.0 && rec.eosWT3 != 0.0 && eosTerms == 4) {
+            // F = 1/T^3 alone: C2 and C4 act through it, a billionth of
+            // their size; trial values of Tc^3 keep their columns exact.
+            const double scale = rec.tcEos * rec.tcEos * rec.tcEos;
+            g.cols[2].step = scale;
+            g.cols[8].step = scale;
+        }
+        if (sixth) {
+            // The sixth term's factor exp(-alpha v') is about exp(-17) at the
+            // critical volume: its coefficients are as large as that is small
+            // (a unit trial value would vanish in the pressure's rounding).
+            const double scale = std::exp(rec.eosAlpha * 16.01845 * rec.vcrit);
+            for (size_t j = g.cols.size() - 2; j < g.cols.size(); ++j) g.cols[j].step = scale;
+        }
     }
     return g;
 }
@@ -323,7 +349,7 @@ double densityWeight(double t, double rho, double p)
 bool fitEquationOfState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
 {
     const std::vector<GasPoint> pts = gasPoints(cfg, d);
-    AffineGroup g = eosGroup(rec);
+    AffineGroup g = eosGroup(rec, cfg.sixthTerm, cfg.eosTerms);
     g.eval = [pts] {
         std::vector<double> y;
         for (const GasPoint& q : pts) y.push_back(Pgas_MH0(q.t, 1.0 / q.rho));
@@ -547,7 +573,7 @@ bool fitGas(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::
         riseB.push_back({d.sup.at(q.base, "T_C"), 1.0 / d.sup.at(q.base, "rho_kg_m3")});
         riseRef.push_back(1000.0 * (d.sup.at(q.row, "h_kJ_kg") - d.sup.at(q.base, "h_kJ_kg")));
     }
-    AffineGroup g = eosGroup(rec);
+    AffineGroup g = eosGroup(rec, cfg.sixthTerm, cfg.eosTerms);
     std::vector<double*> slots;
     const int nterms = cfg.cv0Terms;
     // terms beyond those fitted stay zero, whatever the record held before
@@ -624,11 +650,13 @@ bool fitTransport(const char* name, const Series& s, std::vector<double*> slots,
 }
 
 // After the gas fit: the reference state, and the SI molar records' own cv0.
-bool fitReferenceState(const FitData& d, MH0ConstRecord& rec, std::string& err)
+bool fitReferenceState(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, std::string& err)
 {
-    // Reference state: saturated liquid at 0 degC has hoff and soff.
-    pinConstant(enthalpyConstant(rec), [] { return Hliq_MH0(0.0); }, rec.hoff * 1000.0);
-    pinConstant(entropyConstant(rec), [] { return Sliq_MH0(0.0); }, rec.soff * 1000.0);
+    // Reference state: saturated liquid at 0 degC (or the fluid's reference
+    // temperature) has hoff and soff.
+    const double tref = cfg.referenceT;
+    pinConstant(enthalpyConstant(rec), [tref] { return Hliq_MH0(tref); }, rec.hoff * 1000.0);
+    pinConstant(entropyConstant(rec), [tref] { return Sliq_MH0(tref); }, rec.soff * 1000.0);
     if (rec.number == 23 || rec.number == 152) {
         // These records give the gas correlations cv0 through a cubic in t
         // of their own: fit it to the cv0 of the enthalpy just fitted, the
@@ -693,6 +721,75 @@ void defaultRange(const FitData& d, const char* col, double& lo, double& hi)
     if (std::fabs(hi - lo) < 1e-9) dataRange(d, col, lo, hi);
 }
 
+// Method 5 of the older liquid viscosity, 0.001/(d0 exp(d1/T^2) (vm + d2))
+// with vm the molar liquid volume: ln(0.001/eta) - ln(vm + d2) is affine in
+// ln d0 and d1 at a given d2, so d2 is searched (golden section) for the
+// least squares of ln eta, and d0, d1 follow from the affine fit at each.
+bool fitLiquidViscosityMethod5(const Series& s, MH0ConstRecord& rec, std::string& err)
+{
+    if (s.t.size() < 3) {
+        err = "older liquid viscosity: too few reference points";
+        return false;
+    }
+    std::vector<double> vm, invT2, y;
+    double vmin = 1e300;
+    for (size_t i = 0; i < s.t.size(); ++i) {
+        const double T = s.t[i] + kT0;
+        vm.push_back(Molw_MH0() * Vliq_MH0(s.t[i]));
+        invT2.push_back(1.0 / (T * T));
+        y.push_back(std::log(0.001 / s.value[i]));
+        vmin = std::min(vmin, vm.back());
+    }
+    // the least squares of ln eta at d2, with ln d0 and d1 solved there
+    auto solve = [&](double d2, double* lnd0, double* d1) {
+        std::vector<std::vector<double>> A;
+        std::vector<double> b, w(vm.size(), 1.0), th;
+        for (size_t i = 0; i < vm.size(); ++i) {
+            A.push_back({1.0, invT2[i]});
+            b.push_back(y[i] - std::log(vm[i] + d2));
+        }
+        if (!solveLeastSquares(A, b, w, th)) return 1e300;
+        double ss = 0.0;
+        for (size_t i = 0; i < vm.size(); ++i) {
+            const double r = th[0] + th[1] * invT2[i] - b[i];
+            ss += r * r;
+        }
+        if (lnd0 != nullptr) *lnd0 = th[0];
+        if (d1 != nullptr) *d1 = th[1];
+        return ss;
+    };
+    // d2 in (-vmin, 20 vmin): the denominator stays positive
+    double a = -0.999 * vmin, b = 20.0 * vmin;
+    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+    double x1 = b - g * (b - a), x2 = a + g * (b - a);
+    double f1 = solve(x1, nullptr, nullptr), f2 = solve(x2, nullptr, nullptr);
+    for (int it = 0; it < 200 && b - a > 1e-12 * vmin; ++it) {
+        if (f1 < f2) {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - g * (b - a);
+            f1 = solve(x1, nullptr, nullptr);
+        } else {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + g * (b - a);
+            f2 = solve(x2, nullptr, nullptr);
+        }
+    }
+    const double d2 = 0.5 * (a + b);
+    double lnd0 = 0.0, d1 = 0.0;
+    if (!(solve(d2, &lnd0, &d1) < 1e300)) {
+        err = "older liquid viscosity: method 5 fit is singular";
+        return false;
+    }
+    rec.dvliqC[0] = std::exp(lnd0);
+    rec.dvliqC[1] = d1;
+    rec.dvliqC[2] = d2;
+    return true;
+}
+
 bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& err)
 {
     defaultRange(d, "visc_liq_Pa_s", rec.dvliqTmin, rec.dvliqTmax);
@@ -728,6 +825,9 @@ bool fitOlderCorrelations(const FitData& d, MH0ConstRecord& rec, std::string& er
         break;
     case 4: case 6: case 7: case 8: case 9:
         if (!fitTransport("older liquid viscosity", high, ds, DVliq_MH00, true, err)) return false;
+        break;
+    case 5:
+        if (!fitLiquidViscosityMethod5(high, rec, err)) return false;
         break;
     default:
         err = "older liquid viscosity: method " + std::to_string(rec.dvliqForm) + " is not supported by the tool";
@@ -883,13 +983,26 @@ bool fitDiluteGas(const FitData& d, MH0ConstRecord& rec, std::string& err)
         const std::vector<GasRow> rows = lowDensityGas(d, rec.dvdil);
         std::vector<double> target;
         std::vector<GasRow> used;
+        // R152a's gas viscosity is its dilute value plus the Krauss-Stephan
+        // excess of the density alone: fit the dilute value to the rest
+        const bool r152a = rec.number == 152;
+        if (r152a) {
+            for (double& c : rec.dvdil.c) c = 0.0;
+            rec.dvdil.c[0] = 1.0;
+        }
         for (const GasRow& g : rows)
             if (std::isfinite(g.eta)) {
                 used.push_back(g);
-                target.push_back(g.eta);
+                target.push_back(r152a ? g.eta - (DVgasR152aKraussStephanTP_MH0(g.t, g.p) -
+                                                  DVgasDiluteT_MH0(g.t + kT0))
+                                       : g.eta);
             }
         if (!fitDilute("dilute-gas viscosity", rec.dvdil, target,
-                       [used](size_t i) { return DVgasBruleStarling_MH0(used[i].t, used[i].p); }, err))
+                       [used, r152a](size_t i) {
+                           return r152a ? DVgasDiluteT_MH0(used[i].t + kT0)
+                                        : DVgasBruleStarling_MH0(used[i].t, used[i].p);
+                       },
+                       err))
             return false;
     }
     if (rec.tcdil.n > 0) {
@@ -901,7 +1014,9 @@ bool fitDiluteGas(const FitData& d, MH0ConstRecord& rec, std::string& err)
         for (const GasRow& g : rows) {
             if (!std::isfinite(g.lambda)) continue;
             // the excess of the density alone, whatever the dilute value
-            const double excess = TCgasStielThodos_MH0(g.t, g.p) - TCgasDiluteT_MH0(g.t + kT0);
+            const double dense = rec.number == 152 ? TCgasR152aKraussStephanTP_MH0(g.t, g.p)
+                                                   : TCgasStielThodos_MH0(g.t, g.p);
+            const double excess = dense - TCgasDiluteT_MH0(g.t + kT0);
             ts.push_back(g.t + kT0);
             target.push_back(g.lambda - excess);
         }
@@ -1026,7 +1141,16 @@ bool loadFitData(const std::string& refdir, const FluidConfig& cfg, double tmin,
     if (cfg.transportTable != nullptr &&
         !mergeTransport(refdir + "/transport_estimates/" + cfg.transportTable + ".csv", data.sat, error))
         return false;
-    if (!readRefTable(refdir + "/superheated_dense/" + cfg.table + ".csv", data.sup, error)) return false;
+    // A fluid whose critical point lies below -40 degC has no superheated
+    // tables: its gas rests on the saturated vapour alone.
+    const std::string sup = refdir + "/superheated_dense/" + cfg.table + ".csv";
+    if (fileExists(sup)) {
+        if (!readRefTable(sup, data.sup, error)) return false;
+    } else {
+        data.sup = RefTable{};
+        data.sup.columns = {"Tsat_C", "superheat_K", "T_C", "p_bar", "rho_kg_m3", "h_kJ_kg", "s_kJ_kgK",
+                            "cp_kJ_kgK", "visc_Pa_s", "cond_W_mK", "phase"};
+    }
     for (const char* c : {"T_C", "p_liq_bar", "p_vap_bar", "rho_liq_kg_m3", "rho_vap_kg_m3", "h_vap_kJ_kg"}) {
         if (data.sat.col(c) < 0) {
             error = std::string("saturation table lacks column ") + c;
@@ -1090,7 +1214,7 @@ bool fitRecord(const FluidConfig& cfg, const FitData& d, MH0ConstRecord& rec, st
     MH0UseRecord(&rec);
     bool ok = fitVapourPressure(cfg, d, rec, error) && fitLiquidDensity(cfg, d, rec, error) &&
               fitEquationOfState(cfg, d, rec, error) && fitGas(cfg, d, rec, error) &&
-              fitReferenceState(d, rec, error);
+              fitReferenceState(cfg, d, rec, error);
     // Without transport data the record keeps its transport shape as entered.
     if (ok && cfg.transport)
         ok = fitSaturatedFits(cfg, d, rec, error) && fitOlderCorrelations(d, rec, error);

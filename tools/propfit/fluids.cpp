@@ -39,6 +39,73 @@ constexpr const char* kR717Note =
     "superheat). The fit kept is the one that is closest where discharge lines work; its largest deviations lie "
     "within 10 K of the critical temperature.";
 
+constexpr const char* kDipoleCrc = "CRC Handbook of Chemistry and Physics, gas-phase dipole moments";
+constexpr const char* kDipoleSymmetric = "none: a symmetric molecule";
+constexpr const char* kSigmaMix =
+    "the surface tensions of the reference tables (the mole-fraction average of the components' "
+    "correlations of Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105)";
+
+constexpr const char* kR13Note =
+    "The tables' equation of state puts the critical point at 303.05 K, 1.17 K above the nominal 301.88 K; "
+    "the record follows the tables.";
+constexpr const char* kR14Note =
+    "R14's critical point lies at -45.75 degC: the tables hold the saturation states from -100 to -47.75 degC "
+    "and no superheated gas, so the equation and its ideal gas are fitted to the 11 saturated vapour states "
+    "alone, with as few coefficients as those carry (the second and third virial terms A2, B2, C2, A3, B3, C3 "
+    "and two ideal-gas terms; the sixth term and the higher terms stay zero), and the gas above the "
+    "saturation range is their extrapolation. The saturated liquid at 0 degC does not exist: "
+    "the record's hoff and soff (199.42 kJ/kg, 1.50661 kJ/(kg K)) belong to the saturated liquid at -100 degC. "
+    "The tables keep their library's own reference state (saturated liquid at the normal boiling point, "
+    "-128.05 degC: 209.9411 kJ/kg, 0.4372498 kJ/(kg K)); compare through differences.";
+constexpr const char* kR32Note =
+    "The transport properties take the routes the record's forms give them: the liquid viscosity is the older "
+    "correlation of method 9, the liquid and vapour conductivities the older correlations, the vapour viscosity "
+    "the Brule-Starling correlation at the saturation pressure, the dilute-gas conductivity Chung's estimate; "
+    "the older correlations span the tabulated range (the tables hold no vapour conductivity below -35 degC, "
+    "where their conductivity model fails in the dilute vapour).";
+constexpr const char* kNoTransportNote =
+    "The tables hold no viscosity or conductivity of this fluid (their library has no transport model of it). "
+    "The record's liquid viscosity and conductivity answer \"Not available\" (status 1); its saturated vapour's "
+    "take the dense-gas correlations at the saturation pressure, with Chung's dilute-gas estimates, as the gas "
+    "correlations do: predictions from the critical point, the acentric factor and the dipole moment, not "
+    "checked against data here.";
+constexpr const char* kR114Note =
+    "The tables start at 0 degC, the lower limit of their library's R114 equation (the triple point is "
+    "-92.5 degC), and their critical point (420.61 K) lies 1.78 K above the nominal one; the record follows "
+    "them. The tables hold no viscosity or conductivity of R114 (their library has no transport model of it). "
+    "The record's liquid viscosity and conductivity answer \"Not available\" (status 1); its saturated vapour's "
+    "take the dense-gas correlations at the saturation pressure, with Chung's dilute-gas estimates, as the gas "
+    "correlations do: predictions from the critical point, the acentric factor and the dipole moment, not "
+    "checked against data here.";
+constexpr const char* kR141bNote =
+    "The SI specific form: its vapour pressure is ln(p/pc) = (a1 x + a2 x^1.5 + a3 x^2.5 + a4 x^5)/(T/Tc) with "
+    "x = 1 - T/Tc (the exponents given, a1 to a4 fitted). The tables hold the vapour viscosity and "
+    "conductivity only from 91 degC up (their conductivity model fails in the dilute vapour below): the "
+    "vapour fits span 95 to 200 degC, and below the library's extrapolation option applies.";
+constexpr const char* kR152aNote =
+    "The SI molar form; its saturated-liquid density is the form's own fixed correlation (nothing is fitted "
+    "there), its vapour conductivity and the gas correlations those after Krauss and Stephan over the dilute "
+    "values fitted here.";
+constexpr const char* kR500Note =
+    "R500 is an R12/R152a blend (60.6/39.4 mol%); the tables come from a full mixture model. The pure-fluid "
+    "form has one saturation pressure: it is fitted to the geometric mean of the bubble and dew pressures "
+    "(0.2 K apart at most), the liquid to the bubble line and the vapour to the dew line. Its transport "
+    "properties rest on estimates: the saturated liquid and vapour viscosity and conductivity of its "
+    "components combined by mixing rules (not checked against a blend model; for blends of this kind they "
+    "lie within about 10 % for the vapour and 25 % for the liquid viscosity).";
+constexpr const char* kR718Note =
+    "Water. The equation's sixth term stays zero (at the record's alpha): fitted, it gains nothing measurable "
+    "(as in R11 and R13, where it changes no figure of the report by more than 0.1 point), and near the "
+    "critical density its coefficients grow so large that the fit loses its precision. The record's hoff and soff are 0: the saturated liquid at 0 degC has h = 0 and s = 0 (the steam "
+    "tables' convention, within 0.001 kJ/kg of the triple-point one); the tables are in the IIR reference "
+    "state (200 kJ/kg, 1 kJ/(kg K) there), compare through differences. Its older vapour viscosity and "
+    "conductivity and its liquid heat capacity are the module's fixed correlations.";
+constexpr const char* kR719Note =
+    "Methanol. The record's hoff and soff (1137.87 kJ/kg, 0.29878 kJ/(kg K)) belong to the saturated liquid "
+    "at 0 degC; the tables are in the IIR reference state (200 kJ/kg, 1 kJ/(kg K) there), compare through "
+    "differences. The tables' critical point (513.38 K) lies 0.88 K above the nominal one; the record follows "
+    "them.";
+
 // A record fitted to the tabulated surface tensions: only the source is named.
 SurfaceTensionRef tabulated(const char* source)
 {
@@ -143,6 +210,35 @@ const std::vector<FluidConfig>& fluidConfigs()
          "differ by up to 0.5 % at -70 degC: the saturation pressure is fitted to their geometric mean. Below -70 degC, where "
          "the pseudo-pure equation ends, the saturation states come from the full mixture model of the blend.",
          "R410A_mix", 100.0, 0.3, nullptr, "R410A"},
+        {"R11", "R11", {0, 1, 2, 3, 4, 7}, englishVpFixed(847.998), 4, 190.0, false, false,
+         tabulated(kSigmaPure), 0.46, kDipoleCrc, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R11", false, 1.0,
+         true},
+        {"R13", "R13", {0, 1, 2, 3, 4, 7}, englishVpFixed(545.49), 4, 25.0, false, false, tabulated(kSigmaPure),
+         0.50, kDipoleCrc, true, kR13Note, nullptr, 100.0, 0.3, nullptr, "R13", false, 1.0, true},
+        {"R14", "R14", {0, 1, 2, 3, 4, 7}, englishVpFixed(409.313), 2, -50.0, false, false, tabulated(kSigmaPure),
+         0.0, kDipoleSymmetric, true, kR14Note, nullptr, 100.0, 0.3, nullptr, "R14", false, 1.0, false, -100.0, 2},
+        {"R32", "R32", {0, 1, 2, 3, 4, 7}, englishVpFixed(632.259), 4, 70.0, false, false, tabulated(kSigmaPure),
+         1.978, kDipoleEcs, true, kR32Note, nullptr, 100.0, 0.3, nullptr, "R32"},
+        {"R113", "R113", {0, 1, 2, 3, 4, 7}, englishVpFixed(876.978), 4, 210.0, false, false,
+         tabulated(kSigmaPure), 0.803, kDipoleEcs, false, kNoTransportNote, nullptr, 100.0, 0.3, nullptr, "R113"},
+        {"R114", "R114", {0, 1, 2, 3, 4, 7}, englishVpFixed(757.094), 4, 140.0, false, false,
+         tabulated(kSigmaPure), 0.658, kDipoleEcs, false, kR114Note, nullptr, 100.0, 0.3, nullptr, "R114"},
+        {"R141b", "R141b", {0, 1, 2, 3}, {{4, 1.5}, {5, 2.5}, {6, 5.0}}, 4, 200.0, false, false,
+         tabulated(kSigmaPure), 2.014, kDipoleEcs, true, kR141bNote, nullptr, 100.0, 0.3, nullptr, "R141b"},
+        {"R143a", "R143a", {0, 1, 2, 3, 4, 7}, englishVpFixed(622.543), 4, 65.0, false, false,
+         tabulated(kSigmaPure), 2.340, kDipoleEcs, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R143a"},
+        {"R152a", "R152a", {0, 1, 2, 3, 4, 7}, {{5, std::round(10.0 * 1.0325 * 386.411) / 10.0}, {9, 1.0}}, 4,
+         105.0, false, false, tabulated(kSigmaPure), 2.262, kDipoleEcs, true, kR152aNote, nullptr, 100.0, 0.3,
+         nullptr, "R152a"},
+        {"R500", "R500_mix", {0, 1, 2, 3, 4, 7}, englishVpFixed(674.34), 4, 95.0, false, false,
+         tabulated(kSigmaMix), 1.200,
+         "mole-fraction average of R12 (0.510) and R152a (2.262), McLinden, Klein, Perkins, Int. J. Refrig. 23 "
+         "(2000) 43",
+         true, kR500Note, nullptr, 100.0, 0.3, "R500_mix", "R500_mix"},
+        {"R718", "R718", {0, 1, 2, 3, 4, 7}, englishVpFixed(1164.77), 4, 365.0, false, false,
+         tabulated(kSigmaPure), 1.855, kDipoleCrc, true, kR718Note, nullptr, 100.0, 0.3, nullptr, "R718"},
+        {"R719", "R719", {0, 1, 2, 3, 4, 7}, englishVpFixed(924.083), 4, 235.0, false, false,
+         tabulated(kSigmaPure), 1.70, kDipoleCrc, true, kR719Note, nullptr, 100.0, 0.3, nullptr, "R719"},
     };
     return kFluids;
 }

@@ -51,6 +51,16 @@ struct FluidConfig {
     // refineSaturatedWeight against the largest superheated ones.
     bool refineAtPressure = false;
     double refineSaturatedWeight = 1.0;
+    // The equation's sixth term (A6 and B6 at the record's alpha) is fitted
+    // with the others; else its coefficients stay zero.
+    bool sixthTerm = false;
+    // Temperature (degC) of the saturated liquid that gets the record's hoff
+    // and soff: 0 degC, or within the record's range where that lies above
+    // the critical point.
+    double referenceT = 0.0;
+    // Martin-Hou terms i = 2 .. eosTerms + 1 whose A, B and C are fitted
+    // (the others stay zero): 4 where the gas data allow.
+    int eosTerms = 4;
 };
 
 // Surface tension estimated by the corresponding-states method of Brock and

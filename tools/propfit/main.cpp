@@ -85,6 +85,13 @@ bool runOne(const std::string& refdir, const char* record, bool fit, std::vector
     printDeviationReport(*cfg, data, rec);
     MH0UseRecord(nullptr);
     table[static_cast<size_t>(idx)] = rec;
+    // "None", the record of an index the model does not know, is R11's data.
+    if (std::strcmp(record, "R11") == 0 && !table.empty() && table[0].id == 0) {
+        MH0ConstRecord none = rec;
+        none.id = table[0].id;
+        none.name = table[0].name;
+        table[0] = none;
+    }
     return true;
 }
 

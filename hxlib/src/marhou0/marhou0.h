@@ -77,6 +77,11 @@ struct MH0ConstRecord {
     MHSatFit tcdil;             // dilute-gas conductivity
     MHSatFit dvdil;             // dilute-gas viscosity
     bool supplied;              // coefficients present
+    // The reference data held no transport properties: the liquid's
+    // viscosity and conductivity, the older correlations and the saturated
+    // fits answer status 1 ("Not available"); the dense-gas correlations
+    // (and the vapour fits of form -2 that hand over to them) still answer.
+    bool noTransportData;
 };
 
 // The static table of the module: 28 records in refrigerant-table order.

@@ -296,6 +296,15 @@ double sixthY(const MH0ConstRecord& r, const MHTerms& m)
     return m.sixth ? std::exp(-r.eosAlpha * m.vp) : 0.0;
 }
 
+// alpha times the integral of the sixth term's factor W from v' to infinite
+// volume: y - c' ln(y + c'), up to a constant; y itself when c' is 0 (where
+// the logarithm of y = 0 beyond alpha v' = 40 would not be a number).
+double sixthIntegral(const MH0ConstRecord& r, const MHTerms& m)
+{
+    const double y = sixthY(r, m);
+    return r.eosCprime != 0.0 ? y - r.eosCprime * std::log(y + r.eosCprime) : y;
+}
+
 }  // namespace
 
 double HgasV_MH0(double t, double v)
@@ -337,13 +346,14 @@ double HgasV_MH0(double t, double v)
     const double Hr = (A[1] + C[1] * Fs) * u + (A[2] + C[2] * Es) * u * u / 2.0 +
                       0.3333333 * (A[3] + C[3] * Fs) * u * u * u +
                       (A[4] + C[4] * Es) * u * u * u * u / 4.0 + pf * m.vp;
+    // The sixth term's share, whenever the pressure carries one (also with
+    // c' = 0: the pressure's X6 W then needs it as much).
     double H6 = 0.0;
-    if (r.eosCprime != 0.0 || r.number == 23) {
-        const double y = sixthY(r, m);
+    if (r.eosAlpha != 0.0) {
         if (r.number == 23)
-            H6 = (A[5] / r.eosAlpha) * y;
+            H6 = (A[5] / r.eosAlpha) * sixthY(r, m);
         else
-            H6 = ((A[5] + C[5] * Es) / r.eosAlpha) * (y - r.eosCprime * std::log(y + r.eosCprime));
+            H6 = ((A[5] + C[5] * Es) / r.eosAlpha) * sixthIntegral(r, m);
     }
     switch (f) {
     case Form::English:
@@ -403,12 +413,11 @@ double SgasV_MH0(double t, double v)
     const double Sr = r.rgas * Lv + (C[1] * Fp - B[1]) * u + (C[2] * Ep - B[2]) * u * u / 2.0 +
                       (C[3] * Fp - B[3]) * u * u * u / 3.0 + (C[4] * Ep - B[4]) * u * u * u * u / 4.0;
     double S6 = 0.0;
-    if (r.eosCprime != 0.0 || r.number == 23) {
-        const double y = sixthY(r, m);
+    if (r.eosAlpha != 0.0) {
         if (r.number == 23)
-            S6 = (-B[5] / r.eosAlpha) * y;
+            S6 = (-B[5] / r.eosAlpha) * sixthY(r, m);
         else
-            S6 = ((B[5] - C[5] * Ep) / r.eosAlpha) * (r.eosCprime * std::log(y + r.eosCprime) - y);
+            S6 = -((B[5] - C[5] * Ep) / r.eosAlpha) * sixthIntegral(r, m);
     }
     switch (f) {
     case Form::English:

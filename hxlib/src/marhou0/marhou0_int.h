@@ -35,6 +35,16 @@ inline bool missing()
     return true;
 }
 
+// True (and status 1, "Not available") as `missing`, and also when the
+// current record carries no fitted transport properties.
+inline bool missingTransport()
+{
+    if (missing()) return true;
+    if (!mh0Cur->noTransportData) return false;
+    hxlibStatus = 1;
+    return true;
+}
+
 // Range check of argument `pno`; nonzero when the caller must fail.
 inline bool rejects(const char* fname, int32_t pno, double val, double lo, double hi)
 {

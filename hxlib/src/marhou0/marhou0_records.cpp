@@ -6,7 +6,10 @@
 
 namespace {
 
-// R11: coefficients not yet supplied.
+// R11: fitted by tools/propfit to the reference tables "R11".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
 constexpr MH0ConstRecord rec_R11()
 {
     MH0ConstRecord r{};
@@ -15,14 +18,102 @@ constexpr MH0ConstRecord rec_R11()
     r.number = 11;
     r.designation = "R11";
     r.dvliqForm = 1;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -3.7397324549694257;
+    r.eosA[2] = -0.14689556432162734;
+    r.eosA[3] = 0.018833971933989;
+    r.eosA[4] = -8.601634429937147e-05;
+    r.eosA[5] = 854644027055798;
+    r.eosB[1] = 0.0017219705898067403;
+    r.eosB[2] = 0.00021896719203535426;
+    r.eosB[3] = -2.38847710960386e-05;
+    r.eosB[4] = 2.2627350409594213e-07;
+    r.eosB[5] = -1093761492232.3447;
+    r.eosC[1] = -114.39626013461525;
+    r.eosC[2] = -8.694536365383984;
+    r.eosC[3] = 1.1444058281996503;
+    r.eosC[4] = -0.09641179264509717;
+    r.vp[0] = 31.81807472593861;
+    r.vp[1] = -3772.4786647253973;
+    r.vp[2] = -8.910522986028953;
+    r.vp[3] = 0.0011116910580693472;
+    r.vp[4] = -0.06922232881386367;
+    r.vp[5] = 875.6;
+    r.vp[7] = 8.176640570004237e-07;
+    r.vp[9] = 1;
+    r.cv0[0] = -0.019838732091807535;
+    r.cv0[1] = 0.0004939698246170874;
+    r.cv0[2] = -5.450763042266277e-07;
+    r.cv0[3] = 2.2490876283333892e-10;
+    r.rholiq[0] = 71.62780983478723;
+    r.rholiq[1] = -1129.434158851778;
+    r.rholiq[2] = -4683.028177617841;
+    r.rholiq[3] = 2850.4953048670327;
+    r.rholiq[4] = -1273.0500291760568;
+    r.rholiq[5] = 4116.46299741884;
+    r.rholiq[6] = 180.14594311155412;
+    r.rgas = 0.0781212;
+    r.rspec = 60.5257;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.eosAlpha = 588;
+    r.tcEos = 847.998;
+    r.pcrit = 44.0764;
+    r.vcrit = 0.0018051;
+    r.tcrit = 471.11;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -43.37734888672415;
+    r.s0const = -0.07653950203370727;
+    r.dvliqC[2] = -10.648366890598616;
+    r.dvliqC[3] = 6138.416334384318;
+    r.dvliqC[4] = -1309525.6029207048;
+    r.dvliqC[5] = 105904220.7581223;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = 190;
+    r.dvgasC[0] = -0.04235910504782129;
+    r.dvgasC[1] = 0.00047069899474746785;
+    r.dvgasC[2] = -1.4667602554135592e-06;
+    r.dvgasC[3] = 1.6048135790264624e-09;
+    r.dvgasTmin = -55;
+    r.dvgasTmax = 190;
+    r.tcliqC[0] = 94.1301268692298;
+    r.tcliqC[1] = -0.2989159917490584;
+    r.tcliqC[2] = 0.00029538731494248223;
+    r.tcliqC[3] = -1.0344938941071493e-06;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = 190;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.050670041253651384;
+    r.tcgasC[1] = 0.0005417024979721302;
+    r.tcgasC[2] = -1.7516637420117726e-06;
+    r.tcgasC[3] = 2.009700263587768e-09;
+    r.tcgasTmin = -55;
+    r.tcgasTmax = 190;
+    r.stSigma0 = 62.11999999985768;
+    r.stExp = 1.2469999999969068;
+    r.psatmin = 26.0302;
+    r.psatmax = 3.92497e+06;
+    r.tsatmin = -100;
+    r.tsatmax = 190;
+    r.vmin = 0.0022;
+    r.vmax = 1800;
+    r.antA = 22.318149933764072;
+    r.antB = -3239.063499467621;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 0.46;
+    r.acentric = 0.18877223157724665;
+    r.tcliqFit = MHSatFit{0, -100, 190, 5, {0.09410776708909155, -0.0002967978936088952, 2.950026523550926e-07, -1.3384119500655162e-09, 1.3706725124159167e-12}};
+    r.tcgasFit = MHSatFit{0, -55, 190, 5, {0.00744077981995073, 4.7004209802241714e-05, 3.700272176244873e-09, -2.3162814359733964e-09, 1.9666921942054704e-11}};
+    r.dvliqFit = MHSatFit{0, 173, 464, 5, {-12.037859741159712, 15633.909163354072, -5238276.085330989, 803115893.6076198, -44877709851.44636}};
+    r.dvgasFit = MHSatFit{0, -55, 190, 5, {9.32667484753198, 0.03818255937722914, -2.7903808313108193e-05, -1.9655899705666728e-06, 1.5034713500870665e-08}};
+    r.tcdil = MHSatFit{0, 173.15, 580.15, 3, {554.2409854975298, 298512.50609958434, 44042174.00716818, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 580.15, 3, {0.7488825699932522, 335.26338435704633, -15390.295278443908, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -135,7 +226,12 @@ constexpr MH0ConstRecord rec_R12()
     return r;
 }
 
-// R13: coefficients not yet supplied.
+// R13: fitted by tools/propfit to the reference tables "R13".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
+// The tables' equation of state puts the critical point at 303.05 K, 1.17 K above the nominal
+// 301.88 K; the record follows the tables.
 constexpr MH0ConstRecord rec_R13()
 {
     MH0ConstRecord r{};
@@ -144,14 +240,102 @@ constexpr MH0ConstRecord rec_R13()
     r.number = 13;
     r.designation = "R13";
     r.dvliqForm = 2;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -4.024111702195211;
+    r.eosA[2] = 0.20679405445497887;
+    r.eosA[3] = -0.014409288773209133;
+    r.eosA[4] = 2.9292592840652095e-05;
+    r.eosA[5] = -1012689225272601.4;
+    r.eosB[1] = 0.0039720641600936015;
+    r.eosB[2] = -0.00032180995881872656;
+    r.eosB[3] = 2.63389018239977e-05;
+    r.eosB[4] = -1.62455640714348e-07;
+    r.eosB[5] = 1908301894912.8813;
+    r.eosC[1] = -62.77118042006844;
+    r.eosC[2] = -10.947635447702377;
+    r.eosC[3] = 0.34945062344658145;
+    r.eosC[4] = 0.05383691256256233;
+    r.vp[0] = 50.29913165628606;
+    r.vp[1] = -3617.473630494091;
+    r.vp[2] = -17.09650650523066;
+    r.vp[3] = 0.01313273346463659;
+    r.vp[4] = 0.493135265650441;
+    r.vp[5] = 563.2;
+    r.vp[7] = -4.3734685988269815e-06;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.07431245188496438;
+    r.cv0[1] = -9.367732076081173e-05;
+    r.cv0[2] = 6.508263789170397e-07;
+    r.cv0[3] = -4.943223142490522e-10;
+    r.rholiq[0] = 41.20923523654085;
+    r.rholiq[1] = -239.0142841511535;
+    r.rholiq[2] = -1333.8736631154895;
+    r.rholiq[3] = 884.3377627663762;
+    r.rholiq[4] = -424.6761113987214;
+    r.rholiq[5] = 1130.778858683935;
+    r.rholiq[6] = 78.27427195813526;
+    r.rgas = 0.102733;
+    r.rspec = 79.5939;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.eosAlpha = 612;
+    r.tcEos = 545.49;
+    r.pcrit = 39.7311;
+    r.vcrit = 0.0017355;
+    r.tcrit = 303.05;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = 4.159448468020233;
+    r.s0const = 0.34622467890115655;
+    r.dvliqC[2] = 3.760652635466409;
+    r.dvliqC[3] = -0.037170645988285456;
+    r.dvliqC[4] = 0.00013088832010981898;
+    r.dvliqC[5] = -1.6073152694605548e-07;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = 25;
+    r.dvgasC[0] = -0.0923814528756408;
+    r.dvgasC[1] = 0.0013761155451792223;
+    r.dvgasC[2] = -6.319737636699673e-06;
+    r.dvgasC[3] = 9.961381437945999e-09;
+    r.dvgasTmin = -100;
+    r.dvgasTmax = 25;
+    r.tcliqC[0] = 50.875278150268244;
+    r.tcliqC[1] = -0.4122644987000572;
+    r.tcliqC[2] = 0.001535824300567988;
+    r.tcliqC[3] = 7.842846165693563e-06;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = 25;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.15872617809428002;
+    r.tcgasC[1] = 0.002326153070919412;
+    r.tcgasC[2] = -1.1074278561775332e-05;
+    r.tcgasC[3] = 1.7887883658777546e-08;
+    r.tcgasTmin = -100;
+    r.tcgasTmax = 25;
+    r.stSigma0 = 54.3510545164248;
+    r.stExp = 1.3329126285224187;
+    r.psatmin = 33198.2;
+    r.psatmax = 3.5615e+06;
+    r.tsatmin = -100;
+    r.tsatmax = 25;
+    r.vmin = 0.0021;
+    r.vmax = 1.4;
+    r.antA = 21.52538065701798;
+    r.antB = -1918.1580456880868;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 0.5;
+    r.acentric = 0.17049272823595518;
+    r.tcliqFit = MHSatFit{0, -100, 25, 5, {0.05073857575850254, -0.00042334939905627387, 2.007233739574313e-06, 2.729707774461569e-08, 1.4367911536002786e-10}};
+    r.tcgasFit = MHSatFit{0, -100, 25, 5, {0.014379235371882975, 0.00029285402772837434, 6.03645779773963e-06, 6.905989266707035e-08, 2.8857722206635386e-10}};
+    r.dvliqFit = MHSatFit{0, 173, 299, 5, {-65.47500133754653, 57002.96296848621, -17513350.54352025, 2414366336.207327, -124629438666.56044}};
+    r.dvgasFit = MHSatFit{0, -100, 25, 5, {14.690321342459699, 0.15120195470352518, 0.0028874585294360296, 3.5564050981812176e-05, 1.5527671256248997e-07}};
+    r.tcdil = MHSatFit{0, 173.15, 413.15, 3, {305.7692307528823, 182756.83470040894, 39817077.500514105, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 413.15, 3, {0.5590226112984942, 234.09247168857408, -9888.607183580576, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -175,7 +359,19 @@ constexpr MH0ConstRecord rec_R13B1()
     return r;
 }
 
-// R14: coefficients not yet supplied.
+// R14: fitted by tools/propfit to the reference tables "R14".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: none: a symmetric molecule.
+// R14's critical point lies at -45.75 degC: the tables hold the saturation states from -100 to
+// -47.75 degC and no superheated gas, so the equation and its ideal gas are fitted to the 11
+// saturated vapour states alone, with as few coefficients as those carry (the second and third
+// virial terms A2, B2, C2, A3, B3, C3 and two ideal-gas terms; the sixth term and the higher terms
+// stay zero), and the gas above the saturation range is their extrapolation. The saturated liquid
+// at 0 degC does not exist: the record's hoff and soff (199.42 kJ/kg, 1.50661 kJ/(kg K)) belong to
+// the saturated liquid at -100 degC. The tables keep their library's own reference state (saturated
+// liquid at the normal boiling point, -128.05 degC: 209.9411 kJ/kg, 0.4372498 kJ/(kg K)); compare
+// through differences.
 constexpr MH0ConstRecord rec_R14()
 {
     MH0ConstRecord r{};
@@ -184,14 +380,90 @@ constexpr MH0ConstRecord rec_R14()
     r.number = 14;
     r.designation = "R14";
     r.dvliqForm = 8;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -3.2903253145430424;
+    r.eosA[2] = 0.0699090663410582;
+    r.eosB[1] = 0.0042137492207593545;
+    r.eosB[2] = -0.00011441035223353403;
+    r.eosC[1] = -13.789187765548457;
+    r.eosC[2] = -6.254752126941024;
+    r.vp[0] = 149.43049732806725;
+    r.vp[1] = -5054.000525960059;
+    r.vp[2] = -60.776906785280474;
+    r.vp[3] = 0.07467748343430232;
+    r.vp[4] = 0.7266101548302886;
+    r.vp[5] = 422.6;
+    r.vp[7] = -3.6927942543799676e-05;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.015836548119294275;
+    r.cv0[1] = 0.00025322389471317503;
+    r.rholiq[0] = 36.70651701203022;
+    r.rholiq[1] = 67.99772414326;
+    r.rholiq[2] = -176.47688307817202;
+    r.rholiq[3] = 239.86270922441258;
+    r.rholiq[4] = -158.66739294387366;
+    r.rholiq[5] = 87.0382247919173;
+    r.rholiq[6] = 48.07301132841388;
+    r.rgas = 0.121941;
+    r.rspec = 94.4757;
     r.eosWE = 1;
+    r.eosb = 0.0009;
+    r.eosk = 7;
+    r.eosAlpha = 665;
+    r.tcEos = 409.313;
+    r.pcrit = 37.6246;
+    r.vcrit = 0.0015949;
+    r.tcrit = 227.396;
     r.hoff = 199.42;
     r.soff = 1.50661;
+    r.h0const = -28.199283439731037;
+    r.s0const = -0.01116360335150747;
+    r.dvliqC[0] = 0.3450850505886447;
+    r.dvliqC[1] = -0.1278212782160815;
+    r.dvliqC[2] = -0.0013394915841475773;
+    r.dvliqC[3] = -5.266544046476957e-06;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = -50;
+    r.dvgasC[0] = 78.97015967257211;
+    r.dvgasC[1] = 2.1155317702976544;
+    r.dvgasC[2] = 0.023181726365974556;
+    r.dvgasC[3] = 8.84313169658735e-05;
+    r.dvgasTmin = -100;
+    r.dvgasTmax = -50;
+    r.tcliqC[0] = 0.031258912255225715;
+    r.tcliqC[1] = 0.0004919643590359755;
+    r.tcliqC[2] = 1.600273975764452e-05;
+    r.tcliqC[3] = 6.771214361810098e-08;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = -50;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -1.2076536159281521;
+    r.tcgasC[1] = 0.019438770504623;
+    r.tcgasC[2] = -0.00010399533062984549;
+    r.tcgasC[3] = 1.8625457709168096e-07;
+    r.tcgasTmin = -100;
+    r.tcgasTmax = -50;
+    r.stSigma0 = 41.612410094624074;
+    r.stExp = 1.2293553481760315;
+    r.psatmin = 513540;
+    r.psatmax = 3.30533e+06;
+    r.tsatmin = -100;
+    r.tsatmax = -50;
+    r.vmin = 0.0019;
+    r.vmax = 0.09;
+    r.antA = 21.435936693755696;
+    r.antB = -1435.4128195398896;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.tcliqFit = MHSatFit{0, -100, -50, 5, {0.1206508606041791, 0.005629367706206139, 0.00012448587655319057, 1.0656247648607325e-06, 3.3765705141441464e-09}};
+    r.tcgasFit = MHSatFit{0, -100, -50, 5, {0.3567141592796662, 0.016299506592633736, 0.0002909578860173062, 2.325106267004632e-06, 6.961151208736456e-09}};
+    r.dvliqFit = MHSatFit{0, 173, 224, 5, {-397.9147649247438, 300718.84367925103, -84545444.58693588, 10586636478.568357, -497261739678.0957}};
+    r.dvgasFit = MHSatFit{0, -100, -50, 5, {164.74180381674336, 6.893695348368415, 0.12101295287306835, 0.0009618861547814329, 2.8727856089554563e-06}};
+    r.tcdil = MHSatFit{0, 173.15, 413.15, 3, {-4379.476272192356, 1857745.0494580704, -132320497.05844918, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 413.15, 3, {-0.4885670586602552, 443.99988489690816, -25323.209234782873, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -420,7 +692,17 @@ constexpr MH0ConstRecord rec_R23()
     return r;
 }
 
-// R32: coefficients not yet supplied.
+// R32: fitted by tools/propfit to the reference tables "R32".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
+// The transport properties take the routes the record's forms give them: the liquid viscosity is
+// the older correlation of method 9, the liquid and vapour conductivities the older correlations,
+// the vapour viscosity the Brule-Starling correlation at the saturation pressure, the dilute-gas
+// conductivity Chung's estimate; the older correlations span the tabulated range (the tables hold
+// no vapour conductivity below -35 degC, where their conductivity model fails in the dilute
+// vapour).
 constexpr MH0ConstRecord rec_R32()
 {
     MH0ConstRecord r{};
@@ -429,24 +711,113 @@ constexpr MH0ConstRecord rec_R32()
     r.number = 32;
     r.designation = "HFC-32";
     r.dvliqForm = 9;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -13.83773817032401;
+    r.eosA[2] = -0.12325209755858196;
+    r.eosA[3] = 0.12223112564101399;
+    r.eosA[4] = -0.005253378259661095;
+    r.eosB[1] = 0.010332436762605991;
+    r.eosB[2] = 0.0005364218834299473;
+    r.eosB[3] = -0.0001945326167808325;
+    r.eosB[4] = 8.406361614341136e-06;
+    r.eosC[1] = -760.7995988708942;
+    r.eosC[2] = 43.085937953565384;
+    r.eosC[3] = -5.4502176878300945;
+    r.eosC[4] = 0.06680483776517068;
+    r.vp[0] = 41.59007847035795;
+    r.vp[1] = -3894.9345647569194;
+    r.vp[2] = -12.80475925183261;
+    r.vp[3] = 0.005667123782472911;
+    r.vp[4] = 0.3146651477982615;
+    r.vp[5] = 652.8;
+    r.vp[7] = -5.970287098692639e-07;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.11790637484779808;
+    r.cv0[1] = 0.00024191190573167855;
+    r.cv0[2] = -4.120904458473262e-07;
+    r.cv0[3] = 4.290063035747565e-10;
+    r.rholiq[0] = 45.96370882934423;
+    r.rholiq[1] = -518.4843534751749;
+    r.rholiq[2] = -2070.1968142252026;
+    r.rholiq[3] = 1195.4617422650654;
+    r.rholiq[4] = -508.31792452220344;
+    r.rholiq[5] = 1893.7188927112165;
+    r.rholiq[6] = 71.35014637410406;
+    r.rgas = 0.206277;
+    r.rspec = 159.817;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 632.259;
+    r.pcrit = 57.8265;
+    r.vcrit = 0.0023585;
+    r.tcrit = 351.255;
     r.hoff = 200;
     r.soff = 1;
-    r.dvliqTmin = -20;
+    r.dvliqC[0] = -1.877300022758632;
+    r.dvliqC[1] = -0.01228934137363748;
+    r.dvliqC[2] = -1.397724225462993e-06;
+    r.dvliqC[3] = -2.821128349886905e-07;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = 70;
+    r.dvgasC[0] = 12.205887288284005;
+    r.dvgasC[1] = 0.055889789191398365;
+    r.dvgasC[2] = 0.000362966532379734;
+    r.dvgasC[3] = 2.7428508657500976e-06;
+    r.dvgasTmin = -100;
+    r.dvgasTmax = 70;
+    r.tcliqC[0] = 154.74415515851075;
+    r.tcliqC[1] = -0.7986644511396358;
+    r.tcliqC[2] = -0.0010646741657081146;
+    r.tcliqC[3] = -9.217404532749859e-07;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = 70;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.7504770770311339;
+    r.tcgasC[1] = 0.008561488860074596;
+    r.tcgasC[2] = -3.237697106783325e-05;
+    r.tcgasC[3] = 4.122801254319697e-08;
+    r.tcgasTmin = -35;
+    r.tcgasTmax = 70;
+    r.stSigma0 = 71.47000000137693;
+    r.stExp = 1.246000000006613;
+    r.psatmin = 3813.03;
+    r.psatmax = 4.87682e+06;
+    r.tsatmin = -100;
+    r.tsatmax = 70;
+    r.vmin = 0.0028;
+    r.vmax = 26;
+    r.antA = 22.654128952354146;
+    r.antB = -2475.229125780387;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
     r.cpForm = 0.18505;
+    r.hcpConst = 156.26897451458282;
+    r.scpConst = -0.2042162690572357;
+    r.dipole = 1.978;
+    r.acentric = 0.27701086538552455;
     r.tcliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
     r.tcgasFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
     r.dvliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
     r.dvgasFit = MHSatFit{-2, 0, 0, 0, {0, 0, 0, 0, 0}};
-    r.supplied = false;
+    r.tcdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 460.15, 3, {0.7175054369548298, 180.13770210504904, -1076.1225784387475, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
-// R113: coefficients not yet supplied.
+// R113: fitted by tools/propfit to the reference tables "R113".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
+// The tables hold no viscosity or conductivity of this fluid (their library has no transport model
+// of it). The record's liquid viscosity and conductivity answer "Not available" (status 1); its
+// saturated vapour's take the dense-gas correlations at the saturation pressure, with Chung's
+// dilute-gas estimates, as the gas correlations do: predictions from the critical point, the
+// acentric factor and the dipole moment, not checked against data here.
 constexpr MH0ConstRecord rec_R113()
 {
     MH0ConstRecord r{};
@@ -455,18 +826,91 @@ constexpr MH0ConstRecord rec_R113()
     r.number = 113;
     r.designation = "R113";
     r.dvliqForm = 2;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -3.451047346071753;
+    r.eosA[2] = 0.12804153479552027;
+    r.eosA[3] = -0.010143109509407547;
+    r.eosA[4] = 0.00046013942173843197;
+    r.eosB[1] = 0.0019813963238127143;
+    r.eosB[2] = -0.0001037946852746361;
+    r.eosB[3] = 1.001158341495175e-05;
+    r.eosB[4] = -4.631643638830389e-07;
+    r.eosC[1] = -60.56737864694208;
+    r.eosC[2] = -17.87072095386456;
+    r.eosC[3] = 1.586798231288951;
+    r.eosC[4] = -0.06145702851506984;
+    r.vp[0] = 55.18112144518101;
+    r.vp[1] = -6031.169292603441;
+    r.vp[2] = -17.165053194828822;
+    r.vp[3] = 0.006260795873696445;
+    r.vp[4] = 0.33518281768041647;
+    r.vp[5] = 905.5;
+    r.vp[7] = -7.834454399033859e-07;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.0031584798206550275;
+    r.cv0[1] = 0.0004132689467350895;
+    r.cv0[2] = -3.4173849899769e-07;
+    r.cv0[3] = 1.1453459788907292e-10;
+    r.rholiq[0] = 52.30829311662657;
+    r.rholiq[1] = -431.8114275864328;
+    r.rholiq[2] = -1791.6959651161735;
+    r.rholiq[3] = 1043.5696942328582;
+    r.rholiq[4] = -466.94857067050236;
+    r.rholiq[5] = 1649.6024519434236;
+    r.rholiq[6] = 86.7031732701041;
+    r.rgas = 0.0572721;
+    r.rspec = 44.3725;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 876.978;
+    r.pcrit = 33.9227;
+    r.vcrit = 0.0017857;
+    r.tcrit = 487.21;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -23.57755495627495;
+    r.s0const = 0.07405956096344872;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.stSigma0 = 55.59999999990823;
+    r.stExp = 1.239999999996558;
+    r.psatmin = 1871.43;
+    r.psatmax = 3.19446e+06;
+    r.tsatmin = -36.22;
+    r.tsatmax = 210;
+    r.vmin = 0.0021;
+    r.vmax = 19;
+    r.antA = 22.121523681563055;
+    r.antB = -3420.813240204598;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 0.803;
+    r.acentric = 0.25257652207151615;
+    r.tcliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.tcgasFit = MHSatFit{-2, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvgasFit = MHSatFit{-2, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.tcdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.supplied = true;
+    r.noTransportData = true;
     return r;
 }
 
-// R114: coefficients not yet supplied.
+// R114: fitted by tools/propfit to the reference tables "R114".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
+// The tables start at 0 degC, the lower limit of their library's R114 equation (the triple point is
+// -92.5 degC), and their critical point (420.61 K) lies 1.78 K above the nominal one; the record
+// follows them. The tables hold no viscosity or conductivity of R114 (their library has no
+// transport model of it). The record's liquid viscosity and conductivity answer "Not available"
+// (status 1); its saturated vapour's take the dense-gas correlations at the saturation pressure,
+// with Chung's dilute-gas estimates, as the gas correlations do: predictions from the critical
+// point, the acentric factor and the dipole moment, not checked against data here.
 constexpr MH0ConstRecord rec_R114()
 {
     MH0ConstRecord r{};
@@ -475,14 +919,75 @@ constexpr MH0ConstRecord rec_R114()
     r.number = 114;
     r.designation = "R114";
     r.dvliqForm = 2;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -3.3304885876432495;
+    r.eosA[2] = 0.1216369177075921;
+    r.eosA[3] = -0.00598723379971863;
+    r.eosA[4] = 0.000217235520570485;
+    r.eosB[1] = 0.0022981716883080424;
+    r.eosB[2] = -0.00011742744582480683;
+    r.eosB[3] = 6.968031941738205e-06;
+    r.eosB[4] = -2.6015931440707754e-07;
+    r.eosC[1] = -26.97795628069121;
+    r.eosC[2] = -19.004610014486733;
+    r.eosC[3] = 1.1082171207732556;
+    r.eosC[4] = -0.029108727915339826;
+    r.vp[0] = 67.6259340946111;
+    r.vp[1] = -5704.7084040803975;
+    r.vp[2] = -22.474960445300923;
+    r.vp[3] = 0.01132059849047422;
+    r.vp[4] = 0.38139203264176585;
+    r.vp[5] = 781.7;
+    r.vp[7] = -2.238703764005526e-06;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.025159590133974816;
+    r.cv0[1] = 0.00034013423409162956;
+    r.cv0[2] = -2.2146839768937557e-07;
+    r.cv0[3] = 5.917515078234249e-11;
+    r.rholiq[0] = 42.4032992529997;
+    r.rholiq[1] = -296.8490174876725;
+    r.rholiq[2] = -1539.6311404595283;
+    r.rholiq[3] = 953.3641351269615;
+    r.rholiq[4] = -428.84483874951314;
+    r.rholiq[5] = 1335.1372090463071;
+    r.rholiq[6] = 73.745488676738;
+    r.rgas = 0.0627855;
+    r.rspec = 48.6441;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 757.094;
+    r.pcrit = 33.5248;
+    r.vcrit = 0.0017445;
+    r.tcrit = 420.608;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -8.290603398388912;
+    r.s0const = 0.1882253205516954;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.stSigma0 = 57.95799864485782;
+    r.stExp = 1.3366594524397082;
+    r.psatmin = 88162.4;
+    r.psatmax = 2.95644e+06;
+    r.tsatmax = 140;
+    r.vmin = 0.0021;
+    r.vmax = 0.39;
+    r.antA = 21.715194968617162;
+    r.antB = -2815.7886395766377;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 0.658;
+    r.acentric = 0.2468855397027605;
+    r.tcliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.tcgasFit = MHSatFit{-2, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvliqFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvgasFit = MHSatFit{-2, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.tcdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.supplied = true;
+    r.noTransportData = true;
     return r;
 }
 
@@ -964,7 +1469,16 @@ constexpr MH0ConstRecord rec_R134a()
     return r;
 }
 
-// R141b: coefficients not yet supplied.
+// R141b: fitted by tools/propfit to the reference tables "R141b".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
+// The SI specific form: its vapour pressure is ln(p/pc) = (a1 x + a2 x^1.5 + a3 x^2.5 + a4
+// x^5)/(T/Tc) with x = 1 - T/Tc (the exponents given, a1 to a4 fitted). The tables hold the vapour
+// viscosity and conductivity only from 91 degC up (their conductivity model fails in the dilute
+// vapour below): the vapour fits span 95 to 200 degC, and below the library's extrapolation option
+// applies.
 constexpr MH0ConstRecord rec_R141b()
 {
     MH0ConstRecord r{};
@@ -973,18 +1487,102 @@ constexpr MH0ConstRecord rec_R141b()
     r.number = 141;
     r.designation = "R141b";
     r.dvliqForm = 5;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -0.0015225528033997952;
+    r.eosA[2] = -4.4750011428056753e-07;
+    r.eosA[3] = -8.973524635184042e-09;
+    r.eosA[4] = 1.2239514542926822e-10;
+    r.eosB[1] = 1.3790773709358153e-06;
+    r.eosB[2] = 2.743135371621051e-09;
+    r.eosB[3] = 1.1642530128402275e-11;
+    r.eosB[4] = -2.1418806307583407e-13;
+    r.eosC[1] = -0.056736237897431555;
+    r.eosC[2] = -0.00038794187236612806;
+    r.eosC[3] = 5.601874071008461e-06;
+    r.eosC[4] = -2.454679505712228e-08;
+    r.vp[0] = -7.084968189331759;
+    r.vp[1] = 1.6421750055185294;
+    r.vp[2] = -2.0844050266903684;
+    r.vp[3] = -3.0443396738129325;
+    r.vp[4] = 1.5;
+    r.vp[5] = 2.5;
+    r.vp[6] = 5;
+    r.cv0[0] = 0.09610457404998382;
+    r.cv0[1] = 0.0031575971930961257;
+    r.cv0[2] = -3.809364369337306e-06;
+    r.cv0[3] = 2.1617172164595953e-09;
+    r.rholiq[0] = 1.8789901870576249;
+    r.rholiq[1] = 0.35745828364464843;
+    r.rholiq[2] = 0.08212691141709753;
+    r.rholiq[3] = 0.43941942450859717;
+    r.rgas = 0.00071093;
+    r.rspec = 71.093;
     r.eosWE = 1;
+    r.eosb = 8e-05;
+    r.eosk = 7;
+    r.tcEos = 477.5;
+    r.pcrit = 42.1165;
+    r.vcrit = 0.0021807;
+    r.tcrit = 477.5;
     r.hoff = 200;
     r.soff = 1;
+    r.hrconst = 117.69440896145636;
+    r.srconst = -0.4920467767536638;
+    r.dvliqC[0] = 222.12743424402512;
+    r.dvliqC[1] = -48911.620247194;
+    r.dvliqC[2] = -0.07533416432827744;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = 200;
+    r.dvgasC[0] = -25.24856670509194;
+    r.dvgasC[1] = 0.8042863140832417;
+    r.dvgasC[2] = -0.0059580111774738395;
+    r.dvgasC[3] = 1.5518834523484838e-05;
+    r.dvgasTmin = 95;
+    r.dvgasTmax = 200;
+    r.tcliqC[0] = 98.24303244177344;
+    r.tcliqC[1] = -0.2900779780121953;
+    r.tcliqC[2] = 7.089825595261359e-06;
+    r.tcliqC[3] = 1.8639938485864898e-06;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = 200;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -2.3786502523470037;
+    r.tcgasC[1] = 0.017964184628786326;
+    r.tcgasC[2] = -4.514822318786779e-05;
+    r.tcgasC[3] = 3.80624851506597e-08;
+    r.tcgasTmin = 95;
+    r.tcgasTmax = 200;
+    r.stSigma0 = 58.324514820311514;
+    r.stExp = 1.1917404605270134;
+    r.psatmin = 10.4738;
+    r.psatmax = 3.94794e+06;
+    r.tsatmin = -100;
+    r.tsatmax = 200;
+    r.vmin = 0.0026;
+    r.vmax = 5300;
+    r.antA = 22.625224724940047;
+    r.antB = -3431.494136581142;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 2.014;
+    r.acentric = 0.21950226948927676;
+    r.tcliqFit = MHSatFit{0, -100, 200, 5, {0.09811545907500438, -0.00027926221309951553, 1.1005624310088538e-08, 3.387766590714323e-10, 6.551026520885521e-12}};
+    r.tcgasFit = MHSatFit{0, 95, 200, 5, {0.2073888456227678, -0.0062400009639361955, 7.374521282078578e-05, -3.774315591332048e-07, 7.235445228783283e-10}};
+    r.dvliqFit = MHSatFit{0, 173, 474, 5, {-11.665608441347512, 15120.768270835984, -5096562.626899315, 798051039.1313088, -45843896882.81414}};
+    r.dvgasFit = MHSatFit{0, 95, 200, 5, {69.76556747432328, -1.9830689456370385, 0.024055815485865755, -0.00012514849852367108, 2.423382267296884e-07}};
+    r.tcdil = MHSatFit{0, 173.15, 590.15, 3, {578.4914055024028, -404515.01372297975, 244377437.96223053, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 590.15, 3, {1.0118404915921897, 185.93161560213704, 27842.002594195368, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
-// R143a: coefficients not yet supplied.
+// R143a: fitted by tools/propfit to the reference tables "R143a".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
 constexpr MH0ConstRecord rec_R143a()
 {
     MH0ConstRecord r{};
@@ -993,19 +1591,111 @@ constexpr MH0ConstRecord rec_R143a()
     r.number = 143;
     r.designation = "HFC-143a";
     r.dvliqForm = 9;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -8.328133796080348;
+    r.eosA[2] = 0.13924964378388666;
+    r.eosA[3] = 0.06274714496906429;
+    r.eosA[4] = -0.005753134037912337;
+    r.eosB[1] = 0.006772322806991686;
+    r.eosB[2] = -5.6490418172565866e-05;
+    r.eosB[3] = -9.186686451823657e-05;
+    r.eosB[4] = 8.236971423238067e-06;
+    r.eosC[1] = -306.98230967278727;
+    r.eosC[2] = 19.971468494419906;
+    r.eosC[3] = -9.053772776843093;
+    r.eosC[4] = 0.7515723130844548;
+    r.vp[0] = 48.46835776327052;
+    r.vp[1] = -4122.46708710903;
+    r.vp[2] = -15.624066860526824;
+    r.vp[3] = 0.008248912323172892;
+    r.vp[4] = 0.367857338419671;
+    r.vp[5] = 642.8;
+    r.vp[7] = -1.5610165731607955e-06;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.055538035571751604;
+    r.cv0[1] = 0.0003480506207309625;
+    r.cv0[2] = -7.72364826679606e-08;
+    r.cv0[3] = 1.1319280761852055e-11;
+    r.rholiq[0] = 17.797330622510753;
+    r.rholiq[1] = 356.1295002744875;
+    r.rholiq[2] = 1262.3237208579658;
+    r.rholiq[3] = -726.7811695234861;
+    r.rholiq[4] = 296.83744225575697;
+    r.rholiq[5] = -1080.4275405064523;
+    r.rholiq[6] = -19.172164896233323;
+    r.rgas = 0.127692;
+    r.rspec = 98.9315;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 622.543;
+    r.pcrit = 37.6182;
+    r.vcrit = 0.0023202;
+    r.tcrit = 345.857;
     r.hoff = 200;
     r.soff = 1;
+    r.dvliqC[0] = -1.943674015728953;
+    r.dvliqC[1] = -0.00909895180451722;
+    r.dvliqC[2] = -2.4883406121789483e-05;
+    r.dvliqC[3] = -3.9266794582492617e-07;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = 65;
+    r.dvgasC[0] = 2.316546502312996;
+    r.dvgasC[1] = 0.004082194003530591;
+    r.dvgasC[2] = 3.4226899971696634e-05;
+    r.dvgasC[3] = 5.220173175919608e-07;
+    r.dvgasTmin = -75;
+    r.dvgasTmax = 65;
+    r.tcliqC[0] = 0.08068951842600115;
+    r.tcliqC[1] = -0.00041789057306152133;
+    r.tcliqC[2] = 3.5390184160431774e-07;
+    r.tcliqC[3] = -3.928722972798685e-09;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = 65;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.16660523821637824;
+    r.tcgasC[1] = 0.002122717495352371;
+    r.tcgasC[2] = -8.757991075671837e-06;
+    r.tcgasC[3] = 1.242133327975774e-08;
+    r.tcgasTmin = -75;
+    r.tcgasTmax = 65;
+    r.stSigma0 = 53.700000001049936;
+    r.stExp = 1.2500000000059335;
+    r.psatmin = 3331.3;
+    r.psatmax = 3.1977e+06;
+    r.tsatmin = -100;
+    r.tsatmax = 65;
+    r.vmin = 0.0028;
+    r.vmax = 18;
+    r.antA = 22.15222147252542;
+    r.antB = -2411.6302086214164;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
     r.cpForm = 0.18505;
-    r.supplied = false;
+    r.hcpConst = 107.24236520298396;
+    r.scpConst = -0.04985549438338794;
+    r.dipole = 2.34;
+    r.acentric = 0.26162198051287744;
+    r.tcliqFit = MHSatFit{0, -100, 65, 5, {0.08070775113817273, -0.0004185162401090274, 3.281948123538192e-07, -3.675697824945644e-09, 4.952134356348601e-12}};
+    r.tcgasFit = MHSatFit{0, -75, 65, 5, {0.013132983908600918, 9.801731252697428e-05, 8.038232023293027e-07, 2.1173079239566486e-08, 1.8331951761280328e-10}};
+    r.dvliqFit = MHSatFit{0, 173, 339, 5, {-27.704050785254545, 27113.544443026072, -8550661.314058317, 1213837215.4599571, -64278577517.97645}};
+    r.dvgasFit = MHSatFit{0, -75, 65, 5, {10.217977301570157, 0.03746893456184639, 0.0002696952509988039, 9.354683777222098e-06, 7.749771304338357e-08}};
+    r.tcdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.dvdil = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
-// R152a: coefficients not yet supplied.
+// R152a: fitted by tools/propfit to the reference tables "R152a".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: McLinden, Klein, Perkins, Int. J. Refrig. 23 (2000) 43 (fluid constants of the ECS
+// model).
+// The SI molar form; its saturated-liquid density is the form's own fixed correlation (nothing is
+// fitted there), its vapour conductivity and the gas correlations those after Krauss and Stephan
+// over the dilute values fitted here.
 constexpr MH0ConstRecord rec_R152a()
 {
     MH0ConstRecord r{};
@@ -1014,15 +1704,96 @@ constexpr MH0ConstRecord rec_R152a()
     r.number = 152;
     r.designation = "R152a";
     r.dvliqForm = 9;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -1.8852772713452906;
+    r.eosA[2] = 0.6590228590719306;
+    r.eosA[3] = -0.15180545616187036;
+    r.eosA[4] = -0.034725613083084805;
+    r.eosB[1] = 0.0027383614205376047;
+    r.eosB[2] = -0.0013723610923158725;
+    r.eosB[3] = 0.0003921536323199924;
+    r.eosB[4] = 6.624999914438642e-05;
+    r.eosC[1] = -50.60335231552374;
+    r.eosC[2] = -11.963401839213605;
+    r.eosC[3] = -9.978455477337782;
+    r.eosC[4] = 10.429225985729925;
+    r.vp[0] = 41.02835496081547;
+    r.vp[1] = -2476.4161746071322;
+    r.vp[2] = -14.716176800494194;
+    r.vp[3] = 0.011798418770988873;
+    r.vp[4] = 0.3346898731935583;
+    r.vp[5] = 399;
+    r.vp[7] = -3.1180413940721317e-06;
+    r.vp[9] = 1;
+    r.cv0[0] = 22.659884187393338;
+    r.cv0[1] = 0.0684642637265919;
+    r.cv0[2] = 0.00024694996920902147;
+    r.cv0[3] = -2.2333109015463646e-07;
+    r.cv0x[0] = 0.9621716426157778;
+    r.cv0x[1] = 0.0023213499144116205;
+    r.cv0x[2] = 9.73113777775433e-07;
+    r.cv0x[3] = -3.3908466656929363e-09;
+    r.rgas = 0.0083143;
+    r.rspec = 125.877;
     r.eosWE = 1;
+    r.eosb = 0.006;
+    r.eosk = 7;
+    r.tcEos = 386.411;
+    r.pcrit = 4.51675;
+    r.vcrit = 0.17949;
+    r.tcrit = 386.411;
     r.hoff = 200;
     r.soff = 1;
+    r.hrconst = 130.1969106420927;
+    r.srconst = -1.4421076277061529;
+    r.dvliqC[0] = -1.5333170055903615;
+    r.dvliqC[1] = -0.011869046051973513;
+    r.dvliqC[2] = 1.9871097133591538e-05;
+    r.dvliqC[3] = -2.6503403130799325e-07;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = 105;
+    r.dvgasC[0] = 10.04185697478274;
+    r.dvgasC[1] = 0.03757905835716875;
+    r.dvgasC[2] = 0.00014530328900441702;
+    r.dvgasC[3] = 1.5140142022684138e-06;
+    r.dvgasTmin = -100;
+    r.dvgasTmax = 105;
+    r.tcliqC[0] = 112.44743878082416;
+    r.tcliqC[1] = -0.47380058970060074;
+    r.tcliqC[2] = 0.000683353799395725;
+    r.tcliqC[3] = -2.416695883831288e-06;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = 105;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.057393341964324496;
+    r.tcgasC[1] = 0.0006800526317827888;
+    r.tcgasC[2] = -2.624171241728378e-06;
+    r.tcgasC[3] = 3.877705629848215e-09;
+    r.tcgasTmin = -100;
+    r.tcgasTmax = 105;
+    r.stSigma0 = 58.08000000256542;
+    r.stExp = 1.2115000000300873;
+    r.psatmin = 578.835;
+    r.psatmax = 3.85825e+06;
+    r.tsatmin = -100;
+    r.tsatmax = 105;
+    r.vmin = 0.0033;
+    r.vmax = 140;
+    r.antA = 22.58576014412118;
+    r.antB = -2775.4375342989333;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
+    r.dipole = 2.262;
+    r.acentric = 0.2752624068752547;
+    r.tcliqFit = MHSatFit{0, -100, 105, 5, {0.11254138250046099, -0.00047166679074767706, 5.900911668192067e-07, -2.7755991280592025e-09, 1.0412238007624115e-11}};
     r.tcgasFit = MHSatFit{-1, 0, 0, 0, {0, 0, 0, 0, 0}};
-    r.supplied = false;
+    r.dvliqFit = MHSatFit{0, 173, 379, 5, {-14.651497470283118, 15651.117756872765, -4791341.525391029, 681817221.6244187, -36165403270.49759}};
+    r.dvgasFit = MHSatFit{0, -100, 105, 5, {10.209506564392868, 0.03545085232366316, -1.6849647734964367e-05, 1.8191458238140924e-06, 1.7799576151671617e-08}};
+    r.tcdil = MHSatFit{0, 173.15, 500.15, 3, {1556.7153918547695, -875772.022342387, 231204813.41402826, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 500.15, 3, {0.692425856745531, 274.72461863379726, -5878.492702567892, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -1247,7 +2018,18 @@ constexpr MH0ConstRecord rec_R410A_MH()
     return r;
 }
 
-// R500: coefficients not yet supplied.
+// R500: fitted by tools/propfit to the reference tables "R500_mix".
+// Surface tension fitted to: the surface tensions of the reference tables (the mole-fraction
+// average of the components' correlations of Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41
+// (2012) 043105).
+// Dipole moment: mole-fraction average of R12 (0.510) and R152a (2.262), McLinden, Klein, Perkins,
+// Int. J. Refrig. 23 (2000) 43.
+// R500 is an R12/R152a blend (60.6/39.4 mol%); the tables come from a full mixture model. The
+// pure-fluid form has one saturation pressure: it is fitted to the geometric mean of the bubble and
+// dew pressures (0.2 K apart at most), the liquid to the bubble line and the vapour to the dew
+// line. Its transport properties rest on estimates: the saturated liquid and vapour viscosity and
+// conductivity of its components combined by mixing rules (not checked against a blend model; for
+// blends of this kind they lie within about 10 % for the vapour and 25 % for the liquid viscosity).
 constexpr MH0ConstRecord rec_R500()
 {
     MH0ConstRecord r{};
@@ -1256,14 +2038,99 @@ constexpr MH0ConstRecord rec_R500()
     r.number = 500;
     r.designation = "R500";
     r.dvliqForm = 2;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = -6.603137016242363;
+    r.eosA[2] = 0.32169043103594575;
+    r.eosA[3] = -0.015718573017596205;
+    r.eosA[4] = 0.00013266085212527545;
+    r.eosB[1] = 0.005232868958851116;
+    r.eosB[2] = -0.0003686411506916629;
+    r.eosB[3] = 2.2224886290262277e-05;
+    r.eosB[4] = -2.612905764982227e-07;
+    r.eosC[1] = -132.10694190635786;
+    r.eosC[2] = -14.8274708700291;
+    r.eosC[3] = 0.2595992516892991;
+    r.eosC[4] = 0.05171906629957704;
+    r.vp[0] = 78.62862438521084;
+    r.vp[1] = -5522.46203297781;
+    r.vp[2] = -27.467251500215568;
+    r.vp[3] = 0.01827739318608435;
+    r.vp[4] = 0.5234310293558762;
+    r.vp[5] = 696.3;
+    r.vp[7] = -5.07121941221829e-06;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.03118998688257096;
+    r.cv0[1] = 0.00026788562026793916;
+    r.cv0[2] = -9.632861187253066e-08;
+    r.cv0[3] = 1.8099650766061267e-11;
+    r.rholiq[0] = 46.53755142467837;
+    r.rholiq[1] = -412.1731474939846;
+    r.rholiq[2] = -1768.5861481854238;
+    r.rholiq[3] = 1093.1948620420385;
+    r.rholiq[4] = -506.321367331029;
+    r.rholiq[5] = 1581.8216451064511;
+    r.rholiq[6] = 85.45659189416077;
+    r.rgas = 0.108067;
+    r.rspec = 83.7266;
     r.eosWE = 1;
+    r.eosb = 0.001;
+    r.eosk = 7;
+    r.tcEos = 674.34;
+    r.pcrit = 41.5785;
+    r.vcrit = 0.0020183;
+    r.tcrit = 374.633;
     r.hoff = 200;
     r.soff = 1;
+    r.h0const = -27.67673448463119;
+    r.s0const = 0.14979501321499206;
+    r.dvliqC[2] = 6.17866814597425;
+    r.dvliqC[3] = -0.05249779849305422;
+    r.dvliqC[4] = 0.0001553694140190234;
+    r.dvliqC[5] = -1.5710581852133407e-07;
+    r.dvliqTmin = -100;
+    r.dvliqTmax = 95;
+    r.dvgasC[0] = -0.016975242961328085;
+    r.dvgasC[1] = 0.0002588566671680753;
+    r.dvgasC[2] = -9.323851236091204e-07;
+    r.dvgasC[3] = 1.2909348749446423e-09;
+    r.dvgasTmin = -100;
+    r.dvgasTmax = 95;
+    r.tcliqC[0] = 80.35125841248147;
+    r.tcliqC[1] = -0.3693341956152378;
+    r.tcliqC[2] = 0.0003420792693878965;
+    r.tcliqC[3] = -2.5170129919515894e-06;
+    r.tcliqTmin = -100;
+    r.tcliqTmax = 95;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.03320412678741709;
+    r.tcgasC[1] = 0.0004195726017536737;
+    r.tcgasC[2] = -1.6226343186383127e-06;
+    r.tcgasC[3] = 2.4112214573661566e-09;
+    r.tcgasTmin = -100;
+    r.tcgasTmax = 95;
+    r.stSigma0 = 45.85141251253049;
+    r.stExp = 0.9832027412293965;
+    r.psatmin = 1341.57;
+    r.psatmax = 3.67928e+06;
+    r.tsatmin = -100;
+    r.tsatmax = 95;
+    r.vmin = 0.0024;
+    r.vmax = 41;
+    r.antA = 22.110280090947892;
+    r.antB = -2550.33489782397;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 1.2;
+    r.acentric = 0.21499164167153162;
+    r.tcliqFit = MHSatFit{0, -100, 95, 5, {0.0803308865290244, -0.00036959531127262266, 3.632991655803904e-07, -2.48012072578605e-09, -2.500470108302012e-12}};
+    r.tcgasFit = MHSatFit{0, -100, 95, 5, {0.009608906313637589, 6.524396751296422e-05, 1.6774713854327062e-07, 3.900159726690399e-09, 2.6182209238916172e-11}};
+    r.dvliqFit = MHSatFit{0, 173, 369, 5, {-14.98088628200311, 16179.719836406466, -4991578.782052855, 711583350.0145819, -37831332167.88108}};
+    r.dvgasFit = MHSatFit{0, -100, 95, 5, {10.578435633882497, 0.03607182767834621, 1.2405742954067482e-05, 1.7512203487633609e-06, 1.4064184304970457e-08}};
+    r.tcdil = MHSatFit{0, 173.15, 490.15, 3, {1751.154215830441, -593104.4759247506, 163153852.1118822, 0, 0}};
+    r.dvdil = MHSatFit{0, 173.15, 490.15, 3, {1.307139631069003, 10.315822791929198, 18323.292136349897, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
@@ -1619,7 +2486,17 @@ constexpr MH0ConstRecord rec_R717_MH()
     return r;
 }
 
-// R718: coefficients not yet supplied.
+// R718: fitted by tools/propfit to the reference tables "R718".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
+// Water. The equation's sixth term stays zero (at the record's alpha): fitted, it gains nothing
+// measurable (as in R11 and R13, where it changes no figure of the report by more than 0.1 point),
+// and near the critical density its coefficients grow so large that the fit loses its precision.
+// The record's hoff and soff are 0: the saturated liquid at 0 degC has h = 0 and s = 0 (the steam
+// tables' convention, within 0.001 kJ/kg of the triple-point one); the tables are in the IIR
+// reference state (200 kJ/kg, 1 kJ/(kg K) there), compare through differences. Its older vapour
+// viscosity and conductivity and its liquid heat capacity are the module's fixed correlations.
 constexpr MH0ConstRecord rec_R718()
 {
     MH0ConstRecord r{};
@@ -1628,20 +2505,101 @@ constexpr MH0ConstRecord rec_R718()
     r.number = 718;
     r.designation = "R718";
     r.dvliqForm = 6;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = 24.369229727145576;
+    r.eosA[2] = -10.952320959734992;
+    r.eosA[3] = -8.655366370433182;
+    r.eosA[4] = 0.45158825499274985;
+    r.eosB[1] = -0.03715161997525886;
+    r.eosB[2] = 0.011376600685509768;
+    r.eosB[3] = 0.0046100596333782575;
+    r.eosB[4] = -0.0003170598411887929;
+    r.eosC[1] = -53121923939.73754;
+    r.eosC[2] = -1756.775621641683;
+    r.eosC[3] = 5360139746.174908;
+    r.eosC[4] = -94.67448383353232;
+    r.vp[0] = 27.764027307050124;
+    r.vp[1] = -6352.224134399588;
+    r.vp[2] = -6.2224257596015145;
+    r.vp[3] = -0.00040545920200905266;
+    r.vp[4] = 0.22324221316254111;
+    r.vp[5] = 1202.6;
+    r.vp[7] = 5.409690500103825e-07;
+    r.vp[9] = 1;
+    r.cv0[0] = 0.246901675382558;
+    r.cv0[1] = 0.00024117106289673503;
+    r.cv0[2] = -1.3928198710004234e-07;
+    r.cv0[3] = -2.2108845528732145e-12;
+    r.rholiq[0] = -63.902433490835556;
+    r.rholiq[1] = 2845.3506073420463;
+    r.rholiq[2] = 11874.33272899273;
+    r.rholiq[3] = -7701.143123138877;
+    r.rholiq[4] = 3701.559707844351;
+    r.rholiq[5] = -10016.66123357061;
+    r.rholiq[6] = -594.9181585309713;
+    r.rgas = 0.595681;
+    r.rspec = 461.514;
     r.eosWT3 = 1;
-    r.dvliqTmax = 360;
-    r.dvgasTmax = 360;
-    r.tcliqTmax = 360;
-    r.tcgasTmax = 360;
+    r.eosb = 0.002;
+    r.eosk = 7;
+    r.eosAlpha = 342;
+    r.tcEos = 1164.77;
+    r.pcrit = 220.64;
+    r.vcrit = 0.0031056;
+    r.tcrit = 647.096;
+    r.h0const = -876.8464776253895;
+    r.s0const = 0.33688002782509957;
+    r.dvliqC[0] = -22.34603137184713;
+    r.dvliqC[1] = 3968.882641543895;
+    r.dvliqC[2] = 0.03794234246554347;
+    r.dvliqC[3] = -2.676097902382349e-05;
+    r.dvliqTmin = 0.01;
+    r.dvliqTmax = 365;
+    r.dvgasTmin = 0.01;
+    r.dvgasTmax = 365;
+    r.tcliqC[0] = 563.8264346261969;
+    r.tcliqC[1] = 1.8262289821646494;
+    r.tcliqC[2] = -0.007472900100104455;
+    r.tcliqC[3] = 4.086998820286625e-06;
+    r.tcliqTmin = 0.01;
+    r.tcliqTmax = 365;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasTmin = 0.01;
+    r.tcgasTmax = 365;
+    r.stSigma0 = 155.73372052722559;
+    r.stExp = 1.120748855396071;
+    r.psatmin = 611.655;
+    r.psatmax = 1.98214e+07;
+    r.tsatmin = 0.01;
+    r.tsatmax = 365;
+    r.vmin = 0.0037;
+    r.vmax = 730;
+    r.antA = 24.557532839601453;
+    r.antB = -4894.386419426595;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 1.855;
+    r.acentric = 0.3442942116543457;
+    r.tcliqFit = MHSatFit{0, 0.01, 365, 5, {0.5575466656137693, 0.002213703245044695, -1.2316341285551508e-05, 2.452732667550422e-08, -2.7536149267121325e-11}};
+    r.tcgasFit = MHSatFit{0, 0.01, 365, 5, {0.017973833700790292, -5.960218401196283e-05, 2.5119185461045825e-06, -1.4924560471929246e-08, 3.117263366075072e-11}};
+    r.dvliqFit = MHSatFit{0, 273, 639, 5, {-6.7321067655322855, 15470.186086168493, -8137209.06011217, 1980174892.710874, -170048251860.96902}};
+    r.dvgasFit = MHSatFit{0, 0.01, 365, 5, {9.060579265940586, 0.0179917148626833, 0.0002622013610537971, -1.4626223789565827e-06, 2.606724442368215e-09}};
+    r.tcdil = MHSatFit{0, 273.16, 760.15, 3, {104.15083925995444, 239080.69449573645, 5744866.471539797, 0, 0}};
+    r.dvdil = MHSatFit{0, 273.16, 760.15, 3, {0.59350390085984, 387.4195253862655, -9392.864175404102, 0, 0}};
+    r.supplied = true;
     return r;
 }
 
-// R719: coefficients not yet supplied.
+// R719: fitted by tools/propfit to the reference tables "R719".
+// Surface tension fitted to: the surface tensions of the reference tables (the correlations of
+// Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
+// Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
+// Methanol. The record's hoff and soff (1137.87 kJ/kg, 0.29878 kJ/(kg K)) belong to the saturated
+// liquid at 0 degC; the tables are in the IIR reference state (200 kJ/kg, 1 kJ/(kg K) there),
+// compare through differences. The tables' critical point (513.38 K) lies 0.88 K above the nominal
+// one; the record follows them.
 constexpr MH0ConstRecord rec_R719()
 {
     MH0ConstRecord r{};
@@ -1650,14 +2608,100 @@ constexpr MH0ConstRecord rec_R719()
     r.number = 719;
     r.designation = "R719";
     r.dvliqForm = 8;
-    r.tcliqForm = 0;
+    r.tcliqForm = 3;
+    r.eosA[1] = 427.5350298461679;
+    r.eosA[2] = -124.27753619885284;
+    r.eosA[3] = -10.605969184125223;
+    r.eosA[4] = 2.0344497499381804;
+    r.eosB[1] = -0.38318217038765073;
+    r.eosB[2] = 0.13077765619679366;
+    r.eosB[3] = 0.0028073027091798926;
+    r.eosB[4] = -0.0017472381159597942;
+    r.eosC[1] = -79697344043.30151;
+    r.eosC[2] = 4005.7016330549927;
+    r.eosC[3] = 6383993058.638262;
+    r.eosC[4] = -461.6655127650971;
+    r.vp[0] = 12.700504523562007;
+    r.vp[1] = -5031.700519155996;
+    r.vp[2] = -0.8132652546338809;
+    r.vp[3] = -0.0028870936946678257;
+    r.vp[4] = 0.26364129229443845;
+    r.vp[5] = 954.1;
+    r.vp[7] = 1.037101457389375e-06;
+    r.vp[9] = 1;
+    r.cv0[0] = -1.0393578637084873;
+    r.cv0[1] = 0.005471729157864649;
+    r.cv0[2] = -6.9195116970991596e-06;
+    r.cv0[3] = 2.679252121663885e-09;
+    r.rholiq[0] = 59.51811277223516;
+    r.rholiq[1] = -1421.8904293537958;
+    r.rholiq[2] = -6053.9207019574005;
+    r.rholiq[3] = 3846.6985254807614;
+    r.rholiq[4] = -1819.302315825424;
+    r.rholiq[5] = 5178.63282850322;
+    r.rholiq[6] = 284.25788356004136;
+    r.rgas = 0.334914;
+    r.rspec = 259.48;
     r.eosWT3 = 1;
+    r.eosb = 0.002;
+    r.eosk = 7;
+    r.eosAlpha = 299;
+    r.tcEos = 924.083;
+    r.pcrit = 82.1585;
+    r.vcrit = 0.0035525;
+    r.tcrit = 513.38;
     r.hoff = 1137.87;
     r.soff = 0.29878;
+    r.h0const = -576.156727111395;
+    r.s0const = -5.193387562912929;
+    r.dvliqC[0] = 6.688847617693904;
+    r.dvliqC[1] = -0.01742078797443326;
+    r.dvliqC[2] = 6.261826434717818e-05;
+    r.dvliqC[3] = -1.6348302840475668e-07;
+    r.dvliqTmin = -70;
+    r.dvliqTmax = 235;
+    r.dvgasC[0] = -0.01781413548868211;
+    r.dvgasC[1] = 0.0002132498697686194;
+    r.dvgasC[2] = -5.859028278700333e-07;
+    r.dvgasC[3] = 6.028312984402521e-10;
+    r.dvgasTmin = -70;
+    r.dvgasTmax = 235;
+    r.tcliqC[0] = 205.2327448067952;
+    r.tcliqC[1] = -0.18826152979049324;
+    r.tcliqC[2] = -0.000206010030267099;
+    r.tcliqC[3] = 1.0803281921348585e-06;
+    r.tcliqTmin = -70;
+    r.tcliqTmax = 235;
+    r.tcgasT0 = 273.15;
+    r.tcgasTf = 1;
+    r.tcgasC[0] = -0.08482721980928518;
+    r.tcgasC[1] = 0.0009436633258237955;
+    r.tcgasC[2] = -3.181689291877369e-06;
+    r.tcgasC[3] = 3.817610649283687e-09;
+    r.tcgasTmin = -70;
+    r.tcgasTmax = 235;
+    r.stSigma0 = 55.13572057865228;
+    r.stExp = 1.0089562532396645;
+    r.psatmin = 8.96065;
+    r.psatmax = 7.51028e+06;
+    r.tsatmin = -70;
+    r.tsatmax = 235;
+    r.vmin = 0.0043;
+    r.vmax = 24000;
+    r.antA = 24.975888307220398;
+    r.antB = -4575.748011046489;
     r.toff = 273.15;
     r.trf = 1.8;
     r.dttol = 0.01;
-    r.supplied = false;
+    r.dipole = 1.7;
+    r.acentric = 0.5624979933954861;
+    r.tcliqFit = MHSatFit{0, -70, 235, 5, {0.20485196496922914, -0.0001803775299002075, -3.55087156216135e-08, -1.4340366718481982e-09, 7.367426834169108e-12}};
+    r.tcgasFit = MHSatFit{0, -70, 235, 5, {0.013263743418547838, 9.483432209349179e-05, 3.0412171395758575e-08, -3.686787585950172e-09, 3.185349344451706e-11}};
+    r.dvliqFit = MHSatFit{0, 203, 509, 5, {-13.823733151976883, 19166.8331355772, -7458881.318601662, 1360242220.6668367, -91591304407.94167}};
+    r.dvgasFit = MHSatFit{0, -70, 235, 5, {8.853097251676976, 0.037350203938209384, -1.1819895144919541e-05, -1.4861724359615509e-06, 7.252574841235786e-09}};
+    r.tcdil = MHSatFit{0, 203.15, 630.15, 3, {-201.4786832396201, 389904.9772410612, 2684035.4423984094, 0, 0}};
+    r.dvdil = MHSatFit{0, 203.15, 630.15, 3, {1.1426112866781786, 130.46816578756147, 17428.088535350198, 0, 0}};
+    r.supplied = true;
     return r;
 }
 

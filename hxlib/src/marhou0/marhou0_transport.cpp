@@ -169,28 +169,28 @@ double surfaceTension(double t)
 
 double DVliq_MH00(double t)
 {
-    if (missing()) return kFail;
+    if (missingTransport()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
     return rangePattern("DVliq_MH00", dvliqOlder, t, r.dvliqTmin, r.dvliqTmax, kOlderDVliq);
 }
 
 double DVgas_MH00(double t)
 {
-    if (missing()) return kFail;
+    if (missingTransport()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
     return rangePattern("DVgas_MH00", dvgasOlder, t, r.dvgasTmin, r.dvgasTmax, kOlderDVgas);
 }
 
 double TCliq_MH00(double t)
 {
-    if (missing()) return kFail;
+    if (missingTransport()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
     return rangePattern("TCliq_MH00", tcliqOlder, t, r.tcliqTmin, r.tcliqTmax, kOlder);
 }
 
 double TCgas_MH00(double t)
 {
-    if (missing()) return kFail;
+    if (missingTransport()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
     return rangePattern("TCgas_MH00", tcgasOlder, t, r.tcgasTmin, r.tcgasTmax, kOlder);
 }
@@ -210,6 +210,7 @@ double TCsatliqT_MH0(double t)
     if (missing()) return kFail;
     const MHSatFit& f = mh0Cur->tcliqFit;
     if (f.form < 0) return TCliq_MH00(t);
+    if (missingTransport()) return kFail;
     return rangePattern("TCsatliqT_MH0", tcliqFitValue, t, f.tmin, f.tmax, kSatFit);
 }
 
@@ -218,6 +219,7 @@ double DVsatliqT_MH0(double t)
     if (missing()) return kFail;
     const MHSatFit& f = mh0Cur->dvliqFit;
     if (f.form < 0) return DVliq_MH00(t);
+    if (missingTransport()) return kFail;
     // The fit's range is in K and tested on T; its limit points go to the
     // correlation in degrees Celsius.
     return rangePattern("DVsatliqT_MH0", dvliqFitValue, t + kT0, t, f.tmin, f.tmax, f.tmin - kT0,
@@ -232,6 +234,7 @@ double TCsatgasT_MH0(double t)
     if (f.form < -1) return TCgasElyHanleyTP_MH0(t, Psat_MH0(t));
     if (r.number == 152) return TCgasR152aKraussStephanTP_MH0(t, Psat_MH0(t));
     if (f.form == -1) return TCgas_MH00(t);
+    if (missingTransport()) return kFail;
     return rangePattern("TCsatgasT_MH0", tcgasFitValue, t, f.tmin, f.tmax, kSatFit);
 }
 
@@ -241,6 +244,7 @@ double DVsatgasT_MH0(double t)
     const MHSatFit& f = mh0Cur->dvgasFit;
     if (f.form < -1) return DVgasBruleStarling_MH0(t, Psat_MH0(t));
     if (f.form == -1) return DVgas_MH00(t);
+    if (missingTransport()) return kFail;
     return rangePattern("DVsatgasT_MH0", dvgasFitValue, t, f.tmin, f.tmax, kSatFit);
 }
 
