@@ -234,3 +234,31 @@ TEST_F(Mh0Identity, SiMolarFormReproducesTheEnglishPressures)
         }
     }
 }
+
+TEST_F(Mh0Identity, SixthTermWithoutCPrimeKeepsTheIdentities)
+{
+    // The sixth term X6 exp(-alpha v') with c' = 0 (R11's form): it acts in
+    // the dense gas only, and enthalpy and entropy must carry it as the
+    // pressure does. R22's equation with a large sixth term added.
+    MH0ConstRecord r = r22();
+    r.eosCprime = 0.0;
+    r.eosA[5] = 1e14;
+    r.eosB[5] = -1e11;
+    const double states[2][2] = {{120.0, 0.0028}, {150.0, 0.003}};
+    for (const auto& st : states) {
+        const double t = st[0], v = st[1], T = t + 273.15;
+        MH0UseRecord(&r22());
+        const double pWithout = Pgas_MH0(t, v);
+        MH0UseRecord(&r);
+        // the term is large here
+        EXPECT_GT(std::fabs(Pgas_MH0(t, v) - pWithout), 0.05 * pWithout) << "t=" << t;
+        const double dt = 0.01, dv = 1e-4 * v;
+        const double dsdv = (SgasV_MH0(t, v + dv) - SgasV_MH0(t, v - dv)) / (2 * dv);
+        const double dpdt = (Pgas_MH0(t + dt, v) - Pgas_MH0(t - dt, v)) / (2 * dt);
+        EXPECT_NEAR(dsdv / dpdt, 1.0, 1e-3) << "t=" << t;
+        const double dh = HgasV_MH0(t, v + dv) - HgasV_MH0(t, v - dv);
+        const double ds = SgasV_MH0(t, v + dv) - SgasV_MH0(t, v - dv);
+        const double dp = Pgas_MH0(t, v + dv) - Pgas_MH0(t, v - dv);
+        EXPECT_NEAR(dh, T * ds + v * dp, 1e-3 * (std::fabs(T * ds) + std::fabs(v * dp))) << "t=" << t;
+    }
+}
