@@ -33,12 +33,11 @@ const char* mh2Name()
 
 TEST_F(Mh12Core, SelectionOfRecords)
 {
-    // The MH2 table has no coefficients: its rows are made current and
-    // refused with status 6. The MH1 rows are selected; an index of another
-    // model gets "None" (R410A's data) with status 6.
+    // The rows of each model are selected; an index of another model gets
+    // "None" (R407A's, R410A's data) with status 6.
     const SelectCase cases[] = {
-        {"MH2", SelectMH2Const, mh2Name, kRowR407A, "R407A", 6}, {"MH2", SelectMH2Const, mh2Name, kRowR407B, "R407B", 6},
-        {"MH2", SelectMH2Const, mh2Name, 0, "None", 6},          {"MH2", SelectMH2Const, mh2Name, 24, "None", 6},
+        {"MH2", SelectMH2Const, mh2Name, kRowR407A, "R407A", 0}, {"MH2", SelectMH2Const, mh2Name, kRowR407B, "R407B", 0},
+        {"MH2", SelectMH2Const, mh2Name, 0, "None", 0},          {"MH2", SelectMH2Const, mh2Name, 24, "None", 6},
         {"MH1", SelectMH1Const, mh1Name, kRowR410A, "R410A", 0}, {"MH1", SelectMH1Const, mh1Name, kRowR508B, "R508B", 0},
         {"MH1", SelectMH1Const, mh1Name, kRowR407A, "None", 6},
     };
@@ -59,9 +58,11 @@ TEST_F(Mh12Core, SelectionOfRecords)
     EXPECT_EQ(mh2Records[0].tcrit, 355.9);
     EXPECT_EQ(mh1Records[0].pcrit, 4926.1);
 
-    // A refused record answers "not available" from every routine.
-    ErrorReset();
-    SelectMH2Const(kRowR407A);
+    // A record without coefficients answers "not available" from every
+    // routine.
+    MH2ConstRecord bare = mh2Records[1];
+    bare.supplied = false;
+    MH2UseRecord(&bare);
     hxlibStatus = 0;
     EXPECT_EQ(TsatliqP_MH2(5.0), -1.0);
     EXPECT_EQ(hxlibStatus, 1);

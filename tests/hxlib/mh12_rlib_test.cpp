@@ -146,15 +146,55 @@ void expectRows(const char* model, const std::vector<Row>& rows)
 
 }  // namespace
 
-TEST_F(Mh12Library, RowsWithoutCoefficientsAreRefused)
+TEST_F(Mh12Library, R407AAndR407BAgainstTheirReferenceTables)
 {
-    // The MH2 blends have no coefficients (no reference tables to fit them to).
-    for (int row : {kRowR407A, kRowR407B}) {
-        EXPECT_EQ(R_SelRefr(row), 6) << row;
-        EXPECT_EQ(message(), "Error in routine R_SelRefr => Refrigerant not available or mixture HK0 not defined");
-        R_PsatliqT(0.0);
-        EXPECT_EQ(R_Status(), 1) << row;
-        EXPECT_EQ(message(), "Error in routine R_PsatliqT => Not available");
+    // The MH2 blends through the R_ functions in degrees Celsius, bar and
+    // kJ/kg, against the full-mixture tables they were fitted to
+    // (saturation/R407A_mix.csv and R407B_mix.csv: bubble and dew pressure,
+    // bubble liquid density and enthalpy, dew vapour enthalpy; IIR reference
+    // state) and the mixing-rule transport estimates of transport_estimates/
+    // at 0 degC. Tolerances: pressure 0.3 %, densities and the enthalpy of
+    // vaporisation (dew vapour less bubble liquid) 1 %, the gas's enthalpy
+    // rise at the dew pressure of 0 degC from 10 to 60 K superheat 1.5 %,
+    // transport 5 %.
+    R_SetPunit("bar");
+    R_SetHunit("kJ/kg");
+    struct {
+        int row;
+        double t, pBubble, pDew, rhoLiq, hLiq, hVap;
+    } sat[] = {
+        {kRowR407A, -20, 2.97435, 2.34299, 1321.10, 172.716, 385.951},
+        {kRowR407A, 40, 18.3696, 16.4507, 1070.65, 259.675, 410.595},
+        {kRowR407B, -20, 3.17551, 2.73081, 1364.47, 174.086, 354.695},
+        {kRowR407B, 40, 19.3014, 18.1048, 1085.39, 257.288, 379.046},
+    };
+    for (const auto& c : sat) {
+        SCOPED_TRACE(std::to_string(c.row) + " t=" + std::to_string(c.t));
+        ASSERT_EQ(R_SelRefr(c.row), 0);
+        EXPECT_LT(rel(R_PsatliqT(c.t), c.pBubble), 0.003);
+        EXPECT_LT(rel(R_PsatgasT(c.t), c.pDew), 0.003);
+        EXPECT_NEAR(R_TsatliqP(c.pBubble), c.t, 0.1);
+        EXPECT_LT(rel(1.0 / R_VsatliqT(c.t), c.rhoLiq), 0.01);
+        EXPECT_LT(rel(R_HsatgasT(c.t) - R_HsatliqT(c.t), c.hVap - c.hLiq), 0.01);
+        EXPECT_EQ(R_Status(), 0);
+    }
+    struct {
+        int row;
+        double p, h10, h60, dvLiq, dvGas, tcLiq, tcGas;
+    } gas[] = {
+        {kRowR407A, 4.98339, 405.482, 451.065, 2.02593e-4, 1.16493e-5, 0.0846151, 0.0117783},
+        {kRowR407B, 5.67726, 373.926, 418.603, 2.03074e-4, 1.17871e-5, 0.0753378, 0.0120137},
+    };
+    for (const auto& c : gas) {
+        SCOPED_TRACE(c.row);
+        ASSERT_EQ(R_SelRefr(c.row), 0);
+        EXPECT_LT(rel(R_HgasTP(60.0, c.p) - R_HgasTP(10.0, c.p), c.h60 - c.h10), 0.015);
+        EXPECT_NEAR(R_HsatliqT(0.0), 200.0, 0.01);
+        EXPECT_LT(rel(R_DVsatliqT(0.0), c.dvLiq), 0.05);
+        EXPECT_LT(rel(R_DVsatgasT(0.0), c.dvGas), 0.05);
+        EXPECT_LT(rel(R_TCsatliqT(0.0), c.tcLiq), 0.05);
+        EXPECT_LT(rel(R_TCsatgasT(0.0), c.tcGas), 0.05);
+        EXPECT_EQ(R_Status(), 0);
     }
 }
 

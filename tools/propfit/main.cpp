@@ -16,6 +16,8 @@
 #include "mh1_fit.h"
 #include "mh1_fluids.h"
 #include "offgrid.h"
+#include "mh2_fit.h"
+#include "mh2_fluids.h"
 #include "prsv1_fit.h"
 #include "prsv1_fluids.h"
 #include "report.h"
@@ -34,6 +36,7 @@ void usage()
         "       propfit --model prsv1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "       propfit --model mbwr --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "       propfit --model mh1 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
+        "       propfit --model mh2 --refdata DIR (--fit RECORD | --fit-all | --check RECORD) [--write SOURCE]\n"
         "  --fit      fits RECORD (e.g. R717_MH) and prints its deviation report\n"
         "  --fit-all  fits every record the tool knows, one after the other\n"
         "  --write    then rewrites the record source (hxlib/src/marhou0/marhou0_records.cpp)\n"
@@ -42,9 +45,10 @@ void usage()
         "  --offgrid  prints the deviations of the offered refrigerants between the tables' grid points\n"
         "             (all, or the one named), each selected as a calculation selects it\n"
         "  --list     lists the records the tool knows how to fit\n"
-        "  --model    prsv1, mbwr or mh1: the commands act on the PRSV1 records\n"
-        "             (hxlib/src/prsv1/prsv1_records.cpp), the MBWR adapter's (hxlib/src/mbwr/mbwr_records.cpp)\n"
-        "             or the MH1 records (hxlib/src/marhou1/mh1_records.cpp); --report covers every model\n");
+        "  --model    prsv1, mbwr, mh1 or mh2: the commands act on the PRSV1 records\n"
+        "             (hxlib/src/prsv1/prsv1_records.cpp), the MBWR adapter's (hxlib/src/mbwr/mbwr_records.cpp),\n"
+        "             the MH1 records (hxlib/src/marhou1/mh1_records.cpp) or the MH2 records\n"
+        "             (hxlib/src/marhou2/mh2_records.cpp); --report covers every model\n");
 }
 
 int findRecord(const std::vector<MH0ConstRecord>& table, const char* name)
@@ -144,6 +148,17 @@ int writeReport(const std::string& refdir, const std::string& out)
     appendix += mh1Summary(mh1) + "\n";
     for (const std::string& n : mh1Notes) appendix += n + "\n";
     for (const DeviationReport& r : mh1) appendix += recordSection(r);
+    std::vector<DeviationReport> mh2;
+    std::vector<std::string> mh2Notes;
+    if (!mh2Reports(refdir, mh2, mh2Notes, error)) {
+        std::fprintf(stderr, "propfit: %s\n", error.c_str());
+        return 1;
+    }
+    if (!mh2.empty()) {
+        appendix += mh2Summary(mh2) + "\n";
+        for (const std::string& n : mh2Notes) appendix += n + "\n";
+        for (const DeviationReport& r : mh2) appendix += recordSection(r);
+    }
     std::string offgrid;
     offgridCheck(refdir, "", &offgrid);
     appendix += "\n" + offgrid;
@@ -191,7 +206,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (model != "mh0" && model != "prsv1" && model != "mbwr" && model != "mh1") {
+    if (model != "mh0" && model != "prsv1" && model != "mbwr" && model != "mh1" && model != "mh2") {
         usage();
         return 2;
     }
@@ -201,6 +216,7 @@ int main(int argc, char** argv)
             std::printf("%s (PRSV1, tables %s, %s)\n", f.record, f.table, f.lowTable);
         std::printf("%s", mbwrRecordList().c_str());
         for (const Mh1FitConfig& f : mh1FitConfigs()) std::printf("%s (MH1, tables %s, %s)\n", f.record, f.table, f.lowTable);
+        for (const Mh2FitConfig& f : mh2FitConfigs()) std::printf("%s (MH2, tables %s)\n", f.record, f.table);
         return 0;
     }
     const int modes = int(fit) + int(fitAll) + int(check) + int(!report.empty()) + int(offgrid);
@@ -213,6 +229,7 @@ int main(int argc, char** argv)
     if (model == "prsv1") return prsv1Command(refdir, record, fitAll, fit || fitAll, out);
     if (model == "mbwr") return mbwrCommand(refdir, record, fitAll, fit || fitAll, out);
     if (model == "mh1") return mh1Command(refdir, record, fitAll, fit || fitAll, out);
+    if (model == "mh2") return mh2Command(refdir, record, fitAll, fit || fitAll, out);
 
     std::vector<MH0ConstRecord> table(mh0Records, mh0Records + kMH0RecordCount);
     if (fitAll) {

@@ -38,54 +38,6 @@ struct Data {
     double tlowest = 0;                // the lowest tabulated saturation temperature, degC
 };
 
-// The tables' critical temperature (K) and pressure (kPa) of `fluid` from
-// fluid_constants.csv.
-bool readCriticalPoint(const std::string& path, const char* fluid, double& tc, double& pc, std::string& error)
-{
-    std::ifstream in(path);
-    std::string header, line;
-    if (!in || !std::getline(in, header)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    auto cells = [](const std::string& s) {
-        std::vector<std::string> out;
-        std::istringstream ss(s);
-        std::string c;
-        while (std::getline(ss, c, ',')) out.push_back(c);
-        return out;
-    };
-    const std::vector<std::string> names = cells(header);
-    const auto index = [&names](const char* n) {
-        return static_cast<size_t>(std::find(names.begin(), names.end(), n) - names.begin());
-    };
-    const size_t itc = index("Tc_K"), ipc = index("pc_bar");
-    while (std::getline(in, line)) {
-        const std::vector<std::string> c = cells(line);
-        if (c.empty() || c[0] != fluid || std::max(itc, ipc) >= c.size()) continue;
-        tc = std::strtod(c[itc].c_str(), nullptr);
-        pc = 100.0 * std::strtod(c[ipc].c_str(), nullptr);
-        return tc > 0 && pc > 0;
-    }
-    error = std::string("no critical point of ") + fluid + " in " + path;
-    return false;
-}
-
-// The temperatures (degC) of the rows of a transport-estimate file whose
-// method says that a component lies within 30 K of its critical point.
-bool readNearCritical(const std::string& path, std::vector<double>& out, std::string& error)
-{
-    std::ifstream in(path);
-    std::string line;
-    if (!in || !std::getline(in, line)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    while (std::getline(in, line))
-        if (line.find("within 30 K of") != std::string::npos) out.push_back(std::strtod(line.c_str(), nullptr));
-    return true;
-}
-
 bool loadData(const std::string& refdir, const Mh1FitConfig& cfg, const MH1ConstRecord& rec, Data& d,
               std::string& error)
 {
@@ -546,26 +498,6 @@ std::string fittedNote(const Mh1FitConfig& cfg, const MH1ConstRecord& r)
     return s;
 }
 
-// A transport fit, its coefficients wrapped at about 100 columns.
-void emitFit(std::ostringstream& o, const char* name, const MH1SatFit& f)
-{
-    std::string line = std::string("    r.") + name + " = MH1SatFit{" + std::to_string(f.form) + ", " +
-                       shortestNumber(f.tmin) + ", " + shortestNumber(f.tmax) + ", " + std::to_string(f.n) + ", {";
-    int last = 0;
-    for (int k = 0; k < 10; ++k)
-        if (f.c[k] != 0.0) last = k + 1;
-    for (int k = 0; k < last; ++k) {
-        const std::string item = shortestNumber(f.c[k]) + (k + 1 < last ? "," : "");
-        if (line.size() + 1 + item.size() + (k + 1 < last ? 0 : 3) > 100) {
-            o << line << "\n";
-            line = "        " + item;
-        } else {
-            line += (k > 0 ? " " : "") + item;
-        }
-    }
-    o << line << "}};\n";
-}
-
 void emitRecord(std::ostringstream& o, const MH1ConstRecord& r)
 {
     const Mh1FitConfig* cfg = findMh1FitConfig(r.name);
@@ -619,11 +551,11 @@ void emitRecord(std::ostringstream& o, const MH1ConstRecord& r)
     arr("pgas", r.pgas, 6);
     d("pgasofs", r.pgasofs);
     arr("rholiq", r.rholiq, 5);
-    emitFit(o, "tcliq", r.tcliq);
-    emitFit(o, "tcgas", r.tcgas);
-    emitFit(o, "dvliq", r.dvliq);
-    emitFit(o, "dvgas", r.dvgas);
-    emitFit(o, "stliq", r.stliq);
+    emitSatFit(o, "tcliq", "MH1SatFit", r.tcliq);
+    emitSatFit(o, "tcgas", "MH1SatFit", r.tcgas);
+    emitSatFit(o, "dvliq", "MH1SatFit", r.dvliq);
+    emitSatFit(o, "dvgas", "MH1SatFit", r.dvgas);
+    emitSatFit(o, "stliq", "MH1SatFit", r.stliq);
     o << "    r.supplied = " << (r.supplied ? "true" : "false") << ";\n    return r;\n}\n\n";
 }
 
@@ -691,7 +623,6 @@ std::string mh1Summary(const std::vector<DeviationReport>& reports)
         "Summary of the MH1 records (working range, largest deviation in %)",
         "The MH1 model's blends R410A and R508B (`hxlib/src/marhou1/mh1_records.cpp`), against R410A's "
         "pseudo-pure tables (below -70 degC its full-mixture tables) and R508B's full-mixture tables, whose "
-        "transport properties are the estimates of `transport_estimates/`. The MH2 model's records (R407A, "
-        "R407B) have no coefficients: the reference tables hold neither blend, and selecting one fails.",
+        "transport properties are the estimates of `transport_estimates/`.",
         reports);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 std::string targetSummary(const std::string& title, const std::string& intro,
@@ -70,3 +72,48 @@ int runRecordCommand(const std::vector<std::string>& names, const std::string& r
     }
     return 0;
 }
+
+bool readCriticalPoint(const std::string& path, const char* fluid, double& tc, double& pc, std::string& error)
+{
+    std::ifstream in(path);
+    std::string header, line;
+    if (!in || !std::getline(in, header)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    auto cells = [](const std::string& s) {
+        std::vector<std::string> out;
+        std::istringstream ss(s);
+        std::string c;
+        while (std::getline(ss, c, ',')) out.push_back(c);
+        return out;
+    };
+    const std::vector<std::string> names = cells(header);
+    const auto index = [&names](const char* n) {
+        return static_cast<size_t>(std::find(names.begin(), names.end(), n) - names.begin());
+    };
+    const size_t itc = index("Tc_K"), ipc = index("pc_bar");
+    while (std::getline(in, line)) {
+        const std::vector<std::string> c = cells(line);
+        if (c.empty() || c[0] != fluid || std::max(itc, ipc) >= c.size()) continue;
+        tc = std::strtod(c[itc].c_str(), nullptr);
+        pc = 100.0 * std::strtod(c[ipc].c_str(), nullptr);
+        return tc > 0 && pc > 0;
+    }
+    error = std::string("no critical point of ") + fluid + " in " + path;
+    return false;
+}
+
+bool readNearCritical(const std::string& path, std::vector<double>& out, std::string& error)
+{
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    while (std::getline(in, line))
+        if (line.find("within 30 K of") != std::string::npos) out.push_back(std::strtod(line.c_str(), nullptr));
+    return true;
+}
+

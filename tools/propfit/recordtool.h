@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "report.h"
+#include "textfile.h"
 
 // A Markdown section: its title, an introduction, and one row per record
 // with the largest working-range deviation of bubble and dew pressure
@@ -76,4 +78,35 @@ bool recordReports(std::vector<Record>& table, const std::vector<Config>& config
         notes.push_back(std::string("- ") + cfg.record + ": " + cfg.note);
     }
     return true;
+}
+
+// The tables' critical temperature (K) and pressure (kPa) of `fluid` from
+// fluid_constants.csv.
+bool readCriticalPoint(const std::string& path, const char* fluid, double& tc, double& pc, std::string& error);
+
+// The temperatures (degC) of the rows of a transport-estimate file whose
+// method says that a component lies within 30 K of its critical point.
+bool readNearCritical(const std::string& path, std::vector<double>& out, std::string& error);
+
+// A transport fit `r.name = Type{form, tmin, tmax, n, {c...}};`, its
+// coefficients wrapped at about 100 columns (trailing zeros left out).
+template <class Fit>
+void emitSatFit(std::ostringstream& o, const char* name, const char* type, const Fit& f)
+{
+    std::string line = std::string("    r.") + name + " = " + type + "{" + std::to_string(f.form) + ", " +
+                       shortestNumber(f.tmin) + ", " + shortestNumber(f.tmax) + ", " + std::to_string(f.n) + ", {";
+    const int cap = static_cast<int>(sizeof f.c / sizeof f.c[0]);
+    int last = 0;
+    for (int k = 0; k < cap; ++k)
+        if (f.c[k] != 0.0) last = k + 1;
+    for (int k = 0; k < last; ++k) {
+        const std::string item = shortestNumber(f.c[k]) + (k + 1 < last ? "," : "");
+        if (line.size() + 1 + item.size() + (k + 1 < last ? 0 : 3) > 100) {
+            o << line << "\n";
+            line = "        " + item;
+        } else {
+            line += (k > 0 ? " " : "") + item;
+        }
+    }
+    o << line << "}};\n";
 }
