@@ -28,6 +28,14 @@ const OfferedRow kOffered[] = {
     {"R600A", "R600a"}, {"R1270", "R1270"}, {"R410A", "R410A"},   {"R744", "R744"},
 };
 
+// The library rows fitted to reference tables that the program does not
+// offer; they are measured the same way, after the offered ones.
+const OfferedRow kLibraryRows[] = {
+    {"R11", "R11"},     {"R13", "R13"},     {"R14", "R14"},       {"R32", "R32"},       {"R113", "R113"},
+    {"R114", "R114"},   {"R141b", "R141b"}, {"R143a", "R143a"},   {"R152a", "R152a"},   {"R500", "R500_mix"},
+    {"R718", "R718"},   {"R719", "R719"},   {"R407A", "R407A_mix"}, {"R407B", "R407B_mix"},
+};
+
 // The targets (per cent) from -50 degC (or the row's lower limit) to 15 K below
 // the critical temperature.
 constexpr double kTargetPressure = 0.3;
@@ -386,6 +394,10 @@ int offgridCheck(const std::string& refdir, const std::string& only, std::string
         if (!only.empty() && only != row.refrigerant) continue;
         results.push_back(checkRow(refdir, row));
     }
+    for (const OfferedRow& row : kLibraryRows) {
+        if (!only.empty() && only != row.refrigerant) continue;
+        results.push_back(checkRow(refdir, row));
+    }
     int missed = 0;
     const char* summaryProps[] = {"bubble pressure",  "dew pressure",  "saturated-liquid density",
                                   "saturated-vapour density", "latent heat", "superheated enthalpy difference",
@@ -407,7 +419,9 @@ int offgridCheck(const std::string& refdir, const std::string& only, std::string
         "of the target is left out (column \"left out\"). Range: from -50 degC (or the row's lower limit)\n"
         "to 15 K below the critical temperature, superheat up to 100 K. Targets: saturation pressure\n"
         "0.3 %, liquid and vapour density 1 %, latent heat 1 %, superheated enthalpy difference 1.5 %,\n"
-        "transport 5 %; a figure above its target is marked **missed**.\n\n"
+        "transport 5 %; a figure above its target is marked **missed**. After the offered refrigerants, the\n"
+        "library rows fitted to reference tables (not offered by the program) are measured the same way;\n"
+        "their notes in the summary of the fitted records say which figures their forms do not reach and why.\n\n"
         "| refrigerant | tables | range degC | bubble p | dew p | liquid density | vapour density | latent heat |"
         " enthalpy difference | liquid viscosity | vapour viscosity | liquid conductivity | vapour conductivity |\n"
         "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
