@@ -45,6 +45,10 @@ constexpr const char* kSigmaMix =
     "the surface tensions of the reference tables (the mole-fraction average of the components' "
     "correlations of Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105)";
 
+constexpr const char* kR11Note =
+    "Its liquid viscosity misses 5 % only near the critical point, where it falls steeply: 5.5 % at "
+    "182.5 degC (15 K below the critical point) between the grid points; the fit's five terms in 1/T over "
+    "the whole range cannot follow it closer (a range ending lower moves the error up, to 8.5 %).";
 constexpr const char* kR13Note =
     "The tables' equation of state puts the critical point at 303.05 K, 1.17 K above the nominal 301.88 K; "
     "the record follows the tables.";
@@ -62,7 +66,9 @@ constexpr const char* kR32Note =
     "correlation of method 9, the liquid and vapour conductivities the older correlations, the vapour viscosity "
     "the Brule-Starling correlation at the saturation pressure, the dilute-gas conductivity Chung's estimate; "
     "the older correlations span the tabulated range (the tables hold no vapour conductivity below -35 degC, "
-    "where their conductivity model fails in the dilute vapour).";
+    "where their conductivity model fails in the dilute vapour). The Brule-Starling vapour viscosity misses "
+    "5 % near the critical point: 7.5 % at 62.5 degC (15 K below it) between the grid points, 1.6 % on "
+    "average.";
 constexpr const char* kNoTransportNote =
     "The tables hold no viscosity or conductivity of this fluid (their library has no transport model of it). "
     "The record's liquid viscosity and conductivity answer \"Not available\" (status 1); its saturated vapour's "
@@ -85,23 +91,34 @@ constexpr const char* kR141bNote =
 constexpr const char* kR152aNote =
     "The SI molar form; its saturated-liquid density is the form's own fixed correlation (nothing is fitted "
     "there), its vapour conductivity and the gas correlations those after Krauss and Stephan over the dilute "
-    "values fitted here.";
+    "values fitted here. The fixed liquid-density correlation reaches 1.0 % at 15 K below the critical point "
+    "(0.5 % on average), the Krauss-Stephan vapour conductivity 6.4 % at 97.5 degC (3.3 % on average).";
 constexpr const char* kR500Note =
     "R500 is an R12/R152a blend (60.6/39.4 mol%); the tables come from a full mixture model. The pure-fluid "
     "form has one saturation pressure: it is fitted to the geometric mean of the bubble and dew pressures "
     "(0.2 K apart at most), the liquid to the bubble line and the vapour to the dew line. Its transport "
     "properties rest on estimates: the saturated liquid and vapour viscosity and conductivity of its "
     "components combined by mixing rules (not checked against a blend model; for blends of this kind they "
-    "lie within about 10 % for the vapour and 25 % for the liquid viscosity).";
+    "lie within about 10 % for the vapour and 25 % for the liquid viscosity). At -47.5 degC, where the "
+    "bubble and dew pressures lie 2 % apart, the one pressure misses each by 1.0 % and the dew vapour's "
+    "density by 1.0 %.";
 constexpr const char* kR718Note =
     "Water. The equation's sixth term stays zero (at the record's alpha): fitted, it gains nothing measurable "
     "(as in R11 and R13, where it changes no figure of the report by more than 0.1 point), and near the "
     "critical density its coefficients grow so large that the fit loses its precision. The record's hoff and soff are 0: the saturated liquid at 0 degC has h = 0 and s = 0 (the steam "
     "tables' convention, within 0.001 kJ/kg of the triple-point one); the tables are in the IIR reference "
     "state (200 kJ/kg, 1 kJ/(kg K) there), compare through differences. Its older vapour viscosity and "
-    "conductivity and its liquid heat capacity are the module's fixed correlations.";
+    "conductivity and its liquid heat capacity are the module's fixed correlations. Between the grid points "
+    "the gas's enthalpy difference misses 1.5 % only within 6 K of the dew line at the highest pressures "
+    "(2.8 % at 28 bar, 232 to 237.5 degC; 0.6 % on average), and the vapour conductivity's fit cannot "
+    "follow the critical enhancement of steam: 17 % at 357.5 degC, 3.6 % on average.";
 constexpr const char* kR719Note =
-    "Methanol. The record's hoff and soff (1137.87 kJ/kg, 0.29878 kJ/(kg K)) belong to the saturated liquid "
+    "Methanol. Its vapour associates (the molecules form hydrogen-bonded clusters at low temperature), which "
+    "makes the vapour's heat capacity near the dew line up to 40 % larger than its ideal gas; the "
+    "Martin-Hou form cannot follow that: between the grid points the gas's enthalpy difference misses by "
+    "up to 15.6 % (5.5 % on average), the vapour density by 2.5 % and the latent heat by 1.9 % (0.9 and "
+    "0.7 % on average); five ideal-gas terms and the refinement at the tables' pressures gain nothing; the "
+    "vapour conductivity reaches 9.3 % at 202.5 degC. The record's hoff and soff (1137.87 kJ/kg, 0.29878 kJ/(kg K)) belong to the saturated liquid "
     "at 0 degC; the tables are in the IIR reference state (200 kJ/kg, 1 kJ/(kg K) there), compare through "
     "differences. The tables' critical point (513.38 K) lies 0.88 K above the nominal one; the record follows "
     "them.";
@@ -211,7 +228,7 @@ const std::vector<FluidConfig>& fluidConfigs()
          "the pseudo-pure equation ends, the saturation states come from the full mixture model of the blend.",
          "R410A_mix", 100.0, 0.3, nullptr, "R410A"},
         {"R11", "R11", {0, 1, 2, 3, 4, 7}, englishVpFixed(847.998), 4, 190.0, false, false,
-         tabulated(kSigmaPure), 0.46, kDipoleCrc, true, nullptr, nullptr, 100.0, 0.3, nullptr, "R11", false, 1.0,
+         tabulated(kSigmaPure), 0.46, kDipoleCrc, true, kR11Note, nullptr, 100.0, 0.3, nullptr, "R11", false, 1.0,
          true},
         {"R13", "R13", {0, 1, 2, 3, 4, 7}, englishVpFixed(545.49), 4, 25.0, false, false, tabulated(kSigmaPure),
          0.50, kDipoleCrc, true, kR13Note, nullptr, 100.0, 0.3, nullptr, "R13", false, 1.0, true},

@@ -10,6 +10,9 @@ namespace {
 // Surface tension fitted to: the surface tensions of the reference tables (the correlations of
 // Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
 // Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
+// Its liquid viscosity misses 5 % only near the critical point, where it falls steeply: 5.5 % at
+// 182.5 degC (15 K below the critical point) between the grid points; the fit's five terms in 1/T
+// over the whole range cannot follow it closer (a range ending lower moves the error up, to 8.5 %).
 constexpr MH0ConstRecord rec_R11()
 {
     MH0ConstRecord r{};
@@ -702,7 +705,8 @@ constexpr MH0ConstRecord rec_R23()
 // the vapour viscosity the Brule-Starling correlation at the saturation pressure, the dilute-gas
 // conductivity Chung's estimate; the older correlations span the tabulated range (the tables hold
 // no vapour conductivity below -35 degC, where their conductivity model fails in the dilute
-// vapour).
+// vapour). The Brule-Starling vapour viscosity misses 5 % near the critical point: 7.5 % at 62.5
+// degC (15 K below it) between the grid points, 1.6 % on average.
 constexpr MH0ConstRecord rec_R32()
 {
     MH0ConstRecord r{};
@@ -1695,7 +1699,9 @@ constexpr MH0ConstRecord rec_R143a()
 // model).
 // The SI molar form; its saturated-liquid density is the form's own fixed correlation (nothing is
 // fitted there), its vapour conductivity and the gas correlations those after Krauss and Stephan
-// over the dilute values fitted here.
+// over the dilute values fitted here. The fixed liquid-density correlation reaches 1.0 % at 15 K
+// below the critical point (0.5 % on average), the Krauss-Stephan vapour conductivity 6.4 % at 97.5
+// degC (3.3 % on average).
 constexpr MH0ConstRecord rec_R152a()
 {
     MH0ConstRecord r{};
@@ -2030,6 +2036,8 @@ constexpr MH0ConstRecord rec_R410A_MH()
 // line. Its transport properties rest on estimates: the saturated liquid and vapour viscosity and
 // conductivity of its components combined by mixing rules (not checked against a blend model; for
 // blends of this kind they lie within about 10 % for the vapour and 25 % for the liquid viscosity).
+// At -47.5 degC, where the bubble and dew pressures lie 2 % apart, the one pressure misses each by
+// 1.0 % and the dew vapour's density by 1.0 %.
 constexpr MH0ConstRecord rec_R500()
 {
     MH0ConstRecord r{};
@@ -2497,6 +2505,10 @@ constexpr MH0ConstRecord rec_R717_MH()
 // tables' convention, within 0.001 kJ/kg of the triple-point one); the tables are in the IIR
 // reference state (200 kJ/kg, 1 kJ/(kg K) there), compare through differences. Its older vapour
 // viscosity and conductivity and its liquid heat capacity are the module's fixed correlations.
+// Between the grid points the gas's enthalpy difference misses 1.5 % only within 6 K of the dew
+// line at the highest pressures (2.8 % at 28 bar, 232 to 237.5 degC; 0.6 % on average), and the
+// vapour conductivity's fit cannot follow the critical enhancement of steam: 17 % at 357.5 degC,
+// 3.6 % on average.
 constexpr MH0ConstRecord rec_R718()
 {
     MH0ConstRecord r{};
@@ -2596,10 +2608,15 @@ constexpr MH0ConstRecord rec_R718()
 // Surface tension fitted to: the surface tensions of the reference tables (the correlations of
 // Mulero, Cachadina, Parra, J. Phys. Chem. Ref. Data 41 (2012) 043105).
 // Dipole moment: CRC Handbook of Chemistry and Physics, gas-phase dipole moments.
-// Methanol. The record's hoff and soff (1137.87 kJ/kg, 0.29878 kJ/(kg K)) belong to the saturated
-// liquid at 0 degC; the tables are in the IIR reference state (200 kJ/kg, 1 kJ/(kg K) there),
-// compare through differences. The tables' critical point (513.38 K) lies 0.88 K above the nominal
-// one; the record follows them.
+// Methanol. Its vapour associates (the molecules form hydrogen-bonded clusters at low temperature),
+// which makes the vapour's heat capacity near the dew line up to 40 % larger than its ideal gas;
+// the Martin-Hou form cannot follow that: between the grid points the gas's enthalpy difference
+// misses by up to 15.6 % (5.5 % on average), the vapour density by 2.5 % and the latent heat by 1.9
+// % (0.9 and 0.7 % on average); five ideal-gas terms and the refinement at the tables' pressures
+// gain nothing; the vapour conductivity reaches 9.3 % at 202.5 degC. The record's hoff and soff
+// (1137.87 kJ/kg, 0.29878 kJ/(kg K)) belong to the saturated liquid at 0 degC; the tables are in
+// the IIR reference state (200 kJ/kg, 1 kJ/(kg K) there), compare through differences. The tables'
+// critical point (513.38 K) lies 0.88 K above the nominal one; the record follows them.
 constexpr MH0ConstRecord rec_R719()
 {
     MH0ConstRecord r{};
