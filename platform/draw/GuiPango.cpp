@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -60,7 +61,46 @@ int wholeUnits(int pangoUnits)
     return PANGO_PIXELS(pangoUnits);
 }
 
+// What a font's ascent and descent depend on: its pango description and the
+// resolution of the context. Every context of one resolution is made alike
+// (the one font map, the language, the font options), so the metrics are the
+// same on all of them and one query serves the whole process, however many
+// font objects and copies ask.
+struct MetricsKey {
+    PangoFontDescription* description;  // a copy of its own, kept for the process
+    int slot;
+};
+
+struct MetricsKeyHash {
+    std::size_t operator()(const MetricsKey& k) const
+    {
+        return pango_font_description_hash(k.description) * 2u + static_cast<unsigned>(k.slot);
+    }
+};
+
+struct MetricsKeyEqual {
+    bool operator()(const MetricsKey& a, const MetricsKey& b) const
+    {
+        return a.slot == b.slot && pango_font_description_equal(a.description, b.description);
+    }
+};
+
+using MetricsCache = std::unordered_map<MetricsKey, GuiFontMetrics, MetricsKeyHash, MetricsKeyEqual>;
+
+long g_metricsQueries = 0;
+
+MetricsCache& metricsCache()
+{
+    static MetricsCache* cache = new MetricsCache;  // lives to the end, like the font map
+    return *cache;
+}
+
 }  // namespace
+
+long guiFontMetricsQueries()
+{
+    return g_metricsQueries;
+}
 
 PangoFontMap* guiFontMap()
 {
@@ -121,14 +161,21 @@ const GuiFontMetrics& GuiTextEngine::metrics(const GuiFont& font)
 {
     GuiFontRealised& r = font.realise();
     GuiFontMetrics& m = r.metrics[slot_];
-    if (!m.known) {
-        PangoFontMetrics* pm =
-            pango_context_get_metrics(context_, r.description, pango_language_from_string("en"));
-        m.ascent = wholeUnits(pango_font_metrics_get_ascent(pm));
-        m.descent = wholeUnits(pango_font_metrics_get_descent(pm));
-        m.known = true;
-        pango_font_metrics_unref(pm);
+    if (m.known) return m;
+    MetricsCache& cache = metricsCache();
+    const auto found = cache.find(MetricsKey{r.description, slot_});
+    if (found != cache.end()) {
+        m = found->second;
+        return m;
     }
+    ++g_metricsQueries;
+    PangoFontMetrics* pm =
+        pango_context_get_metrics(context_, r.description, pango_language_from_string("en"));
+    m.ascent = wholeUnits(pango_font_metrics_get_ascent(pm));
+    m.descent = wholeUnits(pango_font_metrics_get_descent(pm));
+    m.known = true;
+    pango_font_metrics_unref(pm);
+    cache.emplace(MetricsKey{pango_font_description_copy(r.description), slot_}, m);
     return m;
 }
 

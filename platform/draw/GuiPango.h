@@ -24,6 +24,11 @@ struct GuiFontMetrics {
     int descent = 0;
 };
 
+// How many times the process has asked pango for a font's metrics: once per
+// font description and resolution, whatever number of fonts, copies and
+// contexts use it (the tests look at it).
+long guiFontMetricsQueries();
+
 struct GuiFontRealised {
     PangoFontDescription* description = nullptr;
     GuiFontMetrics metrics[2];  // [0] screen resolution, [1] printer resolution

@@ -2,6 +2,7 @@
 // text cell, placement by lower edge, translation and scale.
 #include "GoldenImage.h"
 #include "GuiDC.h"
+#include "GuiPango.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,44 @@ TEST(GuiDCText, FontRealisedAtFirstUseAndDroppedOnChange)
     EXPECT_FALSE(copy.isRealised());
     dc.setFont(copy);
     EXPECT_GT(dc.textWidth("Velomar"), w12 * 3 / 2);
+}
+
+// Pango is asked once per font description and resolution in the process:
+// another font object or another context of the same values is answered from
+// what was asked before, a font that differs in anything measured, or the
+// printer's resolution, is asked anew. Sizes no other test uses; the expected
+// values from the published metrics above (37 pt = 49.33 px or 39.16 printer
+// units, 38 pt = 50.67 px).
+TEST(GuiDCText, FontMetricsAskedOncePerDescriptionAndResolution)
+{
+    GuiMemoryDC first(10, 10);
+    GuiMemoryDC second(10, 10);
+    GuiDC printer(nullptr, GuiDCKind::printer);
+    const struct {
+        const char* what;
+        GuiDC* dc;
+        GuiFont font;
+        int ascent, descent;
+        long asked;  // new questions to pango
+    } steps[] = {
+        {"sans 37", &first, GuiFont(GUI_FONT_SANS, 37, 8, 8), 45, 10, 1},
+        {"same values, other font and context", &second, GuiFont(GUI_FONT_SANS, 37, 8, 8), 45, 10, 0},
+        {"underlined: drawn, not measured", &first, GuiFont(GUI_FONT_SANS, 37, 8, 8, true), 45, 10, 0},
+        {"printer", &printer, GuiFont(GUI_FONT_SANS, 37, 8, 8), 35, 8, 1},
+        {"38", &first, GuiFont(GUI_FONT_SANS, 38, 8, 8), 46, 11, 1},
+        {"mono", &first, GuiFont(GUI_FONT_FIXED, 37, 8, 8), 41, 15, 1},
+        {"bold", &second, GuiFont(GUI_FONT_SANS, 37, 8, 9), 45, 10, 1},
+        {"sans 37 again", &second, GuiFont(GUI_FONT_SANS, 37, 8, 8), 45, 10, 0},
+    };
+    for (const auto& s : steps) {
+        const long before = guiFontMetricsQueries();
+        s.dc->setFont(s.font);
+        int ascent = -1, descent = -1;
+        s.dc->textHeight(ascent, descent);
+        EXPECT_EQ(ascent, s.ascent) << s.what;
+        EXPECT_EQ(descent, s.descent) << s.what;
+        EXPECT_EQ(guiFontMetricsQueries() - before, s.asked) << s.what;
+    }
 }
 
 // The text cell of a solid brush covers exactly the rows y .. y + height - 1
