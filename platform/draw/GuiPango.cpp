@@ -61,45 +61,72 @@ int wholeUnits(int pangoUnits)
     return PANGO_PIXELS(pangoUnits);
 }
 
-// What a font's ascent and descent depend on: its pango description and the
-// resolution of the context. Every context of one resolution is made alike
-// (the one font map, the language, the font options), so the metrics are the
-// same on all of them and one query serves the whole process, however many
-// font objects and copies ask.
-struct MetricsKey {
-    PangoFontDescription* description;  // a copy of its own, kept for the process
-    int slot;
+// What a font measures depends only on its pango description and on the
+// resolution of the context: every context of one resolution is made alike
+// (the one font map, the language, the font options, no cairo transform), so
+// ascent, descent and the width of a text are the same on all of them. The
+// process keeps them, so that no other font object, copy or context asks
+// pango again. Each distinct description gets a number, kept in the fonts
+// that realise it.
+struct DescriptionHash {
+    std::size_t operator()(const PangoFontDescription* d) const { return pango_font_description_hash(d); }
 };
 
-struct MetricsKeyHash {
-    std::size_t operator()(const MetricsKey& k) const
+struct DescriptionEqual {
+    bool operator()(const PangoFontDescription* a, const PangoFontDescription* b) const
     {
-        return pango_font_description_hash(k.description) * 2u + static_cast<unsigned>(k.slot);
+        return pango_font_description_equal(a, b);
     }
 };
 
-struct MetricsKeyEqual {
-    bool operator()(const MetricsKey& a, const MetricsKey& b) const
-    {
-        return a.slot == b.slot && pango_font_description_equal(a.description, b.description);
-    }
+struct FontMeasures {
+    // Copies of the descriptions, kept for the process, and their numbers.
+    std::unordered_map<PangoFontDescription*, int, DescriptionHash, DescriptionEqual> numbers;
+    // By number and resolution: [2 number + slot].
+    std::vector<GuiFontMetrics> metrics;
+    // By resolution, number, underline and the text: its width in whole units.
+    std::unordered_map<std::string, int> widths;
+    long metricsQueries = 0;
+    long widthsMeasured = 0;
 };
 
-using MetricsCache = std::unordered_map<MetricsKey, GuiFontMetrics, MetricsKeyHash, MetricsKeyEqual>;
+// Texts of the measured widths kept at most, and laid-out texts kept by one
+// context; past it they are forgotten and made again (numbers that keep
+// changing must not pile up).
+constexpr std::size_t kMaxKeptWidths = 20000;
+constexpr std::size_t kMaxKeptLayouts = 2000;
 
-long g_metricsQueries = 0;
-
-MetricsCache& metricsCache()
+FontMeasures& measures()
 {
-    static MetricsCache* cache = new MetricsCache;  // lives to the end, like the font map
-    return *cache;
+    static FontMeasures* kept = new FontMeasures;  // lives to the end, like the font map
+    return *kept;
+}
+
+int descriptionNumber(GuiFontRealised& r)
+{
+    if (r.number >= 0) return r.number;
+    FontMeasures& m = measures();
+    const auto found = m.numbers.find(r.description);
+    if (found != m.numbers.end()) {
+        r.number = found->second;
+    } else {
+        r.number = static_cast<int>(m.numbers.size());
+        m.numbers.emplace(pango_font_description_copy(r.description), r.number);
+        m.metrics.resize(2 * m.numbers.size());
+    }
+    return r.number;
 }
 
 }  // namespace
 
 long guiFontMetricsQueries()
 {
-    return g_metricsQueries;
+    return measures().metricsQueries;
+}
+
+long guiTextWidthsMeasured()
+{
+    return measures().widthsMeasured;
 }
 
 PangoFontMap* guiFontMap()
@@ -127,34 +154,47 @@ GuiTextEngine::GuiTextEngine(bool printer) : slot_(printer ? 1 : 0)
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
 
-    layout_ = pango_layout_new(context_);
-    pango_layout_set_single_paragraph_mode(layout_, TRUE);
     underline_ = pango_attr_list_new();
     pango_attr_list_insert(underline_, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
 }
 
 GuiTextEngine::~GuiTextEngine()
 {
+    forgetLayouts();
     pango_attr_list_unref(underline_);
-    g_object_unref(layout_);
     g_object_unref(context_);
+}
+
+void GuiTextEngine::forgetLayouts()
+{
+    for (auto& kept : layouts_) g_object_unref(kept.second);
+    layouts_.clear();
+}
+
+const std::string& GuiTextEngine::keyOf(const GuiFont& font, const char* text)
+{
+    const int number = descriptionNumber(font.realise());
+    key_.assign(1, static_cast<char>(slot_ * 2 + (font.getUnderline() ? 1 : 0)));
+    key_.append(reinterpret_cast<const char*>(&number), sizeof number);
+    key_.append(text);
+    return key_;
 }
 
 PangoLayout* GuiTextEngine::layoutFor(const GuiFont& font, const char* text)
 {
-    pango_layout_set_font_description(layout_, font.realise().description);
-    if (font.getUnderline() != layoutUnderlined_) {
-        layoutUnderlined_ = font.getUnderline();
-        pango_layout_set_attributes(layout_, layoutUnderlined_ ? underline_ : nullptr);
-    }
+    const std::string& key = keyOf(font, text);
+    const auto found = layouts_.find(key);
+    if (found != layouts_.end()) return found->second;
+    if (layouts_.size() >= kMaxKeptLayouts) forgetLayouts();
+    PangoLayout* layout = pango_layout_new(context_);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_font_description(layout, font.realise().description);
+    if (font.getUnderline()) pango_layout_set_attributes(layout, underline_);
     utf8_.clear();
     cp1252AppendUtf8(utf8_, text);
-    if (!layoutHasText_ || utf8_ != layoutText_) {
-        pango_layout_set_text(layout_, utf8_.data(), static_cast<int>(utf8_.size()));
-        layoutText_ = utf8_;
-        layoutHasText_ = true;
-    }
-    return layout_;
+    pango_layout_set_text(layout, utf8_.data(), static_cast<int>(utf8_.size()));
+    layouts_.emplace(key, layout);
+    return layout;
 }
 
 const GuiFontMetrics& GuiTextEngine::metrics(const GuiFont& font)
@@ -162,27 +202,33 @@ const GuiFontMetrics& GuiTextEngine::metrics(const GuiFont& font)
     GuiFontRealised& r = font.realise();
     GuiFontMetrics& m = r.metrics[slot_];
     if (m.known) return m;
-    MetricsCache& cache = metricsCache();
-    const auto found = cache.find(MetricsKey{r.description, slot_});
-    if (found != cache.end()) {
-        m = found->second;
-        return m;
+    const int number = descriptionNumber(r);
+    FontMeasures& kept = measures();
+    GuiFontMetrics& shared = kept.metrics[2 * number + slot_];
+    if (!shared.known) {
+        ++kept.metricsQueries;
+        PangoFontMetrics* pm =
+            pango_context_get_metrics(context_, r.description, pango_language_from_string("en"));
+        shared.ascent = wholeUnits(pango_font_metrics_get_ascent(pm));
+        shared.descent = wholeUnits(pango_font_metrics_get_descent(pm));
+        shared.known = true;
+        pango_font_metrics_unref(pm);
     }
-    ++g_metricsQueries;
-    PangoFontMetrics* pm =
-        pango_context_get_metrics(context_, r.description, pango_language_from_string("en"));
-    m.ascent = wholeUnits(pango_font_metrics_get_ascent(pm));
-    m.descent = wholeUnits(pango_font_metrics_get_descent(pm));
-    m.known = true;
-    pango_font_metrics_unref(pm);
-    cache.emplace(MetricsKey{pango_font_description_copy(r.description), slot_}, m);
+    m = shared;
     return m;
 }
 
 int GuiTextEngine::width(const GuiFont& font, const char* text)
 {
     if (!text || !*text) return 0;
+    FontMeasures& kept = measures();
+    const auto found = kept.widths.find(keyOf(font, text));
+    if (found != kept.widths.end()) return found->second;
+    ++kept.widthsMeasured;
     PangoRectangle logical;
     pango_layout_get_extents(layoutFor(font, text), nullptr, &logical);
-    return wholeUnits(logical.width);
+    const int w = wholeUnits(logical.width);
+    if (kept.widths.size() >= kMaxKeptWidths) kept.widths.clear();
+    kept.widths.emplace(key_, w);
+    return w;
 }

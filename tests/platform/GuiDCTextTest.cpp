@@ -75,13 +75,14 @@ TEST(GuiDCText, FontRealisedAtFirstUseAndDroppedOnChange)
     EXPECT_GT(dc.textWidth("Velomar"), w12 * 3 / 2);
 }
 
-// Pango is asked once per font description and resolution in the process:
-// another font object or another context of the same values is answered from
-// what was asked before, a font that differs in anything measured, or the
-// printer's resolution, is asked anew. Sizes no other test uses; the expected
-// values from the published metrics above (37 pt = 49.33 px or 39.16 printer
-// units, 38 pt = 50.67 px).
-TEST(GuiDCText, FontMetricsAskedOncePerDescriptionAndResolution)
+// Pango is asked once per font description and resolution in the process
+// for a font's metrics, and once more per text for its width: another font
+// object or another context of the same values is answered from what was
+// asked before; a font that differs in anything measured, the printer's
+// resolution or another text is asked anew. Sizes no other test uses; the
+// expected values from the published metrics above (37 pt = 49.33 px or
+// 39.16 printer units, 38 pt = 50.67 px).
+TEST(GuiDCText, FontsMeasuredOncePerDescriptionAndResolution)
 {
     GuiMemoryDC first(10, 10);
     GuiMemoryDC second(10, 10);
@@ -90,26 +91,38 @@ TEST(GuiDCText, FontMetricsAskedOncePerDescriptionAndResolution)
         const char* what;
         GuiDC* dc;
         GuiFont font;
-        int ascent, descent;
-        long asked;  // new questions to pango
+        const char* text;
+        int ascent, descent, width;
+        long metricsAsked, widthsAsked;  // new questions to pango
     } steps[] = {
-        {"sans 37", &first, GuiFont(GUI_FONT_SANS, 37, 8, 8), 45, 10, 1},
-        {"same values, other font and context", &second, GuiFont(GUI_FONT_SANS, 37, 8, 8), 45, 10, 0},
-        {"underlined: drawn, not measured", &first, GuiFont(GUI_FONT_SANS, 37, 8, 8, true), 45, 10, 0},
-        {"printer", &printer, GuiFont(GUI_FONT_SANS, 37, 8, 8), 35, 8, 1},
-        {"38", &first, GuiFont(GUI_FONT_SANS, 38, 8, 8), 46, 11, 1},
-        {"mono", &first, GuiFont(GUI_FONT_FIXED, 37, 8, 8), 41, 15, 1},
-        {"bold", &second, GuiFont(GUI_FONT_SANS, 37, 8, 9), 45, 10, 1},
-        {"sans 37 again", &second, GuiFont(GUI_FONT_SANS, 37, 8, 8), 45, 10, 0},
+        // digits 10 x 1139/2048 x 49.33 = 274.4
+        {"sans 37", &first, GuiFont(GUI_FONT_SANS, 37, 8, 8), "0123456789", 45, 10, 274, 1, 1},
+        {"same values, other font and context", &second, GuiFont(GUI_FONT_SANS, 37, 8, 8), "0123456789",
+         45, 10, 274, 0, 0},
+        // 5 x 1139/2048 x 49.33 = 137.2
+        {"another text", &second, GuiFont(GUI_FONT_SANS, 37, 8, 8), "01234", 45, 10, 137, 0, 1},
+        {"underlined: measured alike", &first, GuiFont(GUI_FONT_SANS, 37, 8, 8, true), "0123456789", 45,
+         10, 274, 0, 1},
+        // 10 x 1139/2048 x 39.16 = 217.8
+        {"printer", &printer, GuiFont(GUI_FONT_SANS, 37, 8, 8), "0123456789", 35, 8, 218, 1, 1},
+        // 10 x 1139/2048 x 50.67 = 281.8
+        {"38", &first, GuiFont(GUI_FONT_SANS, 38, 8, 8), "0123456789", 46, 11, 282, 1, 1},
+        // 10 x 1229/2048 x 49.33 = 296.1
+        {"mono", &first, GuiFont(GUI_FONT_FIXED, 37, 8, 8), "0123456789", 41, 15, 296, 1, 1},
+        {"bold", &second, GuiFont(GUI_FONT_SANS, 37, 8, 9), "0123456789", 45, 10, 274, 1, 1},
+        {"sans 37 again", &printer, GuiFont(GUI_FONT_SANS, 37, 8, 8), "0123456789", 35, 8, 218, 0, 0},
     };
     for (const auto& s : steps) {
-        const long before = guiFontMetricsQueries();
+        const long metricsBefore = guiFontMetricsQueries();
+        const long widthsBefore = guiTextWidthsMeasured();
         s.dc->setFont(s.font);
         int ascent = -1, descent = -1;
         s.dc->textHeight(ascent, descent);
         EXPECT_EQ(ascent, s.ascent) << s.what;
         EXPECT_EQ(descent, s.descent) << s.what;
-        EXPECT_EQ(guiFontMetricsQueries() - before, s.asked) << s.what;
+        EXPECT_EQ(s.dc->textWidth(s.text), s.width) << s.what;
+        EXPECT_EQ(guiFontMetricsQueries() - metricsBefore, s.metricsAsked) << s.what;
+        EXPECT_EQ(guiTextWidthsMeasured() - widthsBefore, s.widthsAsked) << s.what;
     }
 }
 
