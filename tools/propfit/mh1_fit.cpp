@@ -57,12 +57,6 @@ bool loadData(const std::string& refdir, const Mh1FitConfig& cfg, const MH1Const
     return readCriticalPoint(refdir + "/fluid_constants.csv", cfg.table, d.tcTable, d.pcTable, error);
 }
 
-bool nearCritical(const Data& d, double t)
-{
-    return std::any_of(d.nearCritical.begin(), d.nearCritical.end(),
-                       [t](double c) { return std::fabs(c - t) < 1e-6; });
-}
-
 double satT(const FitData& d, size_t row)
 {
     return d.sat.at(row, "T_C");
@@ -74,36 +68,9 @@ bool inCommonRange(double t)
     return t >= -50.0 && t <= 50.0;
 }
 
-// The model at every x, for the affine fits.
-std::function<std::vector<double>()> over(const std::vector<double>& xs, std::function<double(double)> f)
-{
-    return [xs, f] {
-        std::vector<double> y;
-        for (double x : xs) y.push_back(f(x));
-        return y;
-    };
-}
-
-std::vector<double*> slotsOf(double* c, int n)
-{
-    std::vector<double*> out;
-    for (int i = 0; i < n; ++i) out.push_back(c + i);
-    return out;
-}
-
-// ---- acentric factor ------------------------------------------------------------------
-
-// -log10(p(0.7 Tc)/pc) - 1 with the tables' critical point and bubble
-// pressure, to three digits as a constant of the gas correlations is given.
 bool setAcentric(const Data& d, MH1ConstRecord& rec, std::string& error)
 {
-    const double p = 100.0 * tableBubblePressure(d.fit, 0.7 * d.tcTable);
-    if (!std::isfinite(p)) {
-        error = "0.7 Tc lies outside the saturation tables";
-        return false;
-    }
-    rec.acentric = std::round(1000.0 * (-std::log10(p / d.pcTable) - 1.0)) / 1000.0;
-    return true;
+    return acentricFromTables(d.fit, d.tcTable, d.pcTable, rec.acentric, error);
 }
 
 // ---- saturation -------------------------------------------------------------------------
@@ -136,13 +103,13 @@ bool fitSaturation(const FitData& d, MH1ConstRecord& rec, std::string& err)
         rec.rholiq[0] -= 1.0;
         return rho - rec.rhocrit;
     };
-    return fitAffineSlots("bubble pressure", slotsOf(rec.pliq, 6), over(T, [](double K) { return std::log(PsatliqT_MH1(K)); }),
+    return fitAffineSlots("bubble pressure", coefficientSlots(rec.pliq, 6), evaluateAt(T, [](double K) { return std::log(PsatliqT_MH1(K)); }),
                           lpb, wp, err) &&
-           fitAffineSlots("dew pressure", slotsOf(rec.pgas, 6), over(T, [](double K) { return std::log(PsatgasT_MH1(K)); }),
+           fitAffineSlots("dew pressure", coefficientSlots(rec.pgas, 6), evaluateAt(T, [](double K) { return std::log(PsatgasT_MH1(K)); }),
                           lpd, wp, err) &&
-           fitAffineSlots("saturated-liquid density", slotsOf(rec.rholiq, 5), over(T, density), rho,
+           fitAffineSlots("saturated-liquid density", coefficientSlots(rec.rholiq, 5), evaluateAt(T, density), rho,
                           wrho, err) &&
-           fitAffineSlots("saturated-liquid enthalpy", slotsOf(rec.hliq + 1, 5), over(T, HsatliqT_MH1), hl, wh, err);
+           fitAffineSlots("saturated-liquid enthalpy", coefficientSlots(rec.hliq + 1, 5), evaluateAt(T, HsatliqT_MH1), hl, wh, err);
 }
 
 // ---- equation of state with the ideal gas ------------------------------------------------
@@ -231,7 +198,7 @@ bool fitTransport(const char* name, const Data& d, MH1SatFit& f, double (*model)
     std::vector<double> ts, target, weight;
     for (const auto& q : rows) {
         if (q.first < f.tmin - 1e-9 || q.first > f.tmax + 1e-9 || !std::isfinite(q.second)) continue;
-        const double w = nearCritical(d, q.first) ? kNearCriticalWeight : 1.0;
+        const double w = isMarked(d.nearCritical, q.first) ? kNearCriticalWeight : 1.0;
         ts.push_back(q.first);
         target.push_back(exponential ? std::log(q.second) : q.second);
         weight.push_back(exponential ? w : w / q.second);
@@ -241,7 +208,7 @@ bool fitTransport(const char* name, const Data& d, MH1SatFit& f, double (*model)
         return false;
     }
     const auto value = [model, exponential](double t) { return exponential ? std::log(model(t)) : model(t); };
-    return fitAffineSlots(name, slotsOf(f.c, f.n), over(ts, value), target, weight, err);
+    return fitAffineSlots(name, coefficientSlots(f.c, f.n), evaluateAt(ts, value), target, weight, err);
 }
 
 std::vector<std::pair<double, double>> column(const FitData& d, const char* name)
@@ -502,55 +469,13 @@ void emitRecord(std::ostringstream& o, const MH1ConstRecord& r)
 {
     const Mh1FitConfig* cfg = findMh1FitConfig(r.name);
     if (cfg != nullptr && r.supplied) o << commentBlock(fittedNote(*cfg, r));
-    o << "constexpr MH1ConstRecord rec_" << r.name << "()\n{\n    MH1ConstRecord r{};\n";
-    o << "    r.id = " << r.id << ";\n    r.name = \"" << r.name << "\";\n    r.number = " << r.number
-      << ";\n    r.composition = \"" << r.composition << "\";\n";
-    const auto d = [&o](const char* name, double v) { o << "    r." << name << " = " << shortestNumber(v) << ";\n"; };
-    const auto arr = [&o](const char* name, const double* v, int n) {
-        for (int i = 0; i < n; ++i)
-            if (v[i] != 0.0) o << "    r." << name << "[" << i << "] = " << shortestNumber(v[i]) << ";\n";
-    };
-    d("molw", r.molw);
-    d("tcrit", r.tcrit);
-    d("pcrit", r.pcrit);
-    d("rhocrit", r.rhocrit);
-    d("vcrit", r.vcrit);
-    d("rgas", r.rgas);
-    d("dipole", r.dipole);
-    d("acentric", r.acentric);
-    d("tsatmin", r.tsatmin);
-    d("tsatmax", r.tsatmax);
-    d("tgasmax", r.tgasmax);
-    d("psatmin", r.psatmin);
-    d("psatmax", r.psatmax);
-    d("hmin", r.hmin);
-    d("hliqmax", r.hliqmax);
-    d("hgasmin", r.hgasmin);
-    d("hmax", r.hmax);
-    d("smin", r.smin);
-    d("sliqmax", r.sliqmax);
-    d("sgasmin", r.sgasmin);
-    d("sgasmax", r.sgasmax);
-    d("smax", r.smax);
-    d("vmin", r.vmin);
-    d("vgasmin", r.vgasmin);
-    d("vsatgasmax", r.vsatgasmax);
-    d("vmax", r.vmax);
-    arr("eosA", r.eosA, 4);
-    arr("eosB", r.eosB, 4);
-    arr("eosC", r.eosC, 4);
-    d("eosb", r.eosb);
-    d("eosk", r.eosk);
-    arr("cp0", r.cp0, 4);
-    arr("hliq", r.hliq, 6);
-    d("hliqofs", r.hliqofs);
-    d("href", r.href);
-    d("sref", r.sref);
-    arr("pliq", r.pliq, 6);
-    d("pliqofs", r.pliqofs);
-    arr("pgas", r.pgas, 6);
-    d("pgasofs", r.pgasofs);
-    arr("rholiq", r.rholiq, 5);
+    emitRecordHead(o, "MH1ConstRecord", r);
+    emitRecordBody(o, r);
+    emitArray(o, "pliq", r.pliq, 6);
+    emitValue(o, "pliqofs", r.pliqofs);
+    emitArray(o, "pgas", r.pgas, 6);
+    emitValue(o, "pgasofs", r.pgasofs);
+    emitArray(o, "rholiq", r.rholiq, 5);
     emitSatFit(o, "tcliq", "MH1SatFit", r.tcliq);
     emitSatFit(o, "tcgas", "MH1SatFit", r.tcgas);
     emitSatFit(o, "dvliq", "MH1SatFit", r.dvliq);
@@ -561,25 +486,19 @@ void emitRecord(std::ostringstream& o, const MH1ConstRecord& r)
 
 bool writeSource(const std::string& path, const std::vector<MH1ConstRecord>& table, std::string& error)
 {
-    std::ostringstream o;
-    o << "// Coefficient records of the MH1 property model, in refrigerant-table order\n"
+    const std::string header =
+        "// Coefficient records of the MH1 property model, in refrigerant-table order\n"
          "// (\"None\" first, a copy of R410A for an index the model does not know).\n"
          "// Generated by tools/propfit (--model mh1): the shapes (names, critical\n"
          "// data, gas constant, the equation's b and k, the offsets of the saturation\n"
          "// equations, the forms and ranges of the transport fits, tsatmin, tsatmax\n"
          "// and tgasmax) are edited here, every other value comes from the fit. See\n"
          "// tools/README.md.\n"
-         "#include \"marhou1.h\"\n\nnamespace {\n\n";
-    for (const MH1ConstRecord& r : table)
-        if (r.id != 0) emitRecord(o, r);
-    o << "// The record of an index the model does not know: R410A's data.\n"
-         "constexpr MH1ConstRecord rec_None()\n{\n    MH1ConstRecord r = rec_R410A();\n    r.id = 0;\n"
-         "    r.name = \"None\";\n    return r;\n}\n\n}  // namespace\n\n"
-         "extern const MH1ConstRecord mh1Records[kMH1RecordCount] = {\n    rec_None(),\n";
-    for (const MH1ConstRecord& r : table)
-        if (r.id != 0) o << "    rec_" << r.name << "(),\n";
-    o << "};\n";
-    return writeTextFile(path, o.str(), error);
+        "#include \"marhou1.h\"\n\n";
+    return writeTextFile(path,
+                         recordTableSource<MH1ConstRecord>(header, table, "MH1ConstRecord", "mh1Records", "kMH1RecordCount",
+                                                        emitRecord),
+                         error);
 }
 
 }  // namespace
@@ -587,18 +506,15 @@ bool writeSource(const std::string& path, const std::vector<MH1ConstRecord>& tab
 int mh1Command(const std::string& refdir, const std::string& record, bool all, bool fit, const std::string& out)
 {
     std::vector<MH1ConstRecord> table(mh1Records, mh1Records + kMH1RecordCount);
-    return recordCommand<MH1ConstRecord, Mh1FitConfig>(
-        table, mh1FitConfigs(), findMh1FitConfig, record, all, out,
-        [&](const Mh1FitConfig& cfg, MH1ConstRecord& rec, std::string& error) {
-            if (!fit && !rec.supplied) {
-                error = "the record has no coefficients yet";
-                return false;
-            }
-            Data d;
-            if (!loadData(refdir, cfg, rec, d, error) || (fit && !fitRecord(cfg, d, rec, error))) return false;
-            printReportTable(deviations(cfg, d, rec));
-            return true;
+    return blendModelCommand<MH1ConstRecord, Mh1FitConfig, Data>(
+        table, mh1FitConfigs(), findMh1FitConfig, record, all, fit, out,
+        [&refdir](const Mh1FitConfig& cfg, const MH1ConstRecord& rec, Data& d, std::string& error) {
+            return loadData(refdir, cfg, rec, d, error);
         },
+        [](const Mh1FitConfig& cfg, const Data& d, MH1ConstRecord& rec, std::string& error) {
+            return fitRecord(cfg, d, rec, error);
+        },
+        deviations,
         [&table](const std::string& path, std::string& error) { return writeSource(path, table, error); });
 }
 
@@ -606,15 +522,12 @@ bool mh1Reports(const std::string& refdir, std::vector<DeviationReport>& reports
                 std::string& error)
 {
     std::vector<MH1ConstRecord> table(mh1Records, mh1Records + kMH1RecordCount);
-    return recordReports<MH1ConstRecord, Mh1FitConfig>(
-        table, mh1FitConfigs(), [](const MH1ConstRecord& rec) { return rec.supplied; },
-        [&refdir](const Mh1FitConfig& cfg, const MH1ConstRecord& rec, DeviationReport& r, std::string& error) {
-            Data d;
-            if (!loadData(refdir, cfg, rec, d, error)) return false;
-            r = deviations(cfg, d, rec);
-            return true;
+    return blendModelReports<MH1ConstRecord, Mh1FitConfig, Data>(
+        table, mh1FitConfigs(),
+        [&refdir](const Mh1FitConfig& cfg, const MH1ConstRecord& rec, Data& d, std::string& error) {
+            return loadData(refdir, cfg, rec, d, error);
         },
-        reports, notes, error);
+        deviations, reports, notes, error);
 }
 
 std::string mh1Summary(const std::vector<DeviationReport>& reports)

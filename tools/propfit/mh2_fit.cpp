@@ -56,12 +56,6 @@ bool loadData(const std::string& refdir, const Mh2FitConfig& cfg, const MH2Const
     return readCriticalPoint(refdir + "/fluid_constants.csv", cfg.table, d.tcTable, d.pcTable, error);
 }
 
-bool nearCritical(const Data& d, double t)
-{
-    return std::any_of(d.nearCritical.begin(), d.nearCritical.end(),
-                       [t](double c) { return std::fabs(c - t) < 1e-6; });
-}
-
 double satT(const FitData& d, size_t row)
 {
     return d.sat.at(row, "T_C");
@@ -72,33 +66,10 @@ bool inCommonRange(double t)
     return t >= -50.0 && t <= 50.0;
 }
 
-std::function<std::vector<double>()> over(const std::vector<double>& xs, std::function<double(double)> f)
-{
-    return [xs, f] {
-        std::vector<double> y;
-        for (double x : xs) y.push_back(f(x));
-        return y;
-    };
-}
-
-std::vector<double*> slotsOf(double* c, int n)
-{
-    std::vector<double*> out;
-    for (int i = 0; i < n; ++i) out.push_back(c + i);
-    return out;
-}
-
-// -log10(p(0.7 Tc)/pc) - 1 with the tables' critical point and bubble
-// pressure, to three digits.
+// The acentric factor from the tables (for the gas correlations).
 bool setAcentric(const Data& d, MH2ConstRecord& rec, std::string& error)
 {
-    const double p = 100.0 * tableBubblePressure(d.fit, 0.7 * d.tcTable);
-    if (!std::isfinite(p)) {
-        error = "0.7 Tc lies outside the saturation tables";
-        return false;
-    }
-    rec.acentric = std::round(1000.0 * (-std::log10(p / d.pcTable) - 1.0)) / 1000.0;
-    return true;
+    return acentricFromTables(d.fit, d.tcTable, d.pcTable, rec.acentric, error);
 }
 
 // ---- saturation -------------------------------------------------------------------------
@@ -132,11 +103,11 @@ bool fitSaturation(const FitData& d, MH2ConstRecord& rec, std::string& err)
         rec.rholiq[0] -= 1.0;
         return rho - 1.0;
     };
-    return fitAffineSlots("bubble temperature", slotsOf(rec.tliqp, 4), over(pb, TsatliqP_MH2), T, wt, err) &&
-           fitAffineSlots("dew temperature", slotsOf(rec.tgasp, 4), over(pd, TsatgasP_MH2), T, wt, err) &&
-           fitAffineSlots("mid temperature", slotsOf(rec.tmidp, 4), over(pm, TsatmidP), T, wt, err) &&
-           fitAffineSlots("saturated-liquid density", slotsOf(rec.rholiq, 5), over(T, density), rho, wrho, err) &&
-           fitAffineSlots("saturated-liquid enthalpy", slotsOf(rec.hliq + 1, 5), over(T, HsatliqT_MH2), hl, wh, err);
+    return fitAffineSlots("bubble temperature", coefficientSlots(rec.tliqp, 4), evaluateAt(pb, TsatliqP_MH2), T, wt, err) &&
+           fitAffineSlots("dew temperature", coefficientSlots(rec.tgasp, 4), evaluateAt(pd, TsatgasP_MH2), T, wt, err) &&
+           fitAffineSlots("mid temperature", coefficientSlots(rec.tmidp, 4), evaluateAt(pm, TsatmidP), T, wt, err) &&
+           fitAffineSlots("saturated-liquid density", coefficientSlots(rec.rholiq, 5), evaluateAt(T, density), rho, wrho, err) &&
+           fitAffineSlots("saturated-liquid enthalpy", coefficientSlots(rec.hliq + 1, 5), evaluateAt(T, HsatliqT_MH2), hl, wh, err);
 }
 
 // ---- equation of state with the ideal gas ------------------------------------------------
@@ -227,7 +198,7 @@ bool fitTransport(const char* name, const Data& d, MHSatFit& f, const std::funct
     std::vector<double> ts, target, weight;
     for (const auto& q : rows) {
         if (q.first < f.tmin - 1e-9 || q.first > f.tmax + 1e-9 || !std::isfinite(q.second)) continue;
-        const double w = nearCritical(d, q.first) ? kNearCriticalWeight : 1.0;
+        const double w = isMarked(d.nearCritical, q.first) ? kNearCriticalWeight : 1.0;
         ts.push_back(q.first);
         target.push_back(exponential ? std::log(q.second) : q.second);
         weight.push_back(exponential ? w : w / q.second);
@@ -237,7 +208,7 @@ bool fitTransport(const char* name, const Data& d, MHSatFit& f, const std::funct
         return false;
     }
     const auto model = [value, exponential](double t) { return exponential ? std::log(value(t)) : value(t); };
-    return fitAffineSlots(name, slotsOf(f.c, f.n), over(ts, model), target, weight, err);
+    return fitAffineSlots(name, coefficientSlots(f.c, f.n), evaluateAt(ts, model), target, weight, err);
 }
 
 std::vector<std::pair<double, double>> column(const FitData& d, const char* name, double scale = 1.0)
@@ -302,7 +273,7 @@ bool fitTransports(const Data& d, MH2ConstRecord& rec, std::string& err)
                 w.push_back(1.0 / q.eta);
             }
         if (!fitAffineSlots(
-                "dilute-gas viscosity", slotsOf(rec.dvdil.c, rec.dvdil.n),
+                "dilute-gas viscosity", coefficientSlots(rec.dvdil.c, rec.dvdil.n),
                 [used] {
                     std::vector<double> y;
                     for (const DiluteRow& q : used) y.push_back(DVgasDiluteT_MH2(q.t + kT0));
@@ -322,7 +293,7 @@ bool fitTransports(const Data& d, MH2ConstRecord& rec, std::string& err)
             target.push_back(q.lambda - excess);
             w.push_back(1.0 / q.lambda);
         }
-        if (!fitAffineSlots("dilute-gas conductivity", slotsOf(rec.tcdil.c, rec.tcdil.n), over(Ts, TCgasDiluteT_MH2),
+        if (!fitAffineSlots("dilute-gas conductivity", coefficientSlots(rec.tcdil.c, rec.tcdil.n), evaluateAt(Ts, TCgasDiluteT_MH2),
                             target, w, err))
             return false;
     }
@@ -550,55 +521,13 @@ void emitRecord(std::ostringstream& o, const MH2ConstRecord& r)
 {
     const Mh2FitConfig* cfg = findMh2FitConfig(r.name);
     if (cfg != nullptr && r.supplied) o << commentBlock(fittedNote(*cfg, r));
-    o << "constexpr MH2ConstRecord rec_" << r.name << "()\n{\n    MH2ConstRecord r{};\n";
-    o << "    r.id = " << r.id << ";\n    r.name = \"" << r.name << "\";\n    r.number = " << r.number
-      << ";\n    r.composition = \"" << r.composition << "\";\n";
-    const auto d = [&o](const char* name, double v) { o << "    r." << name << " = " << shortestNumber(v) << ";\n"; };
-    const auto arr = [&o](const char* name, const double* v, int n) {
-        for (int i = 0; i < n; ++i)
-            if (v[i] != 0.0) o << "    r." << name << "[" << i << "] = " << shortestNumber(v[i]) << ";\n";
-    };
-    d("molw", r.molw);
-    d("dipole", r.dipole);
-    d("acentric", r.acentric);
-    d("tcrit", r.tcrit);
-    d("pcrit", r.pcrit);
-    d("rhocrit", r.rhocrit);
-    d("vcrit", r.vcrit);
-    d("rgas", r.rgas);
-    d("rgas0", r.rgas0);
-    d("tsatmin", r.tsatmin);
-    d("tsatmax", r.tsatmax);
-    d("tgasmax", r.tgasmax);
-    d("psatmin", r.psatmin);
-    d("psatmax", r.psatmax);
-    d("hmin", r.hmin);
-    d("hliqmax", r.hliqmax);
-    d("hgasmin", r.hgasmin);
-    d("hmax", r.hmax);
-    d("smin", r.smin);
-    d("sliqmax", r.sliqmax);
-    d("sgasmin", r.sgasmin);
-    d("sgasmax", r.sgasmax);
-    d("smax", r.smax);
-    d("vmin", r.vmin);
-    d("vgasmin", r.vgasmin);
-    d("vsatgasmax", r.vsatgasmax);
-    d("vmax", r.vmax);
-    arr("eosA", r.eosA, 4);
-    arr("eosB", r.eosB, 4);
-    arr("eosC", r.eosC, 4);
-    d("eosb", r.eosb);
-    d("eosk", r.eosk);
-    arr("cp0", r.cp0, 4);
-    arr("hliq", r.hliq, 6);
-    d("hliqofs", r.hliqofs);
-    d("href", r.href);
-    d("sref", r.sref);
-    arr("tliqp", r.tliqp, 4);
-    arr("tgasp", r.tgasp, 4);
-    arr("tmidp", r.tmidp, 4);
-    arr("rholiq", r.rholiq, 5);
+    emitRecordHead(o, "MH2ConstRecord", r);
+    emitValue(o, "rgas0", r.rgas0);
+    emitRecordBody(o, r);
+    emitArray(o, "tliqp", r.tliqp, 4);
+    emitArray(o, "tgasp", r.tgasp, 4);
+    emitArray(o, "tmidp", r.tmidp, 4);
+    emitArray(o, "rholiq", r.rholiq, 5);
     emitSatFit(o, "tcliq", "MHSatFit", r.tcliq);
     emitSatFit(o, "tcgas", "MHSatFit", r.tcgas);
     emitSatFit(o, "dvliq", "MHSatFit", r.dvliq);
@@ -611,24 +540,18 @@ void emitRecord(std::ostringstream& o, const MH2ConstRecord& r)
 
 bool writeSource(const std::string& path, const std::vector<MH2ConstRecord>& table, std::string& error)
 {
-    std::ostringstream o;
-    o << "// Coefficient records of the MH2 property model, in refrigerant-table order\n"
+    const std::string header =
+        "// Coefficient records of the MH2 property model, in refrigerant-table order\n"
          "// (\"None\" first, a copy of R407A for an index the model does not know).\n"
          "// Generated by tools/propfit (--model mh2): the shapes (names, critical\n"
          "// data, gas constants, the equation's b and k, tsatmin, tsatmax and\n"
          "// tgasmax, the forms, ranges and sizes of the transport fits) are edited\n"
          "// here, every other value comes from the fit. See tools/README.md.\n"
-         "#include \"marhou2.h\"\n\nnamespace {\n\n";
-    for (const MH2ConstRecord& r : table)
-        if (r.id != 0) emitRecord(o, r);
-    o << "// The record of an index the model does not know: R407A's data.\n"
-         "constexpr MH2ConstRecord rec_None()\n{\n    MH2ConstRecord r = rec_R407A();\n    r.id = 0;\n"
-         "    r.name = \"None\";\n    return r;\n}\n\n}  // namespace\n\n"
-         "extern const MH2ConstRecord mh2Records[kMH2RecordCount] = {\n    rec_None(),\n";
-    for (const MH2ConstRecord& r : table)
-        if (r.id != 0) o << "    rec_" << r.name << "(),\n";
-    o << "};\n";
-    return writeTextFile(path, o.str(), error);
+        "#include \"marhou2.h\"\n\n";
+    return writeTextFile(path,
+                         recordTableSource<MH2ConstRecord>(header, table, "MH2ConstRecord", "mh2Records", "kMH2RecordCount",
+                                                        emitRecord),
+                         error);
 }
 
 }  // namespace
@@ -636,18 +559,15 @@ bool writeSource(const std::string& path, const std::vector<MH2ConstRecord>& tab
 int mh2Command(const std::string& refdir, const std::string& record, bool all, bool fit, const std::string& out)
 {
     std::vector<MH2ConstRecord> table(mh2Records, mh2Records + kMH2RecordCount);
-    return recordCommand<MH2ConstRecord, Mh2FitConfig>(
-        table, mh2FitConfigs(), findMh2FitConfig, record, all, out,
-        [&](const Mh2FitConfig& cfg, MH2ConstRecord& rec, std::string& error) {
-            if (!fit && !rec.supplied) {
-                error = "the record has no coefficients yet";
-                return false;
-            }
-            Data d;
-            if (!loadData(refdir, cfg, rec, d, error) || (fit && !fitRecord(cfg, d, rec, error))) return false;
-            printReportTable(deviations(cfg, d, rec));
-            return true;
+    return blendModelCommand<MH2ConstRecord, Mh2FitConfig, Data>(
+        table, mh2FitConfigs(), findMh2FitConfig, record, all, fit, out,
+        [&refdir](const Mh2FitConfig& cfg, const MH2ConstRecord& rec, Data& d, std::string& error) {
+            return loadData(refdir, cfg, rec, d, error);
         },
+        [](const Mh2FitConfig& cfg, const Data& d, MH2ConstRecord& rec, std::string& error) {
+            return fitRecord(cfg, d, rec, error);
+        },
+        deviations,
         [&table](const std::string& path, std::string& error) { return writeSource(path, table, error); });
 }
 
@@ -655,15 +575,12 @@ bool mh2Reports(const std::string& refdir, std::vector<DeviationReport>& reports
                 std::string& error)
 {
     std::vector<MH2ConstRecord> table(mh2Records, mh2Records + kMH2RecordCount);
-    return recordReports<MH2ConstRecord, Mh2FitConfig>(
-        table, mh2FitConfigs(), [](const MH2ConstRecord& rec) { return rec.supplied; },
-        [&refdir](const Mh2FitConfig& cfg, const MH2ConstRecord& rec, DeviationReport& r, std::string& error) {
-            Data d;
-            if (!loadData(refdir, cfg, rec, d, error)) return false;
-            r = deviations(cfg, d, rec);
-            return true;
+    return blendModelReports<MH2ConstRecord, Mh2FitConfig, Data>(
+        table, mh2FitConfigs(),
+        [&refdir](const Mh2FitConfig& cfg, const MH2ConstRecord& rec, Data& d, std::string& error) {
+            return loadData(refdir, cfg, rec, d, error);
         },
-        reports, notes, error);
+        deviations, reports, notes, error);
 }
 
 std::string mh2Summary(const std::vector<DeviationReport>& reports)

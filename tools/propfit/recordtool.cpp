@@ -1,6 +1,7 @@
 #include "recordtool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -117,3 +118,65 @@ bool readNearCritical(const std::string& path, std::vector<double>& out, std::st
     return true;
 }
 
+
+bool isMarked(const std::vector<double>& marked, double t)
+{
+    return std::any_of(marked.begin(), marked.end(), [t](double c) { return std::fabs(c - t) < 1e-6; });
+}
+
+bool acentricFromTables(const FitData& d, double tcK, double pcKPa, double& acentric, std::string& error)
+{
+    const double p = 100.0 * tableBubblePressure(d, 0.7 * tcK);
+    if (!std::isfinite(p)) {
+        error = "0.7 Tc lies outside the saturation tables";
+        return false;
+    }
+    acentric = std::round(1000.0 * (-std::log10(p / pcKPa) - 1.0)) / 1000.0;
+    return true;
+}
+
+void emitValue(std::ostringstream& o, const char* name, double v)
+{
+    o << "    r." << name << " = " << shortestNumber(v) << ";\n";
+}
+
+void emitArray(std::ostringstream& o, const char* name, const double* v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (v[i] != 0.0) o << "    r." << name << "[" << i << "] = " << shortestNumber(v[i]) << ";\n";
+}
+
+void emitRecordHead(std::ostringstream& o, const char* type, const MHRecordBase& r)
+{
+    o << "constexpr " << type << " rec_" << r.name << "()\n{\n    " << type << " r{};\n";
+    o << "    r.id = " << r.id << ";\n    r.name = \"" << r.name << "\";\n    r.number = " << r.number
+      << ";\n    r.composition = \"" << r.composition << "\";\n";
+    emitValue(o, "molw", r.molw);
+    emitValue(o, "tcrit", r.tcrit);
+    emitValue(o, "pcrit", r.pcrit);
+    emitValue(o, "rhocrit", r.rhocrit);
+    emitValue(o, "vcrit", r.vcrit);
+    emitValue(o, "rgas", r.rgas);
+}
+
+void emitRecordBody(std::ostringstream& o, const MHRecordBase& r)
+{
+    const std::pair<const char*, double> values[] = {
+        {"dipole", r.dipole},   {"acentric", r.acentric}, {"tsatmin", r.tsatmin},   {"tsatmax", r.tsatmax},
+        {"tgasmax", r.tgasmax}, {"psatmin", r.psatmin},   {"psatmax", r.psatmax},   {"hmin", r.hmin},
+        {"hliqmax", r.hliqmax}, {"hgasmin", r.hgasmin},   {"hmax", r.hmax},         {"smin", r.smin},
+        {"sliqmax", r.sliqmax}, {"sgasmin", r.sgasmin},   {"sgasmax", r.sgasmax},   {"smax", r.smax},
+        {"vmin", r.vmin},       {"vgasmin", r.vgasmin},   {"vsatgasmax", r.vsatgasmax}, {"vmax", r.vmax},
+    };
+    for (const auto& v : values) emitValue(o, v.first, v.second);
+    emitArray(o, "eosA", r.eosA, 4);
+    emitArray(o, "eosB", r.eosB, 4);
+    emitArray(o, "eosC", r.eosC, 4);
+    emitValue(o, "eosb", r.eosb);
+    emitValue(o, "eosk", r.eosk);
+    emitArray(o, "cp0", r.cp0, 4);
+    emitArray(o, "hliq", r.hliq, 6);
+    emitValue(o, "hliqofs", r.hliqofs);
+    emitValue(o, "href", r.href);
+    emitValue(o, "sref", r.sref);
+}

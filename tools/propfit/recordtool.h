@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "marhou2/mh_record.h"
 #include "report.h"
 #include "textfile.h"
 
@@ -110,3 +111,114 @@ void emitSatFit(std::ostringstream& o, const char* name, const char* type, const
     }
     o << line << "}};\n";
 }
+
+// The model at every x, for the affine fits.
+inline std::function<std::vector<double>()> evaluateAt(const std::vector<double>& xs,
+                                                       std::function<double(double)> f)
+{
+    return [xs, f] {
+        std::vector<double> y;
+        for (double x : xs) y.push_back(f(x));
+        return y;
+    };
+}
+
+// The first n coefficients of c as fit slots.
+inline std::vector<double*> coefficientSlots(double* c, int n)
+{
+    std::vector<double*> out;
+    for (int i = 0; i < n; ++i) out.push_back(c + i);
+    return out;
+}
+
+// True when t (degC) is one of the temperatures `marked`.
+bool isMarked(const std::vector<double>& marked, double t);
+
+// The acentric factor -log10(p(0.7 Tc)/pc) - 1 from the tables' bubble
+// pressure and critical point (K, kPa), to three digits, as a constant of the
+// gas correlations is given; false when 0.7 Tc lies outside the tables.
+bool acentricFromTables(const FitData& d, double tcK, double pcKPa, double& acentric, std::string& error);
+
+// The source of a blend model's records: a header comment, then every record
+// of `table` but the fallback (id 0) through `emit`, then the fallback as a
+// copy of the first blend under id 0 and the name "None", and the table
+// `tableName` of `countName` records of type `type`.
+template <class Record>
+std::string recordTableSource(const std::string& header, const std::vector<Record>& table, const char* type,
+                              const char* tableName, const char* countName,
+                              const std::function<void(std::ostringstream&, const Record&)>& emit)
+{
+    std::ostringstream o;
+    o << header << "namespace {\n\n";
+    const char* first = nullptr;
+    for (const Record& r : table) {
+        if (r.id == 0) continue;
+        if (first == nullptr) first = r.name;
+        emit(o, r);
+    }
+    o << "// The record of an index the model does not know: " << first << "'s data.\n"
+      << "constexpr " << type << " rec_None()\n{\n    " << type << " r = rec_" << first
+      << "();\n    r.id = 0;\n    r.name = \"None\";\n    return r;\n}\n\n}  // namespace\n\n"
+      << "extern const " << type << " " << tableName << "[" << countName << "] = {\n    rec_None(),\n";
+    for (const Record& r : table)
+        if (r.id != 0) o << "    rec_" << r.name << "(),\n";
+    o << "};\n";
+    return o.str();
+}
+
+// The fit and check commands of a blend model (MH1, MH2) over `table`:
+// `load` reads a record's tables into a Data, `fitOne` fits it, `report`
+// makes its deviation report, `write` the record source.
+template <class Record, class Config, class Data>
+int blendModelCommand(std::vector<Record>& table, const std::vector<Config>& configs,
+                      const Config* (*find)(const char*), const std::string& record, bool all, bool fit,
+                      const std::string& out,
+                      const std::function<bool(const Config&, const Record&, Data&, std::string&)>& load,
+                      const std::function<bool(const Config&, const Data&, Record&, std::string&)>& fitOne,
+                      const std::function<DeviationReport(const Config&, const Data&, const Record&)>& report,
+                      const std::function<bool(const std::string&, std::string&)>& write)
+{
+    return recordCommand<Record, Config>(
+        table, configs, find, record, all, out,
+        [&](const Config& cfg, Record& rec, std::string& error) {
+            if (!fit && !rec.supplied) {
+                error = "the record has no coefficients yet";
+                return false;
+            }
+            Data d;
+            if (!load(cfg, rec, d, error) || (fit && !fitOne(cfg, d, rec, error))) return false;
+            printReportTable(report(cfg, d, rec));
+            return true;
+        },
+        write);
+}
+
+// The deviation reports of a blend model's records that have coefficients.
+template <class Record, class Config, class Data>
+bool blendModelReports(std::vector<Record>& table, const std::vector<Config>& configs,
+                       const std::function<bool(const Config&, const Record&, Data&, std::string&)>& load,
+                       const std::function<DeviationReport(const Config&, const Data&, const Record&)>& report,
+                       std::vector<DeviationReport>& reports, std::vector<std::string>& notes, std::string& error)
+{
+    return recordReports<Record, Config>(
+        table, configs, [](const Record& rec) { return rec.supplied; },
+        [&](const Config& cfg, const Record& rec, DeviationReport& r, std::string& err) {
+            Data d;
+            if (!load(cfg, rec, d, err)) return false;
+            r = report(cfg, d, rec);
+            return true;
+        },
+        reports, notes, error);
+}
+
+// The fields the MH1 and MH2 records share, written as statements of a
+// record-building function: `emitRecordHead` opens the function of record
+// `r` of type `type` and sets its names, molar mass, critical data and gas
+// constant `rgas`; `emitRecordBody` sets the dipole moment and acentric
+// factor, the limits, the equation of state, the ideal gas and the liquid
+// enthalpy with their constants. Values that are zero are left out.
+void emitRecordHead(std::ostringstream& o, const char* type, const MHRecordBase& r);
+void emitRecordBody(std::ostringstream& o, const MHRecordBase& r);
+// `r.name = v;`, and `r.name[i] = v[i];` for the nonzero elements.
+void emitValue(std::ostringstream& o, const char* name, double v);
+void emitArray(std::ostringstream& o, const char* name, const double* v, int n);
