@@ -1,5 +1,7 @@
 // Cost of the property library's own frame: routine entry and exit, and a
-// full R_ call with unit conversion through a trivial model routine.
+// full R_ call with unit conversion through a trivial model routine, once in
+// units that differ from the model's and once in the engine's own units
+// (degC, Pa), which are the Martin-Hou model's.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,31 @@ class TrivialAmmonia {
   HxModelVDI saved_;
 };
 
+double linearPressure(double t) { return 1.0e5 + 4.0e3 * t; }
+
+// A one-routine Martin-Hou table, the engine's ammonia row and the units the
+// engine sets, for the duration of a benchmark.
+class TrivialMartinHou {
+ public:
+  TrivialMartinHou() : saved_(hxModelMH0) {
+    hxlibResetState();
+    R_SelRefrByName("R717_MH");
+    R_SetTunit("C");
+    R_SetPunit("Pa");
+    R_SetHunit("J/kg");
+    HxModelMH0 t{};
+    t.Psat_MH0 = linearPressure;
+    hxModelMH0 = t;
+  }
+  ~TrivialMartinHou() {
+    hxModelMH0 = saved_;
+    hxlibResetState();
+  }
+
+ private:
+  HxModelMH0 saved_;
+};
+
 void BM_RoutineEnterLeave(benchmark::State& state) {
   hxlibResetState();
   for (auto _ : state) {
@@ -58,5 +85,16 @@ void BM_PropertyCall(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PropertyCall);
+
+void BM_PropertyCallEngineUnits(benchmark::State& state) {
+  TrivialMartinHou model;
+  double t = -10.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(R_PsatliqT(t));
+    t = t < 40.0 ? t + 0.5 : -10.0;
+  }
+  if (R_Status() != 0) state.SkipWithError("the call failed");
+}
+BENCHMARK(BM_PropertyCallEngineUnits);
 
 }  // namespace

@@ -132,6 +132,12 @@ SeriesList& wetSuctionLine(const char* refrig) {
 
 }  // namespace
 
+const std::vector<BVStruct*>& benchWetSuctionStructs(const char* refrig) {
+  const SeriesList& line = wetSuctionLine(refrig);
+  setGlobal("REFRIG", refrig);
+  return line.structs;
+}
+
 void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening) {
   BenchDumpDirectory logs;
   SeriesList& line = wetSuctionLine(refrig);

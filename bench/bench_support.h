@@ -6,9 +6,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "BVFil.h"
 
+class BVStruct;
 class QVBase;
 
 // Keeps the file kinds' directory set-up away from the process's working
@@ -61,6 +63,11 @@ extern const BenchElement kBenchWetLine[20];
 // circulation rate 3) and answers its design size: the recommended size
 // raised to a standard size. Loads the catalogue first when needed.
 double benchWetSuctionSetUp(const char* refrig = "R717");
+
+// The structures of the line's 20 elements for refrigerant `refrig`, made
+// (with the operating data set) the first time they are asked for; the
+// refrigerant is selected for the next calculation.
+const std::vector<BVStruct*>& benchWetSuctionStructs(const char* refrig);
 
 // One whole calculation through calc_run per iteration: the 20-element wet
 // suction line of refrigerant `refrig` with the catalogue's models for its

@@ -11,7 +11,7 @@ int hxlibErrorIndex = 0;
 int hxlibPanicLevel = 1;
 int hxlibInputCheck = 0;
 int hxlibRoutineNo = 0;
-std::string hxlibRoutineName;
+HxRoutineName hxlibRoutineName;
 double hxlibErrorValue = 0.0;
 
 const HxErrorDesc ErrorTable[HXERR_COUNT] = {

@@ -4,6 +4,7 @@
 // file, root finders, small text and number routines, refrigerant table).
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "hxlib.h"
@@ -15,7 +16,27 @@ extern int hxlibErrorIndex;  // error-table row last raised; 0 = none recorded
 extern int hxlibPanicLevel;  // 1: a recorded error blocks routine entry
 extern int hxlibInputCheck;  // 1 = models check their argument ranges
 extern int hxlibRoutineNo;   // public number of the last public routine
-extern std::string hxlibRoutineName;  // name of the last public routine
+// The name of the last public routine: one of the library's static texts,
+// held without a copy.
+class HxRoutineName {
+ public:
+  HxRoutineName& operator=(const char* text) {
+    text_ = text ? text : "";
+    return *this;
+  }
+  const char* c_str() const { return text_; }
+  operator const char*() const { return text_; }
+  bool empty() const { return *text_ == '\0'; }
+  void clear() { text_ = ""; }
+  friend bool operator==(const HxRoutineName& a, const char* b) {
+    return std::strcmp(a.text_, b ? b : "") == 0;
+  }
+  friend bool operator!=(const HxRoutineName& a, const char* b) { return !(a == b); }
+
+ private:
+  const char* text_ = "";
+};
+extern HxRoutineName hxlibRoutineName;
 extern double hxlibErrorValue;        // returned by most failing functions
 
 extern int hxlibTraceLevel;    // 0 off, 1 file open, 2 public calls traced
@@ -104,6 +125,8 @@ int RoutineEnterArgs(int id, const char* file, int line, const HxArg* args, int 
 inline int RoutineEnter(int id, const char* file, int line) {
   return RoutineEnterArgs(id, file, line, nullptr, 0);
 }
+// The same for a routine whose described arguments are all numbers.
+int RoutineEnterNumbers(int id, const char* file, int line, const double* values, int count);
 template <class... A>
 int RoutineEnter(int id, const char* file, int line, A... args) {
   const HxArg list[] = {HxArg(args)...};
@@ -212,7 +235,7 @@ extern HxMixture hxlibMixture;
 
 // Index of the row the property functions dispatch on (0 before any).
 int CurrentRowIndex();
-int CurrentRowKind();
+inline int CurrentRowKind() { return hxlibCurRefrig.row ? hxlibCurRefrig.row->kind : HX_EOS_NONE; }
 
 // Puts every library word back to its start value (status, error, panic
 // level 1, input check off, units SI, no refrigerant, options 0, mixture

@@ -16,6 +16,20 @@ const char* const kEnth[8] = {"J/kg", "J/kg", "kJ/kg", "kJ/kg", "kJ/kg", "J/kg",
 const char* const kEntr[8] = {"J/kgK", "J/kgK", "kJ/kgK", "kJ/kgK",
                               "kJ/kgK", "J/kgK", "kJ/kgK", "J/kgK"};
 
+// The model units of every kind, resolved once.
+struct ModelUnits {
+  const HxUnit* unit[8][HXQ_COUNT];
+};
+
+ModelUnits resolveModelUnits() {
+  ModelUnits m{};
+  for (int k = 0; k < 8; ++k)
+    for (int q = 0; q < HXQ_COUNT; ++q) m.unit[k][q] = hxResolveUnit(q, hxModelUnit(k, q));
+  return m;
+}
+
+const ModelUnits g_modelUnits = resolveModelUnits();
+
 }  // namespace
 
 const char* hxModelUnit(int kind, int quantity) {
@@ -57,35 +71,57 @@ void hxTraceCall(const char* name, const char* inputNames, std::initializer_list
 HxProp::HxProp(const char* name, int number, int routine, double fail, const char* inputNames,
                std::initializer_list<double> inputs)
     : kind_(CurrentRowKind()), fail_(fail) {
-  hxTraceCall(name, inputNames, inputs);
+  if (kind_ < 0 || kind_ > 7) kind_ = HX_EOS_NONE;
+  if (hxlibTraceLevel >= 2) hxTraceCall(name, inputNames, inputs);
   hxlibStatus = 0;
   hxlibRoutineName = name;
   hxlibRoutineNo = number;
   ErrorReset();
   if (routine >= 0) {
-    HxArg args[3] = {0.0, 0.0, 0.0};
-    int n = 0;
-    for (double v : inputs)
-      if (n < 3) args[n++] = HxArg(v);
-    if (RoutineEnterArgs(routine, __FILE__, __LINE__, args, n))
+    if (RoutineEnterNumbers(routine, __FILE__, __LINE__, inputs.begin(),
+                            static_cast<int>(inputs.size())))
       entered_ = true;
     else
       refused_ = true;
   }
 }
 
-double HxProp::in(int q, double v) const {
-  return hxlibConvert(q, v, hxlibUnit(q), hxModelUnit(kind_, q));
+namespace {
+
+// The G_Con routine of the quantity between the caller's unit text and a
+// model unit text (null: the kind's).
+[[gnu::noinline]] double convertByRoutine(int kind, int q, double v, const char* modelUnit,
+                                          bool toModel) {
+  if (q < 0 || q >= HXQ_COUNT) return v;
+  const char* modelText = modelUnit ? modelUnit : hxModelUnit(kind, q);
+  return toModel ? hxlibConvert(q, v, hxlibUnit(q), modelText)
+                 : hxlibConvert(q, v, modelText, hxlibUnit(q));
+}
+
+}  // namespace
+
+// The model unit of a conversion: the text's, or the current kind's.
+const HxUnit* HxProp::modelUnit(int q, const char* unit) const {
+  if (q < 0 || q >= HXQ_COUNT) return nullptr;
+  return unit ? hxResolveUnit(q, unit) : g_modelUnits.unit[kind_][q];
+}
+
+// Between the caller's unit and a model unit: both were resolved before, so
+// that a plain conversion is its arithmetic alone.
+double HxProp::convert(int q, double v, const HxUnit* model, const char* modelText,
+                       bool toModel) const {
+  const HxUnit* caller = model ? hxlibUnitRefs[q] : nullptr;
+  if (caller && hxlibPlainConversion())
+    return toModel ? model->fromBase(caller->toBase(v)) : caller->fromBase(model->toBase(v));
+  return convertByRoutine(kind_, q, v, modelText, toModel);
 }
 
 double HxProp::inU(int q, double v, const char* unit) const {
-  return hxlibConvert(q, v, hxlibUnit(q), unit);
+  return convert(q, v, modelUnit(q, unit), unit, true);
 }
 
-double HxProp::done(int q, double v) { return doneU(q, v, hxModelUnit(kind_, q)); }
-
 double HxProp::doneU(int q, double v, const char* unit) {
-  const double r = hxlibConvert(q, v, unit, hxlibUnit(q));
+  const double r = convert(q, v, modelUnit(q, unit), unit, false);
   leave();
   return r;
 }
@@ -119,7 +155,6 @@ double HxComposed::finish(double v) {
 
 namespace {
 
-const char* unitOr(const char* u, int kind, int q) { return u ? u : hxModelUnit(kind, q); }
 
 }  // namespace
 
@@ -129,8 +164,8 @@ double hxProp1(const HxDesc& d, double a, const HxRoute1 (&r)[8]) {
   const int k = f.kind();
   if (k < 1 || k > 7 || !r[k].fn) return f.unavailable();
   const HxRoute1& x = r[k];
-  const double v = x.fn(f.inU(d.qin[0], a, unitOr(x.u1, k, d.qin[0])));
-  return f.doneU(d.qout, v, unitOr(x.uout, k, d.qout));
+  const double v = x.fn(f.inU(d.qin[0], a, x.u1));
+  return f.doneU(d.qout, v, x.uout);
 }
 
 double hxProp2(const HxDesc& d, double a, double b, const HxRoute2 (&r)[8]) {
@@ -139,9 +174,9 @@ double hxProp2(const HxDesc& d, double a, double b, const HxRoute2 (&r)[8]) {
   const int k = f.kind();
   if (k < 1 || k > 7 || !r[k].fn) return f.unavailable();
   const HxRoute2& x = r[k];
-  const double ma = f.inU(d.qin[0], a, unitOr(x.u1, k, d.qin[0]));
-  const double mb = f.inU(d.qin[1], b, unitOr(x.u2, k, d.qin[1]));
-  return f.doneU(d.qout, x.fn(ma, mb), unitOr(x.uout, k, d.qout));
+  const double ma = f.inU(d.qin[0], a, x.u1);
+  const double mb = f.inU(d.qin[1], b, x.u2);
+  return f.doneU(d.qout, x.fn(ma, mb), x.uout);
 }
 
 double hxProp3(const HxDesc& d, double a, double b, double c, const HxRoute3 (&r)[8]) {
@@ -150,10 +185,10 @@ double hxProp3(const HxDesc& d, double a, double b, double c, const HxRoute3 (&r
   const int k = f.kind();
   if (k < 1 || k > 7 || !r[k].fn) return f.unavailable();
   const HxRoute3& x = r[k];
-  const double ma = f.inU(d.qin[0], a, unitOr(x.u1, k, d.qin[0]));
-  const double mb = f.inU(d.qin[1], b, unitOr(x.u2, k, d.qin[1]));
-  const double mc = f.inU(d.qin[2], c, unitOr(x.u3, k, d.qin[2]));
-  return f.doneU(d.qout, x.fn(ma, mb, mc), unitOr(x.uout, k, d.qout));
+  const double ma = f.inU(d.qin[0], a, x.u1);
+  const double mb = f.inU(d.qin[1], b, x.u2);
+  const double mc = f.inU(d.qin[2], c, x.u3);
+  return f.doneU(d.qout, x.fn(ma, mb, mc), x.uout);
 }
 
 // ---- limits and constants ---------------------------------------------------

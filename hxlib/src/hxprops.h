@@ -25,18 +25,21 @@ class HxProp {
   double fail() const { return fail_; }
   bool refused() const { return refused_; }
 
-  // Caller's unit -> model unit of the current kind (or an explicit unit).
-  double in(int q, double v) const;
+  // Caller's unit -> model unit of the current kind (or an explicit unit;
+  // null: the kind's).
+  double in(int q, double v) const { return inU(q, v, nullptr); }
   double inU(int q, double v, const char* unit) const;
-  // Model unit of the current kind (or an explicit unit) -> caller's unit;
-  // these end the frame and give the function's result.
-  double done(int q, double v);
+  // Model unit of the current kind (or an explicit unit; null: the kind's)
+  // -> caller's unit; these end the frame and give the function's result.
+  double done(int q, double v) { return doneU(q, v, nullptr); }
   double doneU(int q, double v, const char* unit);
   double doneRaw(double v);
   // The current kind (or the chosen option) has no routine: error 1.
   double unavailable();
 
  private:
+  const HxUnit* modelUnit(int q, const char* unit) const;
+  double convert(int q, double v, const HxUnit* model, const char* modelText, bool toModel) const;
   void leave();
   int kind_;
   double fail_;

@@ -167,7 +167,6 @@ void selectModel(int index, int kind) {
 
 int CurrentRowIndex() { return hxlibCurRefrig.row ? hxlibCurRefrig.row->index : 0; }
 
-int CurrentRowKind() { return hxlibCurRefrig.row ? hxlibCurRefrig.row->kind : HX_EOS_NONE; }
 
 int R_lookupRefrig(const char* name) {
   int result = 0;

@@ -108,8 +108,14 @@ void ResetCallStack() {
   g_savedDepth = -1;
 }
 
-int RoutineEnterArgs(int id, const char* file, int line, const HxArg* args, int nargs) {
-  if (hxlibErrorIndex != 0 && hxlibPanicLevel != 0) return 0;
+namespace {
+
+// Steps 2 to 5 of an admitted entry: the frame pushed, the routine's
+// position recorded at its first entry and the described arguments taken in
+// order from arg(0 .. count - 1), each an HxArg. With 128 frames open already
+// the depth still counts the entry but nothing is recorded.
+template <class Arg>
+void pushEntry(int id, const char* file, int line, int count, Arg arg) {
   preparePositions();
   if (id < 0 || id >= HXR_COUNT) id = HXR_R_NOFUNC;
   HxFrame* frame = PushFrame();
@@ -119,7 +125,7 @@ int RoutineEnterArgs(int id, const char* file, int line, const HxArg* args, int 
     g_routineFile[id] = f;
     g_routineLine[id] = line;
   }
-  if (!frame) return 1;
+  if (!frame) return;
 
   frame->routine = id;
   const HxRoutineDesc& row = RoutineTable[id];
@@ -127,22 +133,44 @@ int RoutineEnterArgs(int id, const char* file, int line, const HxArg* args, int 
   for (int i = 0; i < row.nargs && i < 3; ++i) {
     switch (row.argtype[i]) {
       case HXTYP_DOUBLE:
-        frame->dargs[i] = (next < nargs && !args[next].isText) ? args[next].number : 0.0;
+      case HXTYP_INT: {
+        double& slot = row.argtype[i] == HXTYP_DOUBLE ? frame->dargs[i] : frame->iargs[i];
+        if (next < count) {
+          const HxArg a = arg(next);
+          slot = a.isText ? 0.0 : a.number;
+        } else {
+          slot = 0.0;
+        }
         ++next;
         break;
-      case HXTYP_INT:
-        frame->iargs[i] = (next < nargs && !args[next].isText) ? args[next].number : 0.0;
+      }
+      case HXTYP_CHAR: {
+        const char* text = "";
+        if (next < count) {
+          const HxArg a = arg(next);
+          if (a.isText) text = a.text;
+        }
+        BoundedCopy(frame->sargs[i], text, sizeof frame->sargs[i]);
         ++next;
         break;
-      case HXTYP_CHAR:
-        BoundedCopy(frame->sargs[i], (next < nargs && args[next].isText) ? args[next].text : "",
-                    sizeof frame->sargs[i]);
-        ++next;
-        break;
+      }
       default:  // other and bool take no argument
         break;
     }
   }
+}
+
+}  // namespace
+
+int RoutineEnterArgs(int id, const char* file, int line, const HxArg* args, int nargs) {
+  if (hxlibErrorIndex != 0 && hxlibPanicLevel != 0) return 0;
+  pushEntry(id, file, line, nargs, [args](int k) { return args[k]; });
+  return 1;
+}
+
+int RoutineEnterNumbers(int id, const char* file, int line, const double* values, int count) {
+  if (hxlibErrorIndex != 0 && hxlibPanicLevel != 0) return 0;
+  pushEntry(id, file, line, count, [values](int k) { return HxArg(values[k]); });
   return 1;
 }
 

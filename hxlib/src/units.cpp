@@ -7,6 +7,8 @@
 #include "hxlib_core.h"
 #include "hxlib_units.h"
 
+const HxUnit* hxlibUnitRefs[HXQ_COUNT] = {};
+
 namespace {
 
 // The eleven caller-side unit texts, in the order of HxQuantity.
@@ -20,10 +22,18 @@ constexpr std::size_t kUnitTextSize = 128;
 char g_units[HXQ_COUNT][kUnitTextSize];
 bool g_unitsReady = false;
 
-void prepareUnits() {
-  if (g_unitsReady) return;
-  for (int q = 0; q < HXQ_COUNT; ++q) BoundedCopy(g_units[q], kSI[q], kUnitTextSize);
+void storeUnit(int q, const char* text) {
+  BoundedCopy(g_units[q], text, kUnitTextSize);
+  hxlibUnitRefs[q] = hxResolveUnit(q, g_units[q]);
+}
+
+void storeUnits(const char* const* set) {
+  for (int q = 0; q < HXQ_COUNT; ++q) storeUnit(q, set[q]);
   g_unitsReady = true;
+}
+
+void prepareUnits() {
+  if (!g_unitsReady) storeUnits(kSI);
 }
 
 // Texts that each setter accepts (upper case).
@@ -91,7 +101,7 @@ int setUnit(int q, const char* unit) {
   if (!RoutineEnter(d.routine, __FILE__, __LINE__, unit ? unit : ""))
     return refusedEntryStatus();
   if (up.size() <= kMaxUnitLength && listed(kAccept[q], up)) {
-    BoundedCopy(g_units[q], unit, kUnitTextSize);
+    storeUnit(q, unit);
   } else {
     ErrorRaise(HXERR_UNIT);
     hxlibStatus = 7;
@@ -102,112 +112,70 @@ int setUnit(int q, const char* unit) {
 
 // ---- conversion tables ------------------------------------------------------
 
-enum Op { kSame, kMul, kDiv };
-struct Factor {
-  const char* text;  // upper case
-  Op op;             // how a value in this unit becomes a base value
-  double f;
-};
+using U = HxUnit;
+const U kTemp[] = {{"K", U::kSame, 1}, {"C", U::kCelsius, 0}, {"F", U::kFahrenheit, 0},
+                   {"R", U::kRankine, 0}, {nullptr, U::kSame, 0}};
+const U kPres[] = {{"PA", U::kSame, 1},          {"N/M2", U::kSame, 1},
+                   {"KPA", U::kMul, 1000},       {"MPA", U::kMul, 1e6},
+                   {"BAR", U::kMul, 100000},     {"BARA", U::kMul, 100000},
+                   {"ATM", U::kMul, 101325},     {"PSIA", U::kMul, 6894.757},
+                   {"MMHG", U::kMul, 133.3},     {nullptr, U::kSame, 0}};
+const U kEnth[] = {{"J/KG", U::kSame, 1}, {"KJ/KG", U::kMul, 1000},
+                   {"BTU/LB", U::kMul, 2326.0213}, {nullptr, U::kSame, 0}};
+const U kEntr[] = {{"J/KGK", U::kSame, 1}, {"KJ/KGK", U::kMul, 1000},
+                   {"BTU/K-LB", U::kMul, 2326.0213}, {nullptr, U::kSame, 0}};
+const U kVol[] = {{"M3/KG", U::kSame, 1}, {"DM3/KG", U::kDiv, 1000}, {"CM3/G", U::kDiv, 1000},
+                  {"FT3/LB", U::kMul, 0.0624352}, {nullptr, U::kSame, 0}};
+const U kTC[] = {{"W/MK", U::kSame, 1}, {"BTU/HR-FT-F", U::kMul, 1.730735}, {nullptr, U::kSame, 0}};
+const U kDV[] = {{"PAS", U::kSame, 1},     {"NS/M2", U::kSame, 1},
+                 {"CP", U::kDiv, 1000},    {"MPAS", U::kDiv, 1e6},
+                 {"LBM/FT-S", U::kMul, 1.48816}, {nullptr, U::kSame, 0}};
+const U kST[] = {{"N/M", U::kSame, 1}, {"LBF/FT", U::kMul, 14.5939}, {nullptr, U::kSame, 0}};
+const U kX[] = {{"KG/KG", U::kSame, 1}, {"LB/LB", U::kSame, 1}, {nullptr, U::kSame, 0}};
+const U kMW[] = {{"KG/KMOL", U::kSame, 1}, {"LB/KMOL", U::kMul, 0.45359}, {nullptr, U::kSame, 0}};
 
-const Factor kPres[] = {{"PA", kSame, 1},          {"N/M2", kSame, 1},      {"KPA", kMul, 1000},
-                        {"MPA", kMul, 1e6},        {"BAR", kMul, 100000},   {"BARA", kMul, 100000},
-                        {"ATM", kMul, 101325},     {"PSIA", kMul, 6894.757}, {"MMHG", kMul, 133.3},
-                        {nullptr, kSame, 0}};
-const Factor kEnth[] = {{"J/KG", kSame, 1}, {"KJ/KG", kMul, 1000}, {"BTU/LB", kMul, 2326.0213},
-                        {nullptr, kSame, 0}};
-const Factor kEntr[] = {{"J/KGK", kSame, 1}, {"KJ/KGK", kMul, 1000},
-                        {"BTU/K-LB", kMul, 2326.0213}, {nullptr, kSame, 0}};
-const Factor kVol[] = {{"M3/KG", kSame, 1}, {"DM3/KG", kDiv, 1000}, {"CM3/G", kDiv, 1000},
-                       {"FT3/LB", kMul, 0.0624352}, {nullptr, kSame, 0}};
-const Factor kTC[] = {{"W/MK", kSame, 1}, {"BTU/HR-FT-F", kMul, 1.730735}, {nullptr, kSame, 0}};
-const Factor kDV[] = {{"PAS", kSame, 1},   {"NS/M2", kSame, 1},       {"CP", kDiv, 1000},
-                      {"MPAS", kDiv, 1e6}, {"LBM/FT-S", kMul, 1.48816}, {nullptr, kSame, 0}};
-const Factor kST[] = {{"N/M", kSame, 1}, {"LBF/FT", kMul, 14.5939}, {nullptr, kSame, 0}};
-const Factor kX[] = {{"KG/KG", kSame, 1}, {"LB/LB", kSame, 1}, {nullptr, kSame, 0}};
-const Factor kMW[] = {{"KG/KMOL", kSame, 1}, {"LB/KMOL", kMul, 0.45359}, {nullptr, kSame, 0}};
+// The table and the G_Con routine of each quantity, in the order of HxQuantity.
+const U* const kTables[HXQ_COUNT] = {kTemp, kPres, kEnth, kEntr, kVol, kEntr,
+                                     kTC,   kDV,   kST,   kX,    kMW};
+const int kConRoutines[HXQ_COUNT] = {HXR_G_ConTemp,      HXR_G_ConPres,   HXR_G_ConEnth,
+                                     HXR_G_ConEntr,      HXR_G_ConVol,    HXR_G_ConHeatCap,
+                                     HXR_G_ConThermCond, HXR_G_ConDynVisc, HXR_G_ConSurfTens,
+                                     HXR_G_ConVapFrac,   HXR_G_ConMolWei};
 
-const Factor* find(const Factor* table, const std::string& text) {
+// The text, upper-cased, equals the upper-case name.
+bool namesUnit(const char* text, const char* name) {
+  for (; *name; ++text, ++name) {
+    char c = *text;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != *name) return false;
+  }
+  return *text == '\0';
+}
+
+const U* find(const U* table, const char* text) {
+  if (!text) text = "";
   for (; table->text; ++table)
-    if (text == table->text) return table;
+    if (namesUnit(text, table->text)) return table;
   return nullptr;
 }
 
-double toBase(const Factor* u, double v) {
-  switch (u->op) {
-    case kMul: return v * u->f;
-    case kDiv: return v / u->f;
-    default: return v;
-  }
-}
-
-double fromBase(const Factor* u, double v) {
-  switch (u->op) {
-    case kMul: return v / u->f;
-    case kDiv: return v * u->f;
-    default: return v;
-  }
-}
-
-// Temperatures convert through K with offsets.
-bool tempToBase(const std::string& u, double v, double* out) {
-  if (u == "K") *out = v;
-  else if (u == "C") *out = v + 273.15;
-  else if (u == "F") *out = (v - 32) * 0.5555555555555556 + 273.15;
-  else if (u == "R") *out = 0.5555555555555556 * v;
-  else return false;
-  return true;
-}
-
-bool tempFromBase(const std::string& u, double v, double* out) {
-  if (u == "K") *out = v;
-  else if (u == "C") *out = v - 273.15;
-  else if (u == "F") *out = 1.8 * (v - 273.15) + 32;
-  else if (u == "R") *out = 1.8 * v;
-  else return false;
-  return true;
-}
-
-std::string upperCopy(const char* text) {
-  // Conversion texts are at most 127 characters.
-  std::string s = text ? text : "";
-  if (s.size() > 127) s.resize(127);
-  StrToUpper(s);
-  return s;
-}
-
-double convert(int routine, const Factor* table, double value, const char* from, const char* to,
-               int* error) {
+// The G_Con routine of quantity q, with its own call-stack frame.
+double convert(int q, double value, const char* from, const char* to, int* error) {
   double result = value;
   int err = 0;
-  const std::string f = upperCopy(from), t = upperCopy(to);
-  if (!RoutineEnter(routine, __FILE__, __LINE__, value, from ? from : "", to ? to : "")) {
+  if (!RoutineEnter(kConRoutines[q], __FILE__, __LINE__, value, from ? from : "",
+                    to ? to : "")) {
     if (error) *error = 0;
     return value;
   }
-  double base = value;
-  bool ok;
-  if (!table) {
-    ok = tempToBase(f, value, &base);
-  } else {
-    const Factor* u = find(table, f);
-    ok = u != nullptr;
-    if (ok) base = toBase(u, value);
-  }
-  if (!ok) {
+  const U* f = find(kTables[q], from);
+  if (!f) {
     ErrorRaise(HXERR_UNIT);
     err = 1;
   } else if (NoErrorPending()) {
-    double out = base;
-    bool ok2;
-    if (!table) {
-      ok2 = tempFromBase(t, base, &out);
-    } else {
-      const Factor* u = find(table, t);
-      ok2 = u != nullptr;
-      if (ok2) out = fromBase(u, base);
-    }
-    if (ok2) {
-      result = out;
+    const double base = f->toBase(value);
+    if (const U* t = find(kTables[q], to)) {
+      result = t->fromBase(base);
     } else {
       ErrorRaise(HXERR_UNIT);
       err = 2;
@@ -226,9 +194,11 @@ const char* hxlibUnit(int quantity) {
   return g_units[quantity];
 }
 
-void hxlibResetUnits() {
-  for (int q = 0; q < HXQ_COUNT; ++q) BoundedCopy(g_units[q], kSI[q], kUnitTextSize);
-  g_unitsReady = true;
+void hxlibResetUnits() { storeUnits(kSI); }
+
+const HxUnit* hxResolveUnit(int quantity, const char* text) {
+  if (quantity < 0 || quantity >= HXQ_COUNT) return nullptr;
+  return find(kTables[quantity], text);
 }
 
 int R_SetTunit(const char* unit) { return setUnit(HXQ_T, unit); }
@@ -267,7 +237,7 @@ int R_SetUnitSystem(const char* system) {
   if (up == "SI") set = kSI;
   else if (up == "ENGLISH") set = kEnglish;
   if (set) {
-    for (int q = 0; q < HXQ_COUNT; ++q) BoundedCopy(g_units[q], set[q], kUnitTextSize);
+    storeUnits(set);
   } else {
     ErrorRaise(HXERR_UNIT);
     hxlibStatus = 7;
@@ -277,53 +247,41 @@ int R_SetUnitSystem(const char* system) {
 }
 
 double G_ConTemp(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConTemp, nullptr, v, from, to, error);
+  return convert(HXQ_T, v, from, to, error);
 }
 double G_ConPres(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConPres, kPres, v, from, to, error);
+  return convert(HXQ_P, v, from, to, error);
 }
 double G_ConEnth(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConEnth, kEnth, v, from, to, error);
+  return convert(HXQ_H, v, from, to, error);
 }
 double G_ConEntr(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConEntr, kEntr, v, from, to, error);
+  return convert(HXQ_S, v, from, to, error);
 }
 double G_ConVol(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConVol, kVol, v, from, to, error);
+  return convert(HXQ_V, v, from, to, error);
 }
 double G_ConHeatCap(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConHeatCap, kEntr, v, from, to, error);
+  return convert(HXQ_CP, v, from, to, error);
 }
 double G_ConThermCond(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConThermCond, kTC, v, from, to, error);
+  return convert(HXQ_TC, v, from, to, error);
 }
 double G_ConDynVisc(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConDynVisc, kDV, v, from, to, error);
+  return convert(HXQ_DV, v, from, to, error);
 }
 double G_ConSurfTens(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConSurfTens, kST, v, from, to, error);
+  return convert(HXQ_ST, v, from, to, error);
 }
 double G_ConVapFrac(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConVapFrac, kX, v, from, to, error);
+  return convert(HXQ_X, v, from, to, error);
 }
 double G_ConMolWei(double v, const char* from, const char* to, int* error) {
-  return convert(HXR_G_ConMolWei, kMW, v, from, to, error);
+  return convert(HXQ_MW, v, from, to, error);
 }
 
 double hxlibConvert(int quantity, double value, const char* from, const char* to) {
+  if (quantity < 0 || quantity >= HXQ_COUNT) return value;
   int err = 0;
-  switch (quantity) {
-    case HXQ_T: return G_ConTemp(value, from, to, &err);
-    case HXQ_P: return G_ConPres(value, from, to, &err);
-    case HXQ_H: return G_ConEnth(value, from, to, &err);
-    case HXQ_S: return G_ConEntr(value, from, to, &err);
-    case HXQ_V: return G_ConVol(value, from, to, &err);
-    case HXQ_CP: return G_ConHeatCap(value, from, to, &err);
-    case HXQ_TC: return G_ConThermCond(value, from, to, &err);
-    case HXQ_DV: return G_ConDynVisc(value, from, to, &err);
-    case HXQ_ST: return G_ConSurfTens(value, from, to, &err);
-    case HXQ_X: return G_ConVapFrac(value, from, to, &err);
-    case HXQ_MW: return G_ConMolWei(value, from, to, &err);
-    default: return value;
-  }
+  return convert(quantity, value, from, to, &err);
 }

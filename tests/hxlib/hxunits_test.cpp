@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fake_models.h"
 #include "hxlib.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using Units = HxLibTest;
+using UnitsOfTheFrame = HxFakeTest;
 
 TEST_F(Units, WorkedConversionsAndKnownEquivalences) {
   int err = -1;
@@ -177,6 +179,71 @@ TEST_F(Units, UnitSystemsSetAllElevenTexts) {
   const char* si[] = {"K",    "kPa", "kJ/kg", "kJ/kgK", "m3/kg",  "kJ/kgK",
                       "W/mK", "Pas", "N/m",   "kg/kg",  "kg/kmol"};
   for (int i = 0; i < 11; ++i) EXPECT_STREQ(getters[i](), si[i]);
+}
+
+// The property functions convert with the caller's units as they were
+// resolved when set: the model gets, and the caller gets back, bit for bit
+// what the G_Con routines give for the texts, for every text the setters
+// take; with the trace on, where every conversion runs its routine, too.
+TEST_F(UnitsOfTheFrame, EveryAcceptedTextConvertsAsTheConversionRoutine) {
+  TempDir dir;
+  ASSERT_EQ(R_SetOutputDirectory(dir.path().c_str()), 0);
+  using Con = double (*)(double, const char*, const char*, int*);
+  const struct {
+    const char* what;
+    int row;           // MH0 R22, MH2 R407A
+    const char* model; // the fake routine
+    double value;      // what it answers, in its own unit
+    double (*call)(double, double);
+    const char* tModel;
+    const char* pModel;  // null: no pressure input
+    Con out;
+    const char* outModel;
+    std::vector<const char*> outTexts;
+  } cases[] = {
+      {"R_HgasTP MH0", 6, "Hgas_MH0", 251234.5678, R_HgasTP, "C", "Pa", G_ConEnth, "J/kg",
+       {"J/kg", "kJ/KG", "Btu/lb"}},
+      {"R_HgasTP MH2", 25, "HgasTP_MH2", 412.345678, R_HgasTP, "K", "bar", G_ConEnth, "kJ/kg",
+       {"J/KG", "kJ/kg", "btu/lb"}},
+      {"R_DVsatliqT MH2", 25, "DVsatliqT_MH2", 0.2123456, [](double t, double) {
+         return R_DVsatliqT(t);
+       }, "C", nullptr, G_ConDynVisc, "CP", {"Pas", "mPas", "Ns/m2", "lbm/ft-s"}},
+  };
+  const char* const temperatures[] = {"K", "c", "F", "R"};
+  const char* const pressures[] = {"Pa", "kPa", "MPA", "bar", "BARA", "atm", "psia", "mmHg", "N/m2"};
+  const double t = 37.3, p = 3.7;
+  for (const bool traced : {false, true}) {
+    ASSERT_EQ(R_SetPrint(traced ? 2 : 0), 0);
+    for (const auto& c : cases) {
+      ASSERT_EQ(R_SelRefr(c.row), 0);
+      g_fakeFn[c.model] = [v = c.value](const std::vector<double>&) { return v; };
+      for (const char* tu : temperatures) {
+        for (const char* pu : pressures) {
+          if (!c.pModel && pu != pressures[0]) continue;
+          for (const char* ou : c.outTexts) {
+            SCOPED_TRACE(std::string(c.what) + " " + tu + " " + pu + " " + ou +
+                         (traced ? " traced" : ""));
+            ASSERT_EQ(R_SetTunit(tu), 0);
+            ASSERT_EQ(R_SetPunit(pu), 0);
+            ASSERT_EQ(c.out == G_ConEnth ? R_SetHunit(ou) : R_SetDVunit(ou), 0);
+            g_fakeCalls.clear();
+            const double result = c.call(t, p);
+            ASSERT_EQ(R_Status(), 0);
+            ASSERT_EQ(g_fakeCalls.size(), 1u);
+            const std::vector<double>& args = g_fakeCalls[0].args;
+            int err = 0;
+            EXPECT_EQ(args[0], G_ConTemp(t, tu, c.tModel, &err));
+            if (c.pModel) {
+              EXPECT_EQ(args[1], G_ConPres(p, pu, c.pModel, &err));
+            }
+            EXPECT_EQ(result, c.out(c.value, c.outModel, ou, &err));
+            EXPECT_EQ(err, 0);
+          }
+        }
+      }
+    }
+  }
+  R_SetPrint(0);
 }
 
 }  // namespace
