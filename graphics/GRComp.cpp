@@ -443,7 +443,11 @@ void GRComp::debugPrint(std::FILE* file, int indent)
 
 GuiDC* GRComp::getMeasureDC()
 {
-    return grPageBufferDC();
+    // A printed page is laid out with the widths its texts are printed in:
+    // the printer sets its fonts in points on a page of thirds of a
+    // millimetre, so the screen's widths would leave gaps between texts
+    // placed side by side.
+    return printerDC ? printerDC : grPageBufferDC();
 }
 
 void GRComp::pushDefaultStyle()

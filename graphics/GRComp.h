@@ -142,7 +142,8 @@ public:
 
     bool needsLayout() const { return needsLayout_ != 0; }
 
-    // The context texts are measured in: the page buffer; null before it exists.
+    // The context texts are measured in: the printing context while a print
+    // job draws, else the page buffer; null before it exists.
     static GuiDC* getMeasureDC();
     // Pushes "NORMAL" on the style stack; the set-up calls it once.
     static void pushDefaultStyle();

@@ -111,8 +111,10 @@ void GRText::wrap()
     UIFont* font = textObject_->getFont();
     const GuiFont guiFont = font ? font->getGuiFont() : dc->getFont();
     const std::string text = textObject_->getText();
-    if (wrappedAt_ == wrapWidth_ && wrappedText_ == text && wrappedFont_ == guiFont) return;
+    if (wrappedAt_ == wrapWidth_ && wrappedText_ == text && wrappedFont_ == guiFont && wrappedOn_ == dc)
+        return;
     wrappedAt_ = wrapWidth_;
+    wrappedOn_ = dc;
     wrappedText_ = text;
     wrappedFont_ = guiFont;
     lines_.clear();

@@ -104,7 +104,7 @@ private:
     // it is wrapped.
     void textExtent(int& width, int& height, int& descent);
     // Breaks the text into lines when it is wider than the wrap width, again
-    // only when the text or its font changed.
+    // only when the text, its font or the context it is measured in changed.
     void wrap();
 
     GRTextObject* textObject_;
@@ -112,6 +112,7 @@ private:
     std::vector<std::string> lines_;  // empty while the text stands on one line
     std::string wrappedText_;
     GuiFont wrappedFont_;
+    const GuiDC* wrappedOn_ = nullptr;
     int wrappedAt_ = 0;
     int lineHeight_ = 0;
     int linesWidth_ = 0;

@@ -9,6 +9,7 @@
 #include "RunTool.h"
 
 #include "BVErrZel.h"
+#include "GRSheet.h"
 #include "UIStyle.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,34 @@ TEST_F(ReportPrint, PrintedAtTheBaseFontSize10)
         << bbox;
     EXPECT_NEAR(std::stod(m[2]) - std::stod(m[1]), 11.2, 0.6);
     EXPECT_EQ(UIFont::getBaseSize(), 14);
+}
+
+// A printed page is laid out in the widths its texts are printed in: the
+// trade mark stands right behind the product name (not where the screen's
+// wider text would end), raised by its smaller font set at the name's top.
+// The screen lays the header out as before afterwards.
+TEST_F(ReportPrint, TradeMarkStandsRightBehindTheName)
+{
+    report_->showPage(0);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(report_->getHeader()->getCellComp(0, 0)->getAbsBBox(x1, y1, x2, y2));
+    const std::vector<int> onScreen = {x1, y1, x2, y2};
+
+    const std::string pdf = dir_ + "/report.pdf";
+    gui_.script(GuiAnswer::ok, pdf);
+    appPrintReport("");
+    std::string bbox;
+    ASSERT_EQ(runTool({"pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"}, bbox), 0);
+    std::smatch name;
+    std::smatch mark;
+    const std::string box = "xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">";
+    ASSERT_TRUE(std::regex_search(bbox, name, std::regex(box + "VeloMar<"))) << bbox;
+    ASSERT_TRUE(std::regex_search(bbox, mark, std::regex(box + "TM<"))) << bbox;
+    EXPECT_NEAR(std::stod(mark[1]), std::stod(name[2]), 1.0);
+    EXPECT_LT(std::stod(mark[3]), std::stod(name[3]) - 1.0);
+
+    ASSERT_TRUE(report_->getHeader()->getCellComp(0, 0)->getAbsBBox(x1, y1, x2, y2));
+    EXPECT_EQ((std::vector<int>{x1, y1, x2, y2}), onScreen);
 }
 
 // Cancelling the dialog prints nothing and changes nothing on the screen.
