@@ -229,7 +229,10 @@ int NON_ACTION_UPDATESIM(const char* /*argument*/)
 void appUpdateRecommendedSize()
 {
     const double recommended = BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE"));
-    recommendedSizeText = utilDoubleToText(getSizeAtLeast(recommended));
+    // The standard size written as sizes are everywhere else ("DN80"), so
+    // that it is not read as a diameter beside the one in brackets.
+    const double size = getSizeAtLeast(recommended);
+    recommendedSizeText = size == QV_NO_SIZE ? "-" : "DN" + std::to_string(appRoundSize(size));
     recommendedSizeText += " (";
     recommendedSizeText += utilDoubleToText(recommended);
     recommendedSizeText += ")";

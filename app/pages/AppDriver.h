@@ -24,7 +24,8 @@ int appTouchSim(const char* argument);
 int NON_ACTION_UPDATESIM(const char* argument);
 
 // GLOBVAR.REC_SIZE_S: the smallest standard size at least the recommended
-// size, then the recommended size itself in brackets ("50 (47.3)").
+// size, then the recommended size itself in brackets ("DN50 (47.3)"); "-"
+// in place of the standard size when none is large enough.
 void appUpdateRecommendedSize();
 
 // Brings the pages and lists into line with a project just created or

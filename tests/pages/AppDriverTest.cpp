@@ -117,12 +117,11 @@ TEST(Driver, TheDesignSizeFollowsTheRecommendedSizeOnlyWhenTheLineChanged)
         EXPECT_EQ(smallerStandard, 0);
         EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN" + std::to_string(design));
         EXPECT_EQ(std::string(appRecommendedSizeText()), valueOf("GLOBVAR.REC_SIZE_S"));
-        // The text shows the standard size, then the recommended one.
+        // The text shows the standard size as the design size shows it,
+        // then the recommended diameter in brackets ("DN80 (67.9)").
         char inBrackets[40];
         std::snprintf(inBrackets, sizeof inBrackets, " (%.1f)", recommended);
-        const std::string shown = valueOf("GLOBVAR.REC_SIZE_S");
-        EXPECT_EQ(shown.rfind(std::to_string(design), 0), 0u) << shown;
-        EXPECT_NE(shown.find(inBrackets), std::string::npos) << shown;
+        EXPECT_EQ(valueOf("GLOBVAR.REC_SIZE_S"), "DN" + std::to_string(design) + inBrackets);
 
         // The user's design size stays while line, capacity, mass flow and
         // recommended size come out as before: one engine run.
@@ -157,6 +156,8 @@ TEST(Driver, NoStandardSizeLargeEnoughGivesDnMinus9999)
         app.gui.tick();
         EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE"), "-9999");
         EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN-9999");
+        // The recommended size names no standard size then.
+        EXPECT_EQ(valueOf("GLOBVAR.REC_SIZE_S"), "- (100000)");
     });
 }
 

@@ -61,7 +61,7 @@ protected:
                  {"GLOBVAR.N_CIRC", "3"},              {"GLOBVAR.N_MULT", "1"},
                  {"GLOBVAR.DP_PUMP", "2.5"},           {"GLOBVAR.DH_CIRC", "2"},
                  {"GLOBVAR.DP_MAXLOAD", "0.0412"},     {"GLOBVAR.DT_MAXLOAD", "0.38"},
-                 {"GLOBVAR.REC_SIZE_S", "DN80"},       {"GLOBVAR.REC_VEL", "12"},
+                 {"GLOBVAR.REC_SIZE_S", "DN80 (67.9)"}, {"GLOBVAR.REC_VEL", "12"},
                  {"_BRIV.INFO", "Cold store 3, evaporator E-301"}})
             setValue(path, value);
         // A wet suction line knows no superheat, subcooling or hot gas.
