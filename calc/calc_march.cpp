@@ -146,8 +146,11 @@ double calc_evap_dh(int latent) {
 }
 
 int vel_below_min(LineComponent& rec) {
-  if (!comp_is_spring_check(&rec)) return 0;
-  return rec.in.vel < check_vel_min(rec) ? 1 : 0;
+  if (comp_is_spring_check(&rec)) return rec.in.vel < check_vel_min(rec) ? 1 : 0;
+  // A non-return valve has its lower limit in its minimum load: below the
+  // velocity at that load it hardly lifts off its seat.
+  if (comp_is_cuz(&rec)) return rec.vel_minload > 0 && rec.in.vel < rec.vel_minload ? 1 : 0;
+  return 0;
 }
 
 int vel_above_max(LineComponent& rec) {

@@ -56,5 +56,8 @@ double mass_flow_for_velocity(const LineComponent& rec, double d_mm, double v);
 // Enthalpy difference (kJ/kg) that turns capacity into mass flow: the
 // latent heat at t_evap (latent 1), else suction gas minus subcooled liquid.
 double calc_evap_dh(int latent);
+// The inlet velocity below the component's lowest: a spring-loaded check
+// valve's minimum velocity, a non-return valve's velocity at its minimum
+// load (none for every other component).
 int vel_below_min(LineComponent& rec);
 int vel_above_max(LineComponent& rec);

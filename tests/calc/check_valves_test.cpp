@@ -169,6 +169,55 @@ TEST_F(CheckValves, MainValveWithBuiltInCheckValveRunsBoth) {
   EXPECT_NEAR(rec.q_minrec, 100.0 * mMin / kFlow, 1e-9);
 }
 
+// A non-return valve CUZ-65 of the shipped catalogue (bore 70.3 mm, kvmax
+// 100, closed at dp0 0.05 bar) in dry suction gas of 2 kg/m3 at 3 bar,
+// worked by hand: its minimum load is 30 % of the flow through kvmax at
+// dp0, 0.3 x 100 x sqrt(1000 x 2 x 0.05) = 300 kg/h (3 bar less 0.05 is far
+// from choking). The pipe area is pi/4 x 0.0703^2 = 3.8816e-3 m2, so 1 kg/h
+// is 1 / (2 x 3600 x 3.8816e-3) = 0.035781 m/s. At 100 kg/h (3.578 m/s)
+// the valve runs below that load: the load part stands at its top, 100 %,
+// the velocity at the minimum load is 300 x 0.035781 = 10.73 m/s, above
+// the line's, and the valve is flagged "velocity below recommended". At
+// 600 kg/h (21.47 m/s) the minimum load is 50 % and nothing is flagged.
+TEST_F(CheckValves, NonReturnValveBelowItsMinimumLoadIsFlagged) {
+  useRefrigerant("R717");
+  struct Case {
+    double flow;      // kg/h
+    double vel;       // m/s at the valve's bore
+    double qMin;      // per cent
+    bool belowMinimum;
+  } const cases[] = {
+      {100.0, 3.5781, 100.0, true},
+      {600.0, 21.469, 50.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    calc_sys.m_line = c.flow;
+    LineComponent rec = check("CUZ", 65);
+    rec.di = 70.3;
+    rec.kvmax = 100.0;
+    rec.kts = 1.0;
+    rec.dpopen = 0.05;
+    rec.dp0 = 0.05;
+    rec.dp100 = 0.15;
+    // kv = 100 (3u^2 - 2u^3), u = (dp - 0.05) / 0.1, as the catalogue row.
+    rec.k = 100.0;
+    rec.k1 = -4500.0;
+    rec.k2 = 60000.0;
+    rec.k3 = -200000.0;
+    rec.in.rho = 2.0;
+    rec.in.p = 3.0;
+    rec.in.t = -10.0;
+    rec.in.x = 1.0;
+    rec.in.vel = c.vel;
+    rec.dp = 0.06;
+    kontra_kvdp(rec, 2.9, VALVE_FAMILY_DRY_GAS);
+    EXPECT_NEAR(rec.q_minrec, c.qMin, 1e-9);
+    EXPECT_NEAR(rec.vel_minload, 10.734, 0.002);
+    EXPECT_EQ(vel_below_min(rec), c.belowMinimum ? 1 : 0);
+  }
+}
+
 TEST_F(CheckValves, MissingSpringDataIsAnErrorOfTheValve) {
   for (const char* missing : {"ak", "cfjed", "smax"}) {
     SCOPED_TRACE(missing);

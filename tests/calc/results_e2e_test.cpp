@@ -21,6 +21,7 @@
 #include "calc_march.h"
 #include "calc_run.h"
 #include "calc_valves.h"
+#include "comp_class.h"
 #include "comp_db.h"
 #include "hxlib.h"
 #include "line_test_support.h"
@@ -70,6 +71,14 @@ double number(const std::string& text) { return std::stod(text); }
 // (MINT): below that its low-temperature bit is what the inputs explain.
 int belowValveRating(const LineComponent& r) {
   return r.typ == COMP_VALVE && r.in.t < -60.0 ? CALC_ERR_T_LOW : 0;
+}
+
+// A non-return valve of the line's size is often loaded below its minimum
+// (30 % of its full-open flow at its opening drop: about 10 m/s of suction
+// gas, 0.6 m/s of liquid); its low-velocity warning is then what the inputs
+// explain.
+int belowMinimumLoad(const LineComponent& r) {
+  return comp_is_cuz(&r) && r.in.vel < r.vel_minload ? CALC_WARN_VEL_LOW : 0;
 }
 
 double global(const char* name) {
@@ -134,7 +143,7 @@ class SeriesLines : public EngineLine {
       const LineComponent& r = calc_comp[i];
       SCOPED_TRACE(r.kompid);
       ASSERT_TRUE(finiteRecord(r));
-      const int bits = explained ? explained(r) : 0;
+      const int bits = (explained ? explained(r) : 0) | belowMinimumLoad(r);
       EXPECT_EQ(r.nocalc, 0);
       EXPECT_EQ(r.err, bits);
       EXPECT_EQ(r.err_refrig, 0);
@@ -620,11 +629,11 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
           const LineComponent& r = calc_comp[i];
           SCOPED_TRACE(r.kompid);
           EXPECT_TRUE(finiteRecord(r));
-          EXPECT_EQ(r.err, 0);
+          EXPECT_EQ(r.err, belowMinimumLoad(r));
           EXPECT_EQ(r.err_refrig, 0);
           EXPECT_GE(r.dp, 0.0);
           BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
-          EXPECT_EQ(value(s, "ERR"), "0");
+          EXPECT_EQ(value(s, "ERR"), std::to_string(belowMinimumLoad(r)));
           EXPECT_EQ(value(s, "ERR_REFRIG"), "0");
         }
       }
@@ -659,7 +668,7 @@ TEST_F(SeriesLines, TheEnginesHydrocarbonMixturesComputeALine) {
       SCOPED_TRACE(r.kompid);
       EXPECT_TRUE(finiteRecord(r));
       EXPECT_EQ(r.nocalc, 0);
-      EXPECT_EQ(r.err & ~CALC_ERR_REFRIG, 0);
+      EXPECT_EQ(r.err & ~CALC_ERR_REFRIG, belowMinimumLoad(r));
       EXPECT_GT(r.dp, 0.0);
     }
     dps.push_back(global("DP_MAXLOAD"));
