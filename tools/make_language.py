@@ -299,7 +299,7 @@ MLING = [
     ("ERR_REFRIG6", "Suitability for the refrigerant is unknown"),
     ("WARN_VEL_LOW", "Velocity below recommended"),
     ("WARN_VEL_HIGH", "Velocity above recommended"),
-    ("WARN_DIFF_SIZE", "Size differs from the design size"),
+    ("WARN_DIFF_SIZE", "Size differs from the component before it"),
     # The documents of the help menu: bare names are files of the data
     # directory. PROGRAM_KNAPP1 to PROGRAM_KNAPP4 stay out: an installation
     # names its own tools (data/README.md).
@@ -608,8 +608,10 @@ STATUS_HELP = [
     ("R5", ["The component is not approved for the refrigerant (code 5)"]),
     ("R6", ["Suitability for the refrigerant unknown"]),
     ("C", ["Velocity above recommended"]),
-    ("C<", ["Velocity below recommended"]),
-    ("DN", ["Size differs from the design size of the line"]),
+    ("C<", ["Velocity below recommended; a check valve is then",
+            "loaded below its minimum recommended load"]),
+    ("DN", ["Size differs from that of the component before it:",
+            "the two do not fit together without a reducer"]),
 ]
 
 
