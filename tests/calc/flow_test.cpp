@@ -275,3 +275,49 @@ TEST_F(FlowCO2, TwoPhaseGradientOfAWetSuction) {
   EXPECT_LT(wet, flow_dpdl(200, 0, -10, p, 0.025));
   EXPECT_GT(wet, flow_dpdl(200, 1, -10, p, 0.025));
 }
+
+// ---- ammonia, through the engine's own model -------------------------------------------
+
+class FlowR717 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hxlibResetState();
+    ASSERT_EQ(prop_select_refrigerant("R717", nullptr), 717);
+  }
+  void TearDown() override { hxlibResetState(); }
+};
+
+// The weight of a wet ammonia riser at -30 degC, worked by hand from the
+// drift-flux void fraction (C = 0.71 for ammonia) with published properties:
+// saturated ammonia at -30 degC after the reference equation of state of
+// Tillner-Roth, Harms-Watzenberg and Baehr (DKV-Tagungsbericht 20, 1993;
+// the equation of the NIST Chemistry WebBook and the ASHRAE Handbook tables
+// until 2020): p = 1.1943 bar, liquid 677.83 kg/m3, vapour 1.0374 kg/m3,
+// critical pressure 113.33 bar. g = 9.81 m/s2.
+//
+// Riser A: 100 mm bore, 5 m high, G = 30 kg/(m2 s), x = 0.25.
+//   r = 677.83 / 1.0374 = 653.39; beta = 0.25 r / (0.25 (r - 1) + 1) = 0.99543
+//   Fr = (30 / 677.83)^2 / (0.1 x 9.81) = 0.0019968; Fr^0.045 = 0.75599
+//   K = 0.71 (1 - 1.1943 / 113.33) = 0.70252
+//   eps = beta - sqrt(1 - beta) (K / Fr^0.045) beta = 0.99543 - 0.06254 = 0.93289
+//   rho = (1 - eps) 677.83 + eps 1.0374 = 46.455 kg/m3; head = 46.455 x 9.81 x 5 = 2278.6 Pa
+// Riser B: 50 mm bore, 3 m high, G = 150 kg/(m2 s), x = 0.1.
+//   beta = 0.98641; Fr = 0.099839; Fr^0.045 = 0.90151; eps = 0.98641 - 0.08960 = 0.89681
+//   rho = 70.874 kg/m3; head = 70.874 x 9.81 x 3 = 2085.8 Pa
+// The homogeneous column of riser A would weigh only 203 Pa; a drift
+// coefficient of 0.5 instead of 0.71 would give 1665 and 1558 Pa (-27 %), 0.8
+// would give +12 %. The engine's ammonia model lies within 0.3 % of the
+// densities used here, so 1 % covers it.
+TEST_F(FlowR717, WetRiserWeighsAsTheDriftFluxVoidFractionSays) {
+  struct Case {
+    const char* what;
+    double G, x, d, L, head;
+  } const cases[] = {
+      {"riser A", 30, 0.25, 0.1, 5, 2278.6},
+      {"riser B", 150, 0.1, 0.05, 3, 2085.8},
+  };
+  const double p = 1.1943e5;
+  for (const Case& c : cases) {
+    EXPECT_NEAR(flow_static_up(c.G, c.x, -30, p, c.d, c.L) / c.head, 1.0, 0.01) << c.what;
+  }
+}
