@@ -20,6 +20,7 @@ namespace {
 
 const char* const UNIT_STRUCT = "_UNIT";
 const char* const SYSTEM_CHOICE = "_PREF.UNITSYSTEM";
+const char* const BASE_SYSTEM = "UNIT_BASE";
 const char* const READ_METHOD = "BVUnitSystem::readFromFile";
 const int HEADER_LINE = 1;  // the line naming the systems
 const int FIRST_TYPE_LINE = 2;
@@ -116,12 +117,17 @@ BVUnitSystem*& BVUnitSystem::currentSystem()
     return current;
 }
 
+BVUnitSystem* BVUnitSystem::getBase()
+{
+    BVUnitSystem* base = lookup(BASE_SYSTEM);
+    return base ? base : new BVUnitSystem(BASE_SYSTEM);  // registered, kept to the end
+}
+
+int BVUnitSystem::isBase() const { return std::strcmp(getName(), BASE_SYSTEM) == 0; }
+
 BVUnitSystem* BVUnitSystem::getCurrent()
 {
-    if (!currentSystem()) {
-        BVUnitSystem* base = lookup("UNIT_BASE");
-        currentSystem() = base ? base : new BVUnitSystem("UNIT_BASE");  // registered, kept to the end
-    }
+    if (!currentSystem()) currentSystem() = getBase();
     return currentSystem();
 }
 
@@ -130,6 +136,7 @@ void BVUnitSystem::setCurrent(BVUnitSystem* system) { currentSystem() = system; 
 int BVUnitSystem::select(const char* name)
 {
     BVUnitSystem* system = lookup(name);
+    if (!system && name && std::strcmp(name, BASE_CHOICE) == 0) system = getBase();
     if (!system) return 0;
     currentSystem() = system;
     BVHashList<BVVarTypeDouble>& types = BVVarTypeDouble::getRegistry();
@@ -155,8 +162,13 @@ int BVUnitSystem::readFromFile(BVFil* file)
     sheet.readTabDelimited(file);
     sheet.setHeader(HEADER_LINE, 0);
 
+    // The base units stay on offer before the systems of the table, so
+    // that they can be chosen again once another system was.
     BVEnum* choices = BVEnum::lookupGlobal(BVStr(SYSTEM_CHOICE));
-    if (choices) choices->clearChoices();
+    if (choices) {
+        choices->clearChoices();
+        choices->addChoice(BVStr(BASE_CHOICE));
+    }
 
     BVHashList<BVVarTypeDouble>& types = BVVarTypeDouble::getRegistry();
     std::set<std::string> named;     // the systems of this table so far
@@ -179,7 +191,7 @@ int BVUnitSystem::readFromFile(BVFil* file)
                           name.c_str());
             continue;
         }
-        if (choices) choices->addChoice(BVStr(name.c_str()));
+        if (choices && choices->indexOf(BVStr(name.c_str())) < 0) choices->addChoice(BVStr(name.c_str()));
         if (!lookup(name.c_str())) new BVUnitSystem(name.c_str());  // kept by the registry
 
         const std::string path = std::string(UNIT_STRUCT) + "." + name;

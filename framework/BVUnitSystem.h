@@ -11,7 +11,7 @@
 // default table is the database file "units". Reading a table makes the
 // systems, one structure _UNIT.<system> per system holding one enumeration
 // per unit-aware type (choices: the units of the type's series), and offers
-// the systems as the choices of _PREF.UNITSYSTEM.
+// the systems as the choices of _PREF.UNITSYSTEM, after the base units.
 //
 // System names come from the file and become variable names and choices: a
 // name holding a blank character, a double quote, ".", "/", "\", "[" or "]"
@@ -37,14 +37,26 @@ public:
     static BVUnitSystem* lookup(const char* name);
     static BVHashList<BVUnitSystem>& getRegistry();
 
+    // The choice of _PREF.UNITSYSTEM that stands for the base units: every
+    // unit-aware type shown in its own base unit. Reading a table offers it
+    // first, before the table's systems.
+    static constexpr const char* BASE_CHOICE = "Undefined";
+
+    // The system of the base units, "UNIT_BASE" (made when missing); it has
+    // no structure below _UNIT.
+    static BVUnitSystem* getBase();
+    int isBase() const;
+
     // The current unit system; while none is selected or set, the system
-    // "UNIT_BASE" (made when missing) becomes the current one.
+    // "UNIT_BASE" becomes the current one.
     static BVUnitSystem* getCurrent();
     static void setCurrent(BVUnitSystem* system);
 
     // Makes the named system current and applies it to every unit-aware type
-    // (BVVarTypeDouble::setUnitSystem, in double-type registry order). 1 when
-    // the system exists; 0, nothing changed and nothing reported otherwise.
+    // (BVVarTypeDouble::setUnitSystem, in double-type registry order); the
+    // name BASE_CHOICE, when no table defines a system of that name, selects
+    // the base units. 1 when the system exists; 0, nothing changed and
+    // nothing reported otherwise.
     static int select(const char* name);
 
     // Reads the unit-system table through the file kind. 1 when read; 0 when

@@ -134,6 +134,10 @@ int BVVarTypeDouble::setDisplayUnit(const char* unit)
 void BVVarTypeDouble::setUnitSystem(BVUnitSystem* system)
 {
     if (!system) return;
+    if (system->isBase()) {
+        setDisplayUnit(getBaseUnit());
+        return;
+    }
     BVStr path("_UNIT.");
     path += system->getName();
     path += ".";

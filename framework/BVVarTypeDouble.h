@@ -61,8 +61,9 @@ public:
     // the part of applying a unit system that follows the lookup of the unit.
     int setDisplayUnit(const char* unit);
     // Takes the display unit that the unit system chooses for this type: the
-    // value of the enumeration _UNIT.<system>.<type name>. Without that
-    // enumeration the WARNING "could not lookup unit variable" and no change.
+    // value of the enumeration _UNIT.<system>.<type name>; the base system
+    // ("UNIT_BASE") chooses the type's base unit. Without that enumeration
+    // the WARNING "could not lookup unit variable" and no change.
     virtual void setUnitSystem(BVUnitSystem* system);
 
     int getKind() const { return kind_; }

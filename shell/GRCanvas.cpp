@@ -23,18 +23,29 @@ int pagedOffset(int top, int farEdge)
 }
 
 // The offset after stepping by 10 pixels a step: not below 0, and not past
-// the point where the viewport's far edge meets the area's extent.
-int steppedOffset(int offset, int steps, int extent, int viewLength)
+// the point where the viewport's far edge meets the area's far edge. (The
+// view starts at the canvas origin, so measuring from the area's near edge
+// would leave the last pixels of content that starts right of or below the
+// origin out of reach.)
+int steppedOffset(int offset, int steps, int farEdge, int viewLength)
 {
-    offset = std::min(std::max(0, offset + 10 * steps), extent - viewLength);
+    offset = std::min(std::max(0, offset + 10 * steps), farEdge - viewLength);
     return offset < 0 ? 0 : offset;
 }
 
-// Sets and shows one of the pane's scroll bars in percent of the area's far
-// edge: the thumb never below 5, the position never below 0, neither above
-// 100. A far edge at 0 or less (an area ending left of or at the canvas
-// origin) shows the whole content: thumb 100 at position 0.
-void showScrollBar(bool horizontal, int viewLength, int offset, int farEdge)
+// The length of a view along one direction: the placement cut to the pane's
+// length, inset by 2 pixels on both sides.
+int viewLengthIn(int placementStart, int placementEnd, int paneLength)
+{
+    return std::max(0, std::min(placementEnd, paneLength) - 2 - (placementStart + 2));
+}
+
+// Sets one of the pane's scroll bars in percent of the area's far edge: the
+// thumb never below 5, the position never below 0, neither above 100. A far
+// edge at 0 or less (an area ending left of or at the canvas origin) shows
+// the whole content: thumb 100 at position 0. `needed` tells whether the
+// bar shows.
+void showScrollBar(bool horizontal, int viewLength, int offset, int farEdge, bool needed)
 {
     GuiCanvasPane* pane = GRPage::getPane();
     if (!pane) return;
@@ -48,10 +59,10 @@ void showScrollBar(bool horizontal, int viewLength, int offset, int farEdge)
     }
     if (horizontal) {
         pane->setHScrollBar(shown, top);
-        pane->showHScrollBar(true);
+        pane->showHScrollBar(needed);
     } else {
         pane->setVScrollBar(shown, top);
-        pane->showVScrollBar(true);
+        pane->showVScrollBar(needed);
     }
 }
 
@@ -146,7 +157,7 @@ void GRCanvas::hScroll(int steps)
 {
     int x0, y0, x1, y1;
     getScrollArea(x0, y0, x1, y1);
-    scrollX_ = steppedOffset(scrollX_, steps, x1 - x0, viewport_.x1 - viewport_.x0);
+    scrollX_ = steppedOffset(scrollX_, steps, x1, viewport_.x1 - viewport_.x0);
     GRPage::redraw(0);
     std::fputs("HEIHSCROLL \n", stdout);
     std::fflush(stdout);
@@ -156,18 +167,48 @@ void GRCanvas::vScroll(int steps)
 {
     int x0, y0, x1, y1;
     getScrollArea(x0, y0, x1, y1);
-    scrollY_ = steppedOffset(scrollY_, steps, y1 - y0, viewport_.y1 - viewport_.y0);
+    scrollY_ = steppedOffset(scrollY_, steps, y1, viewport_.y1 - viewport_.y0);
     GRPage::redraw(0);
 }
 
-void GRCanvas::updateHScrollBar(int /*x0*/, int /*y0*/, int x1, int /*y1*/)
+// A bar shows only while there is something to scroll to along it: content
+// beyond the view, or an offset that is not 0 yet (so that the view can be
+// brought back). As the bars take room from the pane, the view is measured
+// in the room the pane shares with them: without bars, and less the other
+// bar's room once that one shows. So two bars never keep each other shown
+// for content that fits the pane without them.
+void GRCanvas::scrollBarsNeeded(int farX, int farY, bool& across, bool& down) const
 {
-    if (drivesScrollBars_) showScrollBar(true, viewport_.x1 - viewport_.x0, scrollX_, x1);
+    across = down = false;
+    GuiCanvasPane* pane = GRPage::getPane();
+    if (!pane) return;
+    const int roomW = pane->roomWidth();
+    const int roomH = pane->roomHeight();
+    const int wide = viewLengthIn(placement_.x0, placement_.x1, roomW);
+    const int narrow = viewLengthIn(placement_.x0, placement_.x1, roomW - pane->vScrollBarWidth());
+    const int tall = viewLengthIn(placement_.y0, placement_.y1, roomH);
+    const int low = viewLengthIn(placement_.y0, placement_.y1, roomH - pane->hScrollBarHeight());
+    across = farX > wide || scrollX_ > 0;
+    down = farY > tall || scrollY_ > 0;
+    if (down && !across) across = farX > narrow;
+    if (across && !down) down = farY > low;
+    if (down && !across) across = farX > narrow;
 }
 
-void GRCanvas::updateVScrollBar(int /*x0*/, int /*y0*/, int /*x1*/, int y1)
+void GRCanvas::updateHScrollBar(int /*x0*/, int /*y0*/, int x1, int y1)
 {
-    if (drivesScrollBars_) showScrollBar(false, viewport_.y1 - viewport_.y0, scrollY_, y1);
+    if (!drivesScrollBars_) return;
+    bool across, down;
+    scrollBarsNeeded(x1, y1, across, down);
+    showScrollBar(true, viewport_.x1 - viewport_.x0, scrollX_, x1, across);
+}
+
+void GRCanvas::updateVScrollBar(int /*x0*/, int /*y0*/, int x1, int y1)
+{
+    if (!drivesScrollBars_) return;
+    bool across, down;
+    scrollBarsNeeded(x1, y1, across, down);
+    showScrollBar(false, viewport_.y1 - viewport_.y0, scrollY_, y1, down);
 }
 
 // The list holds each binding it keeps (GRBinding::hold), so that a dead one
@@ -195,17 +236,17 @@ void GRCanvas::clearBindings()
 
 GuiDC* GRCanvas::getBuffer() const { return buffer_.get(); }
 
+void GRCanvas::scrollToOrigin()
+{
+    scrollX_ = 0;
+    scrollY_ = 0;
+}
+
 void GRCanvas::deleteBuffer() { buffer_.reset(); }
 
 void GRCanvas::draw(int full)
 {
     if (!shellDrawingEnabled) return;
-
-    int ax0, ay0, ax1, ay1;
-    if (getAbsBBox(ax0, ay0, ax1, ay1))
-        scrollArea_.set(ax0, ay0, ax1, ay1);
-    else
-        scrollArea_.set(0, 0, 100, 100);
 
     GuiCanvasPane* pane = GRPage::getPane();
     const int paneWidth = pane ? pane->width() : 0;
@@ -246,6 +287,13 @@ void GRCanvas::draw(int full)
             if (to) to->copyFrom(*buffer_, scrollX_, scrollY_, inside, insideH, x0, y0);
     }
 
+    // The extent as drawn: drawing lays out what changed since the last
+    // draw (the series table rebuilds its rows), so it is taken after.
+    int ax0, ay0, ax1, ay1;
+    if (getAbsBBox(ax0, ay0, ax1, ay1))
+        scrollArea_.set(ax0, ay0, ax1, ay1);
+    else
+        scrollArea_.set(0, 0, 100, 100);
     int sx0, sy0, sx1, sy1;
     getScrollArea(sx0, sy0, sx1, sy1);
     updateHScrollBar(sx0, sy0, sx1, sy1);

@@ -72,11 +72,13 @@ public:
     // Paging: the offset becomes `top` percent of the scroll area's far edge.
     virtual void vPage(int shown, int top);
     virtual void hPage(int shown, int top);
-    // Stepping by 10 pixels a step, within the scroll area's extent.
+    // Stepping by 10 pixels a step, up to where the view's far side meets
+    // the scroll area's far edge.
     virtual void hScroll(int steps);
     virtual void vScroll(int steps);
     // The pane's scroll bars from a scroll area; only by the canvas that
-    // drives them.
+    // drives them. A bar shows only while the area reaches beyond the view
+    // or the view is scrolled along it.
     virtual void updateHScrollBar(int x0, int y0, int x1, int y1);
     virtual void updateVScrollBar(int x0, int y0, int x1, int y1);
     // The binding list; it holds what it lists (GRBinding::hold).
@@ -124,6 +126,9 @@ public:
     int drivesScrollBars() const { return drivesScrollBars_; }
     // Frees the buffer; the next draw makes a new one.
     void deleteBuffer();
+    // Both scroll offsets back to 0, for content that starts anew (the next
+    // draw shows it from its top-left corner).
+    void scrollToOrigin();
 
     // The content's extent as the last draw found it, without an editor.
     const GRBBox& getContentArea() const { return scrollArea_; }
@@ -141,6 +146,9 @@ public:
     static BVHashList<GRCanvas>& getRegistry();
 
 private:
+    // Which of the pane's bars content reaching (farX, farY) needs.
+    void scrollBarsNeeded(int farX, int farY, bool& across, bool& down) const;
+
     BVStr name_;
     GRBBox placement_;
     GRBBox viewport_;

@@ -1,6 +1,5 @@
 #include "QVLineSheet.h"
 
-#include "AppDrawHelpers.h"
 #include "BVErrZel.h"
 #include "BVList.h"
 #include "BVRole.h"
@@ -39,13 +38,8 @@ const char* const kManaged[] = {"FLAG_MQ",  "Q_EVAP",       "N_MULT", "N_CIRC", 
 
 constexpr const char* kDesignSize = "GLOBVAR.DESIGN_SIZE_S";
 
-// The sheet keeps inside the widest view of the page's canvas, with the
-// margin of the page's table beyond it, by breaking its longest labels into
-// lines (no narrower than kNarrowestLabel) when its blocks side by side
-// would be wider.
-constexpr int kPageMargin = 4;
-constexpr int kNarrowestLabel = 80;
-constexpr int kWrapStep = 10;
+// The margins on both sides of every column, and its inset.
+constexpr int kColumnRoom = 4;
 
 }  // namespace
 
@@ -62,9 +56,9 @@ const char* __mvar(const char* line)
 QVLineSheet::QVLineSheet(GRGroup* parent, int flag) : GRSheet(parent, 5, 12), flag_(flag)
 {
     setAllCellBoxes(0);
-    setColumnInset(4);
+    setColumnInset(kColumnRoom);
     setLineInset(2);
-    setAllColumnMargins(4, 4);
+    setAllColumnMargins(kColumnRoom, kColumnRoom);
     setAllLineMargins(0, 0);
     setLineMargins(4, 8, 0);
     for (int block = 0; block < 4; ++block)
@@ -82,39 +76,7 @@ int QVLineSheet::layout()
 {
     rebuild();
     GRBinding::collectForCanvas(static_cast<GRCanvas*>(getCanvas()));
-    const int changed = GRSheet::layout();
-    fitLabels();
-    return changed;
-}
-
-void QVLineSheet::fitLabels()
-{
-    std::vector<GRText*> labels;
-    int widest = 0;
-    for (int line = 0; line < getNLin(); ++line) {
-        for (int block = 0; block < 4; ++block) {
-            auto* label = dynamic_cast<GRText*>(getCellComp(line, fieldColumn(block, 0)));
-            if (!label) continue;
-            labels.push_back(label);
-            int w, h, d;
-            label->getExtent(w, h, d);
-            widest = std::max(widest, w);
-        }
-    }
-    const int room = appRoomOnPage(this) - kPageMargin;
-    // The right edge of the last column that shows anything: the columns of
-    // an empty block after it take room in the sheet but show nothing.
-    const auto width = [this] {
-        for (int col = getNCol() - 1; col >= 0; --col) {
-            for (int line = 0; line < getNLin(); ++line)
-                if (getCellComp(line, col)) return getColumn(col)->_phigh;
-        }
-        return 0;
-    };
-    for (int wrap = widest - kWrapStep; width() > room && wrap >= kNarrowestLabel; wrap -= kWrapStep) {
-        for (GRText* label : labels) label->setWrapWidth(wrap);
-        GRSheet::layout();
-    }
+    return GRSheet::layout();
 }
 
 int QVLineSheet::fieldColumn(int block, int part)
@@ -154,7 +116,15 @@ void QVLineSheet::placeField(int line, int block, const char* path, int)
 
 void QVLineSheet::clearField(int line, int block)
 {
-    for (int part = 0; part < 3; ++part) clearCell(line, fieldColumn(block, part));
+    for (int part = 0; part < 3; ++part) {
+        clearCell(line, fieldColumn(block, part));
+        // The room of a field that is gone goes with it (a cleared cell of a
+        // sheet keeps its last size): a row or block the new selection does
+        // not show takes no room.
+        GRSheetCell* cell = getCell(line, fieldColumn(block, part));
+        cell->width = 0;
+        cell->height = 0;
+    }
 }
 
 void QVLineSheet::addField(int block, const char* name, int flag, int& line)
@@ -208,7 +178,22 @@ void QVLineSheet::rebuild()
         placeField(4, 0, "GLOBVAR.REC_SIZE_S", flag_);
         placeField(4, 1, "GLOBVAR.REC_VEL", flag_);
     }
+    closeEmptyBlocks();
     GRBinding::collectForCanvas(static_cast<GRCanvas*>(getCanvas()));
+}
+
+void QVLineSheet::closeEmptyBlocks()
+{
+    for (int block = 0; block < 4; ++block) {
+        bool shows = false;
+        for (int line = 0; line < getNLin() && !shows; ++line)
+            for (int part = 0; part < 3 && !shows; ++part) shows = getCellComp(line, fieldColumn(block, part));
+        const int room = shows ? kColumnRoom : 0;
+        for (int part = 0; part < 3; ++part) {
+            setColumnMargins(fieldColumn(block, part), room, room);
+            setColumnInsetAt(fieldColumn(block, part), room);
+        }
+    }
 }
 
 void QVLineSheet::fillDesignSizeColours()

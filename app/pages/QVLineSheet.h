@@ -25,8 +25,10 @@ public:
     // passed on and has no effect.
     QVLineSheet(GRGroup* parent, int flag);
 
-    // rebuild, the canvas's bindings gathered, then the sheet's own layout;
-    // labels too long for the canvas's width go on in a second line.
+    // rebuild, the canvas's bindings gathered, then the sheet's own layout.
+    // Labels stay whole on one line: each label column fits its longest
+    // label at the font size in use (a sheet wider than the page's view is
+    // scrolled to).
     int layout() override;
 
     // block x 3 + part (0 label, 1 value, 2 unit).
@@ -35,7 +37,7 @@ public:
     // line and block. The design size shows the recommended size in green
     // brackets in place of a unit, and offers the standard sizes.
     virtual void placeField(int line, int block, const char* path, int flag);
-    // Deletes the three cells of the block in the line.
+    // Deletes the three cells of the block in the line, with their room.
     virtual void clearField(int line, int block);
     // Places GLOBVAR.<name> at the counter's line, marks it in use and shown,
     // and advances the counter; nothing for a null or empty name.
@@ -62,9 +64,9 @@ private:
     // each plant type and line in turn, not at every layout.
     void reportUnlisted(const char* method, const char* line, bool fatal);
     void fillDesignSizeColours();
-    // Breaks the labels into lines, the longest first, while the blocks side
-    // by side would reach past the widest view of the page's canvas.
-    void fitLabels();
+    // A block that shows nothing takes no room: its columns lose their
+    // margins and insets, which a block with fields has.
+    void closeEmptyBlocks();
 
     int flag_;
     std::string reported_;

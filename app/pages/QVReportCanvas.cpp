@@ -219,6 +219,8 @@ void QVReportCanvas::showPage(int n)
     // The layout keeps the page within the pages of the report it builds,
     // so a list that changed since the last build is counted as it is now.
     currentPage_ = n < 0 ? 0 : n;
+    // A page shown is read from its top, whatever was scrolled to before.
+    scrollToOrigin();
     removeAll();
     layout();
     draw(1);

@@ -64,7 +64,7 @@ public:
     // The next page, after the last the first.
     virtual void togglePage();
     // Makes page n current (clamped to the pages of the report as the
-    // layout builds it), lays the canvas out and redraws it.
+    // layout builds it), lays the canvas out and redraws it from its top.
     virtual void showPage(int n);
     virtual void nextPage();
     virtual void previousPage();

@@ -105,6 +105,7 @@ private:
     static void onToolClicked(GtkToolButton* button, gpointer self);
     static gboolean onDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
     static void onSizeAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
+    static void onRoomAllocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
     static void onRealize(GtkWidget*, gpointer self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
     static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
@@ -302,6 +303,9 @@ void GtkWindowPeer::buildPane(GtkWidget* box)
     gtk_widget_set_no_show_all(vbar_, TRUE);
     connect(hbar_, "change-value", G_CALLBACK(onChangeValue));
     connect(vbar_, "change-value", G_CALLBACK(onChangeValue));
+
+    // The grid's room is what the pane and its bars share.
+    connect(grid, "size-allocate", G_CALLBACK(onRoomAllocate));
 
     gtk_grid_attach(GTK_GRID(grid), area_, 0, 0, 1, 1);
     gtk_grid_attach(GTK_GRID(grid), vbar_, 1, 0, 1, 1);
@@ -505,6 +509,22 @@ void GtkWindowPeer::onSizeAllocate(GtkWidget*, GdkRectangle* a, gpointer self)
     if (!p->allocated_ || a->width != pane->width() || a->height != pane->height())
         queueWindowEvent(GuiEventKind::resize, &p->model_, a->width, a->height);
     p->allocated_ = true;
+}
+
+// The room of the pane and its bars, and what a bar takes of it when shown,
+// so that the program shows a bar only for content that does not fit
+// (handed to the pane's model; nothing of the program runs here).
+void GtkWindowPeer::onRoomAllocate(GtkWidget*, GdkRectangle* a, gpointer self)
+{
+    auto* p = static_cast<GtkWindowPeer*>(self);
+    GuiCanvasPane* pane = p->model_.canvasPane();
+    if (!pane || !p->hbar_ || !p->vbar_)
+        return;
+    int barWidth = 0;
+    int barHeight = 0;
+    gtk_widget_get_preferred_width(p->vbar_, nullptr, &barWidth);
+    gtk_widget_get_preferred_height(p->hbar_, nullptr, &barHeight);
+    pane->setRoom(a->width, a->height, barWidth, barHeight);
 }
 
 void GtkWindowPeer::onRealize(GtkWidget*, gpointer self) { static_cast<GtkWindowPeer*>(self)->cursorChanged(); }

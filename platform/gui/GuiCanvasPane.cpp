@@ -77,6 +77,14 @@ void GuiCanvasPane::showVScrollBar(bool visible)
     barsChanged();
 }
 
+void GuiCanvasPane::setRoom(int width, int height, int vBarWidth, int hBarHeight)
+{
+    roomWidth_ = std::max(0, width);
+    roomHeight_ = std::max(0, height);
+    vBarWidth_ = std::max(0, vBarWidth);
+    hBarHeight_ = std::max(0, hBarHeight);
+}
+
 void GuiCanvasPane::setCursor(GuiCursor cursor)
 {
     cursor_ = cursor;

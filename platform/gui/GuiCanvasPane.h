@@ -63,6 +63,14 @@ public:
     int vScrollTop() const { return vTop_; }
     bool hScrollVisible() const { return hVisible_; }
     bool vScrollVisible() const { return vVisible_; }
+    // The room the pane shares with its bars (its size with both hidden),
+    // and what each bar takes of it when shown: the vertical bar's width,
+    // the horizontal bar's height. Without a room set (bars that take no
+    // room) the room is the pane's size and the bars take nothing.
+    int roomWidth() const { return roomWidth_ > 0 ? roomWidth_ : width_; }
+    int roomHeight() const { return roomHeight_ > 0 ? roomHeight_ : height_; }
+    int vScrollBarWidth() const { return vBarWidth_; }
+    int hScrollBarHeight() const { return hBarHeight_; }
 
     void setCursor(GuiCursor cursor);
     GuiCursor cursor() const { return cursor_; }
@@ -77,6 +85,8 @@ public:
 
     // Window-layer side: gives the pane a new size (no hook runs).
     void setSize(int width, int height);
+    // Window-layer side: the room shared with the bars and their thickness.
+    void setRoom(int width, int height, int vBarWidth, int hBarHeight);
     // True once after the drawing context was drawn on or resized.
     bool takeDrawn();
     void markDrawn() { drawn_ = true; }
@@ -92,6 +102,7 @@ private:
     int height_ = 0;
     int hShown_ = 100, hTop_ = 0, vShown_ = 100, vTop_ = 0;
     bool hVisible_ = false, vVisible_ = false;
+    int roomWidth_ = 0, roomHeight_ = 0, vBarWidth_ = 0, hBarHeight_ = 0;
     GuiCursor cursor_ = GuiCursor::arrow;
     bool drawn_ = false;
 };

@@ -147,7 +147,8 @@ TEST_F(UnitSystemTest, ReadingMakesSystemsStructuresAndChoicesAndSelectingApplie
 
     ASSERT_NE(BVUnitSystem::lookup("US_Metric"), nullptr);
     ASSERT_NE(BVUnitSystem::lookup("US_Imperial"), nullptr);
-    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"US_Metric", "US_Imperial"}));
+    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"),
+              (std::vector<std::string>{"Undefined", "US_Metric", "US_Imperial"}));
     EXPECT_STREQ(BVVar::lookupValue("_PREF.UNITSYSTEM"), "Undefined");
     EXPECT_EQ(memberNames("_UNIT"), (std::vector<std::string>{"US_Metric", "US_Imperial"}));
 
@@ -178,17 +179,25 @@ TEST_F(UnitSystemTest, ReadingMakesSystemsStructuresAndChoicesAndSelectingApplie
         {"US_Imperial", types->pressure, "PA", 1.0, 1e5},
         {"US_Metric", types->temperature, DEG "C", 25.0, 25.0},
         {"US_Metric", types->length, "mm", 1.0, 1000.0},
+        // The base units, chosen again after another system: every type in
+        // its own base unit (bar, not the tables' Pa).
+        {"Undefined", types->length, "m", 1.0, 1.0},
+        {"Undefined", types->pressure, "bar", 1.0, 1.0},
+        {"US_Imperial", types->length, "ft", 1.0, 3.280839895},
+        {"Undefined", types->temperature, DEG "C", 100.0, 100.0},
     };
     for (const Case& c : cases) {
         BVVar::lookupGlobal("_PREF.UNITSYSTEM", 1)->setCValue(c.system);
         BVVarTypeDouble::updateUnits();
-        EXPECT_EQ(BVUnitSystem::getCurrent(), BVUnitSystem::lookup(c.system));
+        const bool base = std::string(c.system) == "Undefined";
+        EXPECT_EQ(BVUnitSystem::getCurrent(), base ? BVUnitSystem::getBase() : BVUnitSystem::lookup(c.system));
         EXPECT_STREQ(c.type->getUnit(), c.unit) << c.system;
         EXPECT_NEAR(c.type->toDisplay(c.stored), c.shown, 1e-9 * std::fabs(c.shown) + 1e-9)
             << c.system << " " << c.type->getName();
         EXPECT_NEAR(c.type->fromDisplay(c.shown), c.stored, 1e-9) << c.system;
     }
-    EXPECT_EQ(log.contents().find("could not lookup unit variable _UNIT.US_"), std::string::npos);
+    EXPECT_EQ(log.contents().find("could not lookup unit variable _UNIT."), std::string::npos);
+    EXPECT_EQ(log.contents().find("Could not find system"), std::string::npos);
 }
 
 TEST_F(UnitSystemTest, WrittenTableReadBackIsWrittenAgainByteForByte)
@@ -258,7 +267,7 @@ TEST_F(UnitSystemTest, ARepeatedSystemIsSkippedAndATableReadAgainUpdatesItsSyste
     EXPECT_TRUE(shell.questions.empty());
     EXPECT_EQ(records.fatals(), 0);
     EXPECT_EQ(occurrences(log.contents(), "Unit system named twice: US_Twice"), 1u);
-    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"US_Twice", "US_Once"}));
+    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"Undefined", "US_Twice", "US_Once"}));
     EXPECT_EQ(memberNames("_UNIT"), (std::vector<std::string>{"US_Twice", "US_Once"}));
     EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_Twice.UST_LENGTH"), "mm");  // its first column
     EXPECT_STREQ(BVVar::lookupValue("_UNIT.US_Once.UST_LENGTH"), "ft");
@@ -282,7 +291,7 @@ TEST_F(UnitSystemTest, ARepeatedSystemIsSkippedAndATableReadAgainUpdatesItsSyste
     EXPECT_EQ(memberNames("_UNIT.US_Twice"),
               (std::vector<std::string>{"UST_LENGTH", "UST_TEMP", "UST_PRES"}));
     EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"),
-              (std::vector<std::string>{"US_Once", "US_Twice", "US_New"}));
+              (std::vector<std::string>{"Undefined", "US_Once", "US_Twice", "US_New"}));
     // The new selections take effect when the system is applied.
     ASSERT_EQ(BVUnitSystem::select("US_Twice"), 1);
     EXPECT_STREQ(types->length->getUnit(), "ft");
@@ -294,7 +303,7 @@ TEST_F(UnitSystemTest, SystemNamesThatCouldSteerAPathOrALineAreRefused)
                         "Type\tUS_Good\tUS with blanks\tUS.dot\t../US\tUS[2]\tUS\"q\tUS_Also\n"
                         "UST_LENGTH\tmm\tmm\tmm\tmm\tmm\tmm\tft\n"),
               1);
-    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"US_Good", "US_Also"}));
+    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"Undefined", "US_Good", "US_Also"}));
     EXPECT_EQ(memberNames("_UNIT"), (std::vector<std::string>{"US_Good", "US_Also"}));
     for (const char* refused : {"US with blanks", "US.dot", "../US", "US[2]", "US\"q"}) {
         EXPECT_EQ(BVUnitSystem::lookup(refused), nullptr) << refused;
@@ -311,9 +320,10 @@ TEST_F(UnitSystemTest, ATableWithoutSystemsOrWithoutContent)
     EXPECT_EQ(readTable(""), 0);
     EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"Undefined"}));
 
-    // A header of "Type" alone: no system, no choice, an empty _UNIT.
+    // A header of "Type" alone: no system, only the base units on offer, an
+    // empty _UNIT.
     ASSERT_EQ(readTable("Custom unit selection\nType\nUST_LENGTH\n"), 1);
-    EXPECT_TRUE(choicesOf("_PREF.UNITSYSTEM").empty());
+    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"Undefined"}));
     EXPECT_TRUE(memberNames("_UNIT").empty());
     EXPECT_EQ(writeTable(), "Custom unit selection\n\n");
 }
@@ -450,7 +460,7 @@ TEST_F(ShippedUnitTable, DefinesSIAndImperialForEveryApplicationType)
     defineShellStructs();
     ASSERT_EQ(BVUnitSystem::readFromFile(kind.get()), 1);
     EXPECT_EQ(log.contents().find("Unknown type"), std::string::npos);
-    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"SI", "Imperial"}));
+    EXPECT_EQ(choicesOf("_PREF.UNITSYSTEM"), (std::vector<std::string>{"Undefined", "SI", "Imperial"}));
 
     // Every cell names a unit of the type's series: a misspelt unit would be
     // replaced by the series' first unit without a word.

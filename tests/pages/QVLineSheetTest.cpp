@@ -6,7 +6,6 @@
 
 #include "QVLineSheet.h"
 
-#include "AppDrawHelpers.h"
 
 #include "BVAction.h"
 #include "BVList.h"
@@ -118,49 +117,44 @@ TEST_F(LineSheetTest, RowsPerPlantAndLine)
     }
 }
 
-// The sheet stands on the single page at (10, 10) plus the table's margin.
-// At the base font size 10 its labels stand on one line; at 12 and 14 the
-// longest go on in a second line where the blocks side by side would reach
-// past what the page's canvas shows, and every text stays whole.
-TEST_F(LineSheetTest, LongLabelsGoOnInASecondLineWhereThePageIsTooNarrow)
+// Labels stay whole on one line at every base font size, the widest line
+// (all four blocks) too: each label column fits its longest label, so a
+// label ends before its value begins. A sheet wider than the page's view is
+// scrolled to, not squeezed. A block that shows nothing takes no room.
+TEST_F(LineSheetTest, LabelsStayWholeAndEachLabelColumnFitsItsLongestLabel)
 {
     BVVar::setRoleByName("GLOBVAR.Q_EVAP", "s_p");
-    GRGroup page(nullptr, 14, 14);
-    root_.removeComp(sheet_);
-    page.addComp(sheet_);
-    const auto rightEdge = [this] {
-        int right = 0;
-        for (int line = 0; line < sheet_->getNLin(); ++line)
-            for (int col = 0; col < sheet_->getNCol(); ++col) {
-                int x1, y1, x2, y2;
-                GRComp* cell = sheet_->getCellComp(line, col);
-                if (cell && cell->getAbsBBox(x1, y1, x2, y2)) right = std::max(right, x2);
-            }
-        return right;
-    };
-    const auto wrapped = [this] {
-        int n = 0;
+    for (int size : {10, 12, 14}) {
+        SCOPED_TRACE(size);
+        UIFont::setBaseSize(size);
+        lay("SYSTEM_FLOOD", "LINE_DISCHARGE");
+        int labels = 0;
         for (int line = 0; line < sheet_->getNLin(); ++line)
             for (int block = 0; block < 4; ++block) {
                 auto* label = dynamic_cast<GRText*>(sheet_->getCellComp(line, 3 * block));
-                n += label && label->getWrapWidth() > 0;
+                GRComp* value = sheet_->getCellComp(line, 3 * block + 1);
+                if (!label || !value) continue;
+                ++labels;
+                EXPECT_EQ(label->getWrapWidth(), 0) << label->getTextObject()->getText();
+                int w, h, d;
+                label->getTextObject()->getExtent(w, h, d);
+                int lx0, ly0, lx1, ly1, vx0, vy0, vx1, vy1;
+                ASSERT_TRUE(label->getAbsBBox(lx0, ly0, lx1, ly1));
+                ASSERT_TRUE(value->getAbsBBox(vx0, vy0, vx1, vy1));
+                EXPECT_GE(lx1 - lx0, w) << label->getTextObject()->getText();
+                EXPECT_LE(lx1, vx0) << label->getTextObject()->getText();
             }
-        return n;
-    };
-    const struct {
-        int size;
-        bool wraps;
-    } cases[] = {{10, false}, {12, true}, {14, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        UIFont::setBaseSize(c.size);
-        lay("SYSTEM_FLOOD", "LINE_LIQUID_WITH", "TASK_SINGLE");
-        EXPECT_LE(rightEdge(), appWidestPageView);
-        EXPECT_EQ(wrapped() > 0, c.wraps);
+        EXPECT_EQ(labels, 16);
         EXPECT_STREQ(sheet_->getCellComp(2, 0)->getTextObject()->getText(), "Compressor massflow rate");
     }
-    page.removeComp(sheet_);
-    root_.addComp(sheet_);
+
+    // The wet suction line fills two blocks and the refrigerant's: the hot-gas
+    // block adds nothing to the sheet's width.
+    UIFont::setBaseSize(12);
+    lay("SYSTEM_FLOOD", "LINE_SUCTION_WET");
+    EXPECT_EQ(sheet_->getColumn(11)->_phigh, sheet_->getColumn(8)->_phigh);
+    lay("SYSTEM_FLOOD", "LINE_DISCHARGE");
+    EXPECT_GT(sheet_->getColumn(11)->_phigh, sheet_->getColumn(8)->_phigh);
 }
 
 // With the mass flow given the multiplier row goes; giving the capacity

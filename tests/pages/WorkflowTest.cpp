@@ -21,6 +21,7 @@
 #include "GRRectangle.h"
 #include "GRTag.h"
 #include "GRTable.h"
+#include "GuiCanvasPane.h"
 #include "MainApp.h"
 #include "GRNamed.h"
 #include "UIProp.h"
@@ -322,5 +323,63 @@ TEST(Workflow, AnOpenedProjectCalculatesAndQuitsWithoutASaveQuestion)
         BVAction::executeByName("ACTION_QUIT", "");
         EXPECT_TRUE(theMainApp().hasQuit());
         EXPECT_TRUE(app.gui.modalLog().empty());
+    });
+}
+
+// In the pane of the 1000 x 700 window (about 1000 x 600 below the menus
+// and the toolbar) every page can be read to its last line: the series
+// page shows its scroll bars only when it is larger than the view, and its
+// last column is reached; the report, stepped down with the wheel, shows
+// its bottom, and the next page opens at its top.
+TEST(Workflow, EveryPageScrollsToItsEndAndTheBarsShowOnlyWhenNeeded)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        app.gui.resize(1000, 600);
+        GuiCanvasPane* pane = shellMainWindow()->getCanvasPane();
+        // The far edge of what a canvas shows, across or down, when stepped
+        // to the end.
+        auto seen = [](GRCanvas* canvas, bool across) {
+            const GRBBox& view = canvas->getViewport();
+            return across ? canvas->getScrollX() + view.x1 - view.x0 : canvas->getScrollY() + view.y1 - view.y0;
+        };
+
+        chooseSeriesLine("LINE_SUCTION_WET");
+        for (const char* type : {"TUW straight", "TUBH", "90-BEND"}) listComponent(type);
+        GRPage::showPage("PAGE_SERIES", 1);
+        app.gui.tick();
+        GRCanvas* series = GRCanvas::lookup("SERIES");
+        EXPECT_FALSE(pane->hScrollVisible());
+        for (const char* type : {"TUBH", "90-BEND", "TUBH"}) listComponent(type);
+        app.gui.tick();
+        GRPage::redraw(1);
+        ASSERT_TRUE(pane->hScrollVisible());
+        app.gui.hScroll(1000);
+        int x0, y0, x1, y1;
+        GRHGrid* names = QVCompListTable::instance()->getRow(1);
+        ASSERT_TRUE(names->getComp(names->count() - 1)->getAbsBBox(x0, y0, x1, y1));
+        EXPECT_GE(seen(series, true), x1) << "the name of the line's end is cut";
+        app.gui.vScroll(1000);
+        ASSERT_TRUE(series->getAbsBBox(x0, y0, x1, y1));
+        EXPECT_GE(seen(series, false), y1) << "the note below the results is cut";
+
+        ASSERT_TRUE(app.gui.command(toolbarCommand("Results")));
+        QVReportCanvas* report = QVReportCanvas::getInstance();
+        ASSERT_EQ(report->pageCount(), 3);
+        EXPECT_EQ(report->getScrollY(), 0);
+        app.gui.wheel(200);
+        ASSERT_TRUE(report->getAbsBBox(x0, y0, x1, y1));
+        EXPECT_GE(seen(report, false), y1) << "the tube line's names are cut";
+        EXPECT_FALSE(pane->hScrollVisible());
+        for (int page : {1, 2}) {
+            SCOPED_TRACE(page);
+            report->vPage(0, 50);
+            ASSERT_GT(report->getScrollY(), 0);
+            // What a click on the page label does.
+            BVAction::executeByName("ACTION_TOGGLE_REPORT_PAGE", "");
+            ASSERT_EQ(report->getCurrentPage(), page);
+            EXPECT_EQ(report->getScrollY(), 0);
+        }
     });
 }

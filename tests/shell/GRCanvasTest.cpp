@@ -32,6 +32,7 @@ TEST(Canvas, SteppingAndPaging)
             int contentRight, contentBottom;  // -1: an empty tree
             Op op;
             int scrollX, scrollY;
+            int contentLeft = 0;
         };
         const Case cases[] = {
             {"one step right moves 10", 1500, 300, [](GRCanvas* c) { c->hScroll(1); }, 10, 0},
@@ -41,6 +42,10 @@ TEST(Canvas, SteppingAndPaging)
             {"back by two steps from the end", 1500, 300,
              [](GRCanvas* c) { c->hScroll(100); c->hScroll(-2); }, 484, 0},
             {"narrow content keeps 0", 500, 300, [](GRCanvas* c) { c->hScroll(3); }, 0, 0},
+            // Content from x 100 on: the last step still reaches its far
+            // edge, not its width, 1500 - 996.
+            {"stepping reaches the far edge of content right of 0", 1500, 300,
+             [](GRCanvas* c) { c->hScroll(100); }, 504, 0, 100},
             {"paging to 50 on a right edge of 800", 800, 300, [](GRCanvas* c) { c->hPage(0, 50); }, 400, 0},
             // Paging is not limited by the viewport: 100 % is the far edge.
             {"paging to 100", 800, 300, [](GRCanvas* c) { c->hPage(0, 100); }, 800, 0},
@@ -54,7 +59,8 @@ TEST(Canvas, SteppingAndPaging)
         int n = 0;
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            GRCanvas* canvas = shownCanvas("S" + std::to_string(n++), 0, 0, c.contentRight, c.contentBottom);
+            GRCanvas* canvas =
+                shownCanvas("S" + std::to_string(n++), c.contentLeft, 0, c.contentRight, c.contentBottom);
             testing::internal::CaptureStdout();
             c.op(canvas);
             testing::internal::GetCapturedStdout();
@@ -62,7 +68,7 @@ TEST(Canvas, SteppingAndPaging)
             EXPECT_EQ(canvas->getScrollY(), c.scrollY);
         }
         int x0, y0, x1, y1;
-        GRCanvas::lookup("S9")->getScrollArea(x0, y0, x1, y1);
+        GRCanvas::lookup("S10")->getScrollArea(x0, y0, x1, y1);
         EXPECT_EQ(std::vector<int>({x0, y0, x1, y1}), std::vector<int>({0, 0, 100, 100}));
     });
 }
@@ -96,15 +102,20 @@ TEST(Canvas, ScrollBarsOfTheFirstCanvasOnly)
             const char* what;
             int contentX0, contentRight, placementRight, pageTo;
             int shown, top;
+            bool visible;  // only with something to scroll to
         };
         const Case cases[] = {
             // 20 * 100 / 1000 = 2, raised to 5.
-            {"a viewport of 20 on an area 1000 wide", 0, 1000, 24, 0, 5, 0},
-            {"a viewport wider than the area", 0, 500, 1000, 0, 100, 0},
-            {"paged to the middle", 0, 2000, 1000, 50, 49, 50},
+            {"a viewport of 20 on an area 1000 wide", 0, 1000, 24, 0, 5, 0, true},
+            {"a viewport wider than the area", 0, 500, 1000, 0, 100, 0, false},
+            {"an area exactly as wide as the viewport", 0, 996, 1000, 0, 100, 0, false},
+            {"an area one pixel wider", 0, 997, 1000, 0, 99, 0, true},
+            {"paged to the middle", 0, 2000, 1000, 50, 49, 50, true},
+            // Scrolled along an area that fits: the bar stays to scroll back.
+            {"paged along an area that fits", 0, 800, 1000, 50, 100, 50, true},
             // The area ends left of the origin: no division by its edge.
-            {"an area ending at -10", -300, -10, 1000, 0, 100, 0},
-            {"an area ending at 0", -300, 0, 1000, 50, 100, 0},
+            {"an area ending at -10", -300, -10, 1000, 0, 100, 0, false},
+            {"an area ending at 0", -300, 0, 1000, 50, 100, 0, false},
         };
         int n = 0;
         for (const Case& c : cases) {
@@ -114,7 +125,8 @@ TEST(Canvas, ScrollBarsOfTheFirstCanvasOnly)
             if (c.pageTo) canvas->hPage(0, c.pageTo);
             EXPECT_EQ(pane()->hScrollShown(), c.shown);
             EXPECT_EQ(pane()->hScrollTop(), c.top);
-            EXPECT_TRUE(pane()->hScrollVisible());
+            EXPECT_EQ(pane()->hScrollVisible(), c.visible);
+            EXPECT_FALSE(pane()->vScrollVisible());  // 100 high: fits
         }
 
         // On a two-canvas page the left (second) canvas leaves the bars alone.
@@ -130,6 +142,46 @@ TEST(Canvas, ScrollBarsOfTheFirstCanvasOnly)
                   std::vector<int>({33, 7, 44, 8}));
         right->draw(1);
         EXPECT_EQ(pane()->hScrollShown(), 100);
+    });
+}
+
+// Bars that take room from the pane: each is shown for content that does
+// not fit the room the pane shares with them, the one taking room from the
+// other direction when that one shows; two shown bars never keep each other
+// for content that fits without them.
+TEST(Canvas, BarsTakingRoomShowOnlyForContentThatDoesNotFit)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        struct Case {
+            const char* what;
+            int contentRight, contentBottom;
+            bool across, down;
+        };
+        // The room is 1000 x 700, each bar 15 thick; the view without bars
+        // is 996 x 696, with the other bar shown 981 x 681.
+        const Case cases[] = {
+            {"fits the room", 990, 690, false, false},
+            {"fits exactly", 996, 696, false, false},
+            {"too tall only", 900, 900, false, true},
+            {"too tall, and too wide beside the vertical bar", 990, 900, true, true},
+            {"too wide, and too tall above the horizontal bar", 2000, 690, true, true},
+            {"too wide only", 2000, 600, true, false},
+        };
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            // As left by a page that showed both: the pane is the room less
+            // both bars.
+            pane()->showHScrollBar(true);
+            pane()->showVScrollBar(true);
+            pane()->setSize(985, 685);
+            pane()->setRoom(1000, 700, 15, 15);
+            shownCanvas("R" + std::to_string(n++), 0, 0, c.contentRight, c.contentBottom);
+            EXPECT_EQ(pane()->hScrollVisible(), c.across);
+            EXPECT_EQ(pane()->vScrollVisible(), c.down);
+        }
     });
 }
 

@@ -90,7 +90,9 @@ TEST(Pages, TheShellsOwnPagesAndTheMainPageShownAtStart)
         EXPECT_EQ(pixel(screen(), 1, 300), "0,0,0");
         EXPECT_EQ(pixel(screen(), 300, 1), "0,0,0");
         EXPECT_EQ(pixel(screen(), 300, 300), "255,255,255");
-        EXPECT_TRUE(pane()->hScrollVisible());
+        // Its empty content fits the view: no scroll bars.
+        EXPECT_FALSE(pane()->hScrollVisible());
+        EXPECT_FALSE(pane()->vScrollVisible());
         EXPECT_EQ(disabledControls(), kUnnamedTools + "ACTION_PRINT_QUORVEL ACTION_REPORT");
 
         GRCanvas::lookup("HELP")->addComp(new GRRectangle(nullptr, 0, 0, 5, 5, nullptr));

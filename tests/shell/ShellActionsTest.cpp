@@ -16,6 +16,7 @@
 
 #include "RunTool.h"
 
+#include "BVEnum.h"
 #include "BVFil.h"
 #include "BVLogicalPage.h"
 #include "BVMLing.h"
@@ -445,6 +446,36 @@ TEST(UnitsPage, BuiltOnceWithTwoGridsAndAnOkBackToTheFirstPage)
     });
 }
 
+// Every unit system can be chosen again, the base units too: they stay on
+// offer before the systems of the table, and choosing them shows every value
+// in its base unit again.
+TEST(UnitsPage, EverySystemAndTheBaseUnitsCanBeChosenAgain)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        BVEnum* choice = BVEnum::lookupGlobal(BVStr("_PREF.UNITSYSTEM"));
+        ASSERT_NE(choice, nullptr);
+        std::vector<std::string> offered;
+        for (int i = 0; i < choice->getChoiceCount(); ++i) offered.emplace_back(choice->getChoice(i));
+        EXPECT_EQ(offered, (std::vector<std::string>{"Undefined", "SI", "Imperial"}));
+        struct Step {
+            const char* system;
+            const char* temperature;
+            const char* status;
+        };
+        for (const Step& step : {Step{"Imperial", "F", "Imperial units"}, Step{"Undefined", "\xb0" "C", "Base units"},
+                                 Step{"Imperial", "F", "Imperial units"}, Step{"SI", "\xb0" "C", "SI units"},
+                                 Step{"Undefined", "\xb0" "C", "Base units"}}) {
+            SCOPED_TRACE(step.system);
+            choice->setCValue(BVStr(step.system));  // fires ACTION_UNITSYSTEM
+            EXPECT_STREQ(BVVarTypeDouble::lookup("T_TEMP")->getUnit(), step.temperature);
+            EXPECT_EQ(shellMainWindow()->getString(STATUS_UNITS_ID), step.status);
+            EXPECT_EQ(choice->getChoiceCount(), 3);
+        }
+    });
+}
+
 // The preferences but the unit system, each with label, field and unit; the
 // note that a restart may be needed; Ok goes back. Built once.
 TEST(PreferencesPage, RowsOfThePreferencesAndAnOkThatGoesBack)
@@ -605,7 +636,11 @@ TEST(SidePages, AButtonThatLeavesThePageLeavesNothingBehind)
         TempDir pictures;
         const std::string before = pictures.path() + "/before.png";
         const std::string after = pictures.path() + "/after.png";
-        EXPECT_TRUE(pane()->vScrollVisible());  // the main page drives them
+        // The main page drives them; content taller than the view shows one.
+        new GRRectangle(GRCanvas::lookup("MAIN"), 0, 0, 10, 2000, nullptr);
+        GRPage::redraw(1);
+        EXPECT_TRUE(pane()->vScrollVisible());
+        EXPECT_FALSE(pane()->hScrollVisible());
         ASSERT_TRUE(shell.gui.writePanePng(before.c_str()));
 
         BVAction::executeByName("ACTION_ABOUT", "");

@@ -109,7 +109,7 @@ TEST(SetUp, RunsItsStepsInOrderAndStartsWithNothingToSave)
             "appInitLanguageSheets: scope yes, styles yes, shell actions yes, file kinds yes, "
             "application actions no",
             "readPreferences: application actions yes, GLOBVAR yes, info Info text, "
-            "unit systems SI Imperial, label Open",
+            "unit systems Undefined SI Imperial, label Open",
             "appInitMenus: label Open..., languages UK, project Unnamed, window no",
             "createBuffer 1400x1200: window No project 1000x700, menus 3, background 255,255,255, "
             "drawing 0, styles pushed 0",
@@ -246,9 +246,9 @@ TEST(SetUp, UnitSystemsComeFromTheUnitPreferencesOrTheShippedTable)
         const char* expected;
     };
     const Case cases[] = {
-        {"no file", nullptr, "SI Imperial"},
-        {"empty file", "", "SI Imperial"},
-        {"own table", "Custom unit selection\nType\tSI\tPlant\nT_TEMP\t\xB0" "C\tK\n", "SI Plant"},
+        {"no file", nullptr, "Undefined SI Imperial"},
+        {"empty file", "", "Undefined SI Imperial"},
+        {"own table", "Custom unit selection\nType\tSI\tPlant\nT_TEMP\t\xB0" "C\tK\n", "Undefined SI Plant"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
