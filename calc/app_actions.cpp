@@ -133,6 +133,24 @@ int AppActionHandlers::handle(AppActionId id, const char* argument) {
 
 AppActionHandlers* app_action_handlers() { return currentHandlers(); }
 
+void appSizesFollowTheirTexts() {
+  // Only a text that names a size ("DN" and a number) gives one: the texts
+  // that stand for none ("0", "-") leave the number as it is.
+  const struct {
+    const char* text;
+    const char* number;
+  } pairs[] = {{"GLOBVAR.DESIGN_SIZE_S", "GLOBVAR.DESIGN_SIZE"}, {"SINGLEVAR.BASE_DN", "SINGLEVAR.BASE_SIZE"}};
+  for (const auto& pair : pairs) {
+    BVVar* text = BVVar::lookupGlobal(pair.text, 0);
+    BVVar* number = BVVar::lookupGlobal(pair.number, 0);
+    const char* value = text ? text->getCValue() : "";
+    if (!number || std::strncmp(value, "DN", 2) != 0 || !*withoutPrefix(value)) continue;
+    // "DN-9999", no standard size, is stored as the calculation stores it.
+    BVVar::skipNextRangeCheck();
+    number->setCValue(withoutPrefix(value));
+  }
+}
+
 AppActionHandlers* app_set_action_handlers(AppActionHandlers* handlers) {
   AppActionHandlers* previous = currentHandlers();
   currentHandlers() = handlers ? handlers : &minimalHandlers();

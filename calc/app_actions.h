@@ -83,6 +83,13 @@ class AppActionHandlers {
   virtual int handle(AppActionId id, const char* argument);
 };
 
+// The design size and the single task's connection size as numbers follow
+// their texts (GLOBVAR.DESIGN_SIZE from GLOBVAR.DESIGN_SIZE_S,
+// SINGLEVAR.BASE_SIZE from SINGLEVAR.BASE_DN, each text after its "DN"), as
+// their change actions make them follow an edited text; nothing is adapted.
+// A project just read is made consistent so, whatever order its lines had.
+void appSizesFollowTheirTexts();
+
 // The handlers in use; never null (the minimal ones until others are set).
 AppActionHandlers* app_action_handlers();
 // Installs handlers (null restores the minimal ones); returns the previous

@@ -1,6 +1,7 @@
 #include "app_structs.h"
 
 #include "BVAction.h"
+#include "BVEnum.h"
 #include "BVList.h"
 #include "BVMLing.h"
 #include "BVStr.h"
@@ -286,6 +287,13 @@ void bind(const char* path, const char* actionName) {
   if (var && action) var->setChangeAction(action);
 }
 
+// The choices of the enumeration are filled in from other values later: a
+// project holds a text that is no choice until then.
+void openChoices(const char* path) {
+  if (BVVar* var = BVVar::lookupGlobal(BVStr(path), 0))
+    if (var->classId() == BV_ENUM) static_cast<BVEnum*>(var)->setOpenChoices(true);
+}
+
 // The styles live as long as the program; the variable only refers to them.
 void attachRefrigStyles() {
   static BVList<BVStr> styles;
@@ -307,10 +315,12 @@ void appInitStructs() {
   bind("GLOBVAR.FLAG_MQ", "ACTION_FLAG_MQ");
   bind("GLOBVAR.KEY_TASK", "ACTION_KEY_TASK");
   bind("GLOBVAR.KEY_GROUP", "ACTION_KEY_GROUP");
+  openChoices("GLOBVAR.KEY_GROUP");
   describe(kCurbox);
   for (const TextDef& text : kTexts) BVMLing::getOrCreate(text.key, text.text);
   describe(kSinglevar);
   bind("SINGLEVAR.BASE_DN", "ACTION_SINGLE_DN");
+  openChoices("SINGLEVAR.BASE_DN");
   describe(kListsAndSafety);
   describe(kThestruct);
 }

@@ -321,6 +321,24 @@ int calc_inputs_changed(int mask) {
   return changed;
 }
 
+void calc_inputs_adopt() {
+  CalcChangeCopies& C = calc_prev;
+  C = CalcChangeCopies{};
+  C.sys = calc_system_number();
+  BVStruct* g = BVStruct::lookupGlobal(BVStr("GLOBVAR"));
+  if (!g) return;
+  BVVar* refrig = g->lookupField(BVStr("REFRIG"), 0);
+  int number = -1;
+  if (refrig && prop_try_select_refrigerant(refrig->getCValue(), &number) != 0) number = -1;
+  C.rmed = number;
+  C.t_evap = getDouble(g, "T_EVAP");
+  C.p_evap = getDouble(g, "P_EVAP");
+  C.t_cond = getDouble(g, "T_COND");
+  C.p_cond = getDouble(g, "P_COND");
+}
+
+void calc_inputs_forget() { calc_prev = CalcChangeCopies{}; }
+
 // ---- the input step ------------------------------------------------------------------------------------
 
 int calc_read_inputs(int plantType) {

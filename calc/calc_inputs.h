@@ -30,6 +30,13 @@ void calc_set_input_limits(int safety);
 // 1 when a value selected by the mask (CHANGE_...) differs from its change
 // copy; every selected value that differs is copied.
 int calc_inputs_changed(int mask);
+// The change copies taken from GLOBVAR as it stands (plant type,
+// refrigerant number, evaporating and condensing temperature and pressure),
+// so that the next input step counts none of them as changed.
+void calc_inputs_adopt();
+// The change copies back to their values at start: the next input step
+// counts every input as changed.
+void calc_inputs_forget();
 
 // Saturation temperature (degC) or pressure (bar) on the side of the
 // current line: dew point on the dry-suction and discharge lines, bubble

@@ -73,6 +73,28 @@ void calc_forget_single_key() { singleKey().clear(); }
 
 namespace {
 
+// The type, and the variant where it has one, of a record.
+std::string singleKeyOf(const LineComponent& rec) {
+  std::string key = rec.type_id;
+  if (const char* variant = comp_variant_text(&rec)) key += variant;
+  return key;
+}
+
+}  // namespace
+
+void calc_adopt_single_key() {
+  BVList<BVStruct*>* list = getStructArr();
+  if (!list || list->count() == 0 || !(*list)[0]) {
+    singleKey().clear();
+    return;
+  }
+  LineComponent first;
+  comp_from_struct(first, (*list)[0]);
+  singleKey() = singleKeyOf(first);
+}
+
+namespace {
+
 // An int as "%d" reads it (blanks, one optional sign, digits) into *value;
 // the position after it, or null when no digits follow. *inRange is cleared
 // for a number beyond the int range.
@@ -330,8 +352,7 @@ void calc_build_line() {
 
   if (S.task == 2 && S.ncomp > 1) {
     LineComponent& first = calc_comp[1];
-    std::string key = first.type_id;
-    if (const char* variant = comp_variant_text(&first)) key += variant;
+    const std::string key = singleKeyOf(first);
     if (key != singleKey()) {
       singleKey() = key;
       BVStruct* single = BVStruct::lookupGlobal(BVStr("SINGLEVAR"));

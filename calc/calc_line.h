@@ -38,3 +38,6 @@ int valve_base_vel(LineComponent& rec, double rhoInlet, double* vel);
 // basis is chosen anew only when it changes.
 const std::string& calc_single_key();
 void calc_forget_single_key();
+// Takes the first component of the current list as the one last sized, so
+// that the next single calculation keeps the basis the project holds.
+void calc_adopt_single_key();

@@ -107,6 +107,19 @@ CalcStages* calc_set_stages(CalcStages* stages) {
   return previous;
 }
 
+void calc_forget_previous() {
+  calc_inputs_forget();
+  calc_forget_single_key();
+}
+
+void calc_adopt_previous() {
+  calc_inputs_adopt();
+  if (calc_task_number() == 2)
+    calc_adopt_single_key();
+  else
+    calc_forget_single_key();
+}
+
 int calc_run(int doResults) {
   const int task = calc_task_number();
   calc_sys.task = task;

@@ -43,6 +43,18 @@ int calc_task_number();
 int calc_system_number();
 int calc_line_number();
 
+// What a calculation keeps of the one before it in the run: the change
+// copies of the inputs (a changed plant type resets the superheat, a changed
+// refrigerant or operating point the discharge temperature) and the
+// component type the single task last chose its basis for.
+// calc_forget_previous forgets them, as at the start of the program: the
+// next calculation counts everything as changed (a new project).
+// calc_adopt_previous takes them from the project as it stands: the next
+// calculation counts nothing as changed and so keeps every value the
+// project holds (an opened project).
+void calc_forget_previous();
+void calc_adopt_previous();
+
 constexpr int CALC_STAGE_DONE = 1;
 constexpr int CALC_STAGE_STOPPED = 0;
 constexpr int CALC_STAGE_NOT_BUILT = -1;

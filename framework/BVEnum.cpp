@@ -29,6 +29,7 @@ BVVar* BVEnum::copyVar(BVStruct* newParent, const BVStr& identifier)
 {
     BVEnum* copy = new BVEnum(newParent, ownRole(), identifier, BVStr());
     for (int i = 0; i < choices_.count(); ++i) copy->addChoice(choices_[i]);
+    copy->openChoices_ = openChoices_;
     copy->shareDescription(this);
     copy->setFlags(getFlags());
     copy->storeValue(getValueText());

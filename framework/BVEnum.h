@@ -8,6 +8,10 @@
 // value text again (the first equal choice, -1 when it is none). Until the
 // first selection the value text is "Empty-enum". Unlike plain variables, an
 // enumeration stores a text that is no choice; the check result says so (1).
+//
+// An enumeration whose choices the program fills in later from other values
+// (the sizes of the component type chosen, the palette's groups of the task)
+// has open choices: a file may give it a text that is no choice yet.
 #pragma once
 
 #include "BVList.h"
@@ -34,6 +38,11 @@ public:
     int setCValueNoAction(const BVStr& text) override;
     // 0 when the text is a choice, else 1.
     int checkCValue(const BVStr& text) override;
+
+    // Whether a text that is no choice yet may stand (see above); copies
+    // keep the flag.
+    void setOpenChoices(bool open) { openChoices_ = open; }
+    bool hasOpenChoices() const { return openChoices_; }
 
     // Selects the position of the value text again; returns that position.
     virtual int updateSelection();
@@ -66,4 +75,5 @@ public:
 
 private:
     BVList<BVStr> choices_;
+    bool openChoices_ = false;
 };

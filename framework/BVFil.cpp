@@ -43,6 +43,11 @@ BVStr& shippedDirectoryText()
 BVProcessDirectoryService processDirectories;
 BVDirectoryService* directoryService = nullptr;
 
+BVFileService realFiles;
+BVFileService* fileService = nullptr;
+
+BVFileService& files() { return fileService ? *fileService : realFiles; }
+
 BVDirectoryService& service()
 {
     return directoryService ? *directoryService : processDirectories;
@@ -143,6 +148,43 @@ std::string BVProcessDirectoryService::currentDirectory()
 int BVProcessDirectoryService::changeDirectory(const std::string& path)
 {
     return ::chdir(path.c_str());
+}
+
+BVFileService::~BVFileService() = default;
+
+std::FILE* BVFileService::openFile(const std::string& path, const char* mode)
+{
+    return std::fopen(path.c_str(), mode);
+}
+
+std::FILE* BVFileService::openTemporary(const std::string& target, const char* mode, std::string& temporary)
+{
+    std::string pattern = target + ".XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return nullptr;
+    ::fchmod(fd, creationMode());
+    std::FILE* stream = ::fdopen(fd, mode);
+    if (!stream) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        errno = error;
+        return nullptr;
+    }
+    temporary = pattern;
+    return stream;
+}
+
+int BVFileService::replaceFile(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str());
+}
+
+BVFileService* BVFil::setFileService(BVFileService* newService)
+{
+    BVFileService* previous = &files();
+    fileService = newService == &realFiles ? nullptr : newService;
+    return previous;
 }
 
 BVDirectoryService* BVFil::setDirectoryService(BVDirectoryService* newService)
@@ -319,43 +361,43 @@ std::FILE* BVFil::open(const char* mode)
     countChars();
     if (!mode || mode[0] == '\0') mode = "r";
     const std::string path = resolvedPath();
-    if (mode[0] == 'r' && !std::strchr(mode, '+')) {
-        stream_ = std::fopen(readablePath().c_str(), mode);
-        return stream_;
-    }
-    if (mode[0] != 'w') {
-        stream_ = std::fopen(path.c_str(), mode);
-        return stream_;
-    }
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return nullptr;
-    ::fchmod(fd, creationMode());
-    stream_ = ::fdopen(fd, mode);
-    if (!stream_) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return nullptr;
-    }
-    writeTarget_ = path;
-    writeTemp_ = temp;
+    errno = 0;
+    if (mode[0] == 'r' && !std::strchr(mode, '+'))
+        stream_ = files().openFile(readablePath(), mode);
+    else if (mode[0] != 'w')
+        stream_ = files().openFile(path, mode);
+    else if ((stream_ = files().openTemporary(path, mode, writeTemp_)))
+        writeTarget_ = path;
+    if (!stream_) noteError(errno);
     return stream_;
 }
 
 int BVFil::close()
 {
     if (!stream_) return 0;
+    // The reason of a failed write is the error of the write itself.
+    const int writeError = errno;
     const bool failed = std::ferror(stream_) != 0;
     int result = std::fclose(stream_);
     stream_ = nullptr;
+    if (failed) noteError(writeError);
+    else if (result != 0) noteError(errno);
     if (failed && result == 0) result = EOF;
     if (!writeTemp_.empty()) {
-        if (result == 0 && std::rename(writeTemp_.c_str(), writeTarget_.c_str()) != 0) result = EOF;
+        if (result == 0 && files().replaceFile(writeTemp_, writeTarget_) != 0) {
+            noteError(errno);
+            result = EOF;
+        }
         if (result != 0) ::unlink(writeTemp_.c_str());
         discardWrite();
     }
     countChars();
     return result;
+}
+
+void BVFil::noteError(int error)
+{
+    lastError_ = error ? std::strerror(error) : "Input/output error";
 }
 
 void BVFil::discardWrite()
@@ -367,7 +409,7 @@ void BVFil::discardWrite()
 int BVFil::countChars()
 {
     if (stream_) return size_;
-    std::FILE* file = std::fopen(readablePath().c_str(), "rb");
+    std::FILE* file = files().openFile(readablePath(), "rb");
     if (!file) return -1;
     std::string bytes;
     const bool read = readStream(file, bytes);
@@ -380,20 +422,35 @@ int BVFil::countChars()
 
 const char* BVFil::readAll()
 {
+    const char* text = readText();
+    if (!text && nulOffset_ >= 0)
+        fatal("readAll", "Damaged file %s: a NUL byte at offset %s, the file is not read",
+              getFullPath().getCValue(), std::to_string(nulOffset_).c_str());
+    return text;
+}
+
+const char* BVFil::readText()
+{
+    nulOffset_ = -1;
     std::FILE* stream = open("r");
     if (!stream) return nullptr;
     std::string bytes;
     bytes.reserve(size_ > 0 ? static_cast<std::size_t>(size_) + 1 : 1);
+    errno = 0;
     const bool read = readStream(stream, bytes);
+    const int readError = errno;
     close();
-    if (!read) return nullptr;
+    if (!read) {
+        noteError(readError);
+        return nullptr;
+    }
     // A text holds no NUL byte: past one, every reader would lose the rest of
     // the file without a word. Such a file is damaged and read not at all.
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string::npos) {
         content_.assign("");
-        fatal("readAll", "Damaged file %s: a NUL byte at offset %s, the file is not read",
-              getFullPath().getCValue(), std::to_string(nul).c_str());
+        nulOffset_ = static_cast<long>(nul);
+        lastError_ = "a NUL byte at offset " + std::to_string(nul) + ", the file is damaged";
         return nullptr;
     }
     joinLineEnds(bytes);

@@ -25,6 +25,11 @@
 //
 // Base names and the project name never hold a path separator: a name from
 // outside data cannot lead a file out of its directory.
+//
+// The streams come from a replaceable file service, so that tests can make
+// an open, a read, a write or the final rename fail as a full disk, a
+// broken medium or a refused directory would. A kind remembers the system's
+// reason of its last failure (lastError) for the message that tells it.
 #pragma once
 
 #include "BVHashList.h"
@@ -52,6 +57,20 @@ public:
     int changeDirectory(const std::string& path) override;
 };
 
+// How the kinds reach the file system. The base class is the real one.
+class BVFileService {
+public:
+    virtual ~BVFileService();
+    // std::fopen; null with errno set on failure.
+    virtual std::FILE* openFile(const std::string& path, const char* mode);
+    // A new file beside the target, open for writing with the mode ("w"),
+    // made with the permissions of new files; its path into `temporary`.
+    // Null with errno set on failure (nothing is left behind).
+    virtual std::FILE* openTemporary(const std::string& target, const char* mode, std::string& temporary);
+    // std::rename; 0, or -1 with errno set.
+    virtual int replaceFile(const std::string& from, const std::string& to);
+};
+
 class BVFil : public BVObject {
 public:
     // Registers the kind under its identifier and measures its file. An empty
@@ -69,8 +88,8 @@ public:
     // opens the file with the runtime mode ("r", "w", ...). Null on failure.
     virtual std::FILE* open(const char* mode);
     // Closes an open stream (a written file then replaces the old one) and
-    // measures the size again; the close result (0, or EOF on failure).
-    // 0 when nothing is open.
+    // measures the size again; the close result (0, or EOF on failure, when
+    // the old file stays as it was). 0 when nothing is open.
     virtual int close();
     // The number of characters of the file (CR LF counting once), kept as the
     // size; the kept size while the stream is open; -1 (size unchanged) when
@@ -81,6 +100,9 @@ public:
     // A file holding a NUL byte is damaged: reported (FATAL, with its path and
     // the byte's offset) and null, so that nothing of it is taken.
     virtual const char* readAll();
+    // As readAll, but a file holding a NUL byte is only a failure: null, with
+    // the offset in lastError and no record, for callers that tell it.
+    const char* readText();
     virtual void setBaseName(const BVStr& baseName);
     // For mode 3 the current project name, else the base name.
     virtual BVStr getBaseName() const;
@@ -95,6 +117,10 @@ public:
     // As the full path, with a directory longer than n characters cut to its
     // first n + 1 characters followed by "... ".
     virtual BVStr getShortPath(int n) const;
+
+    // The system's reason of the last open, read or write of this kind that
+    // failed ("Permission denied"); "" before any failure.
+    const std::string& lastError() const { return lastError_; }
 
     int getMode() const { return mode_; }
     int getSize() const { return size_; }
@@ -122,6 +148,9 @@ public:
     // Installs the directory service (null: the process's own) and returns
     // the previous one; the caller keeps ownership.
     static BVDirectoryService* setDirectoryService(BVDirectoryService* service);
+    // Installs the file service (null: the real one) and returns the
+    // previous one; the caller keeps ownership.
+    static BVFileService* setFileService(BVFileService* service);
     // Forgets the directory texts so that the next request runs the set-up
     // again (for tests and for a fresh start of the shell).
     static void resetDirectories();
@@ -141,6 +170,8 @@ private:
     // there, its namesake in the shipped data directory when that exists.
     std::string readablePath() const;
     void discardWrite();
+    // Keeps the text of the error number as the last error.
+    void noteError(int error);
 
     std::FILE* stream_ = nullptr;
     int mode_;
@@ -153,6 +184,9 @@ private:
     // While a write is open: the target and the temporary file beside it.
     std::string writeTarget_;
     std::string writeTemp_;
+    std::string lastError_;
+    // Of the NUL byte that made the last read fail; -1 for none.
+    long nulOffset_ = -1;
 };
 
 // The registered kind of that identifier; when there is none, the kind

@@ -99,9 +99,13 @@ void GRPage::activate(int recordHistory, int touch)
 {
     GRPage* old = currentPage;
     // The leave action runs while the old page is current, the enter action
-    // before the switch.
+    // before the switch. Going from page to page is no change of the
+    // project's: what those actions reset (a page's selections) leaves the
+    // unsaved-changes mark as it was.
+    const int modified = theMainApp().isModified();
     if (old && old->leaveAction_) old->leaveAction_->fire(old->leaveArg_.getCValue());
     if (enterAction_) enterAction_->fire(enterArg_.getCValue());
+    theMainApp().setModified(modified);
     // The hover and drag pictures show items of the page left (the button
     // whose click switched pages, say): they go with it.
     GRFeedback::setHover(nullptr, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "MainApp.h"
 
+#include "BVEnum.h"
 #include "BVErrZel.h"
 #include "BVFil.h"
 #include "BVRole.h"
@@ -10,6 +11,7 @@
 #include "BVVar.h"
 #include "BVVarArray.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -139,7 +141,18 @@ bool readInstanceLine(InstanceWords& words, const char* path)
     return more;
 }
 
-void applyInstanceText(const std::string& text, const char* path)
+// A value that the variable cannot hold as read: an enumeration's text that
+// is none of its choices (unless its choices are filled in later).
+bool refusesText(BVVar* variable, const std::string& text)
+{
+    if (variable->classId() != BV_ENUM) return false;
+    auto* enumeration = static_cast<BVEnum*>(variable);
+    return !enumeration->hasOpenChoices() && enumeration->indexOf(BVStr(text.c_str())) < 0;
+}
+
+} // namespace
+
+void InstanceReading::apply(const std::string& text)
 {
     InstanceWords words(text);
     std::string word;
@@ -148,7 +161,7 @@ void applyInstanceText(const std::string& text, const char* path)
         if (kind == InstanceWords::end) return;
         if (kind == InstanceWords::lineEnd) continue;
         if (word == "$INSTANCE") {
-            if (!readInstanceLine(words, path)) return;
+            if (!readInstanceLine(words, path_.c_str())) return;
             continue;
         }
         BVVar* variable = findVariable(word[0] == '$' ? "$" + word : word);
@@ -166,10 +179,49 @@ void applyInstanceText(const std::string& text, const char* path)
         kind = words.next(word);
         if (kind == InstanceWords::end) return;
         if (kind == InstanceWords::lineEnd) continue;
-        variable->setCValue(BVStr(word.c_str()));
+        set(variable, word);
         if (!words.skipLine()) return;
     }
 }
+
+void InstanceReading::set(BVVar* variable, const std::string& text)
+{
+    // A value the variable holds already changes nothing, also one that is
+    // no choice (an enumeration's default, "Undefined").
+    if (text == variable->getCValue()) return;
+    if (refusesText(variable, text)) {
+        refused_.push_back(std::string(variable->getName()) + " \"" + text + "\"");
+        return;
+    }
+    // The change action waits for the end of the file: fired now, it would
+    // work from a file read halfway and could rewrite a value the file sets
+    // later on.
+    // An enumeration stores any text (one of open choices too); another
+    // variable refuses a value its check refuses.
+    if (variable->setCValueNoAction(BVStr(text.c_str())) != 0 && variable->classId() != BV_ENUM) return;
+    for (BVVar* changed : changed_)
+        if (changed == variable) return;
+    changed_.push_back(variable);
+}
+
+void InstanceReading::finish()
+{
+    const std::vector<BVVar*> changed = std::move(changed_);
+    changed_.clear();
+    for (BVVar* variable : changed) variable->fireChangeAction();
+}
+
+std::string InstanceReading::refusedText() const
+{
+    if (refused_.empty()) return "";
+    std::string text = "Values in " + path_ + " that are none of their choices were not read:";
+    const std::size_t shown = refused_.size() > 10 ? 9 : refused_.size();
+    for (std::size_t i = 0; i < shown; ++i) text += "\n" + refused_[i];
+    if (shown < refused_.size()) text += "\nand " + std::to_string(refused_.size() - shown) + " more";
+    return text;
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -203,13 +255,43 @@ int readInstanceFile(const char* kindName)
         // A copy: change actions fired on the way may read files themselves.
         if (const char* text = kind->readAll()) {
             const std::string content = text;
-            const std::string path = kind->getFullPath().getCValue();
             result = 1;
-            applyInstanceText(content, path.c_str());
+            InstanceReading reading(kind->getFullPath().getCValue());
+            reading.apply(content);
+            reading.finish();
+            const std::string refused = reading.refusedText();
+            if (!refused.empty()) rsrcNotice("%s", refused.c_str());
         }
     }
     theMainApp().setModified(0);
     return result;
+}
+
+std::string projectText()
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = ::open_memstream(&buffer, &size);
+    if (!stream) return std::string();
+    writeInstance(stream, BVVar::getGlobalScope(), 0);
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+int instanceLineCount(const std::string& text)
+{
+    InstanceWords words(text);
+    std::string word;
+    int lines = 0;
+    for (;;) {
+        const InstanceWords::Kind kind = words.next(word);
+        if (kind == InstanceWords::end) return lines;
+        if (kind == InstanceWords::lineEnd) continue;
+        if (word == "$INSTANCE" || findVariable(word[0] == '$' ? "$" + word : word)) ++lines;
+        if (!words.skipLine()) return lines;
+    }
 }
 
 int writeInstanceFile(const char* kindName, BVStruct* structure, int preferences, bool askExit)
@@ -223,7 +305,7 @@ int writeInstanceFile(const char* kindName, BVStruct* structure, int preferences
         rsrcAskExit("Illegal file name for save...");
         return 0;
     }
-    rsrcNotice("Could not save file: %s", kind->getFullPath().getCValue());
+    rsrcNotice("Could not save %s: %s", kind->getFullPath().getCValue(), kind->lastError().c_str());
     return 0;
 }
 

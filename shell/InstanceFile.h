@@ -16,12 +16,45 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 class BVStruct;
+class BVVar;
+
+// One reading of an instance text. apply() sets the values its lines hold,
+// in order, without firing change actions: a change action fired halfway
+// would work from half a file and could rewrite a value that the file sets
+// further down. finish() then fires, once each and in the order of their
+// first lines, the change action of every variable whose value the reading
+// changed: values that follow from others are made consistent once, from
+// the whole file (a design size follows its text).
+// A value that its variable cannot hold (an enumeration's text that is none
+// of its choices) is not taken: the variable keeps its value and the line is
+// listed once in refusedText.
+class InstanceReading {
+public:
+    // The path of the file read, for the messages.
+    explicit InstanceReading(std::string path) : path_(std::move(path)) {}
+
+    void apply(const std::string& text);
+    void finish();
+    // "" when every value was taken; otherwise one text naming the file and
+    // each refused variable with its value, for one notice.
+    std::string refusedText() const;
+
+private:
+    void set(BVVar* variable, const std::string& text);
+
+    std::string path_;
+    std::vector<BVVar*> changed_;
+    std::vector<std::string> refused_;
+};
 
 // Reads the file of the registered file kind and applies its lines in order
-// (every value through BVVar::setCValue, so change actions fire). 1 when the
-// file exists and holds at least one character, else 0 and nothing changes.
+// (InstanceReading; values refused are told in one notice). 1 when the file
+// exists and holds at least one character, else 0 and nothing changes.
 // Clears the project-modified mark at the end in either case.
 int readInstanceFile(const char* kindName);
 
@@ -30,8 +63,16 @@ int readInstanceFile(const char* kindName);
 // only when written whole. 1 when written; otherwise the old file stays as it
 // was and 0 is answered: a file that cannot be made asks "Illegal file name
 // for save..." with "Exit now?" when askExit is set, else, like a failed
-// write, shows the notice "Could not save file: <path>".
+// write, shows the notice "Could not save <path>: <the system's reason>".
 int writeInstanceFile(const char* kindName, BVStruct* structure, int preferences, bool askExit);
+
+// The project file's text as a save would write it now (writeInstance of
+// the global scope with preferences 0).
+std::string projectText();
+
+// The lines of the text that name a variable or make an instance, counted
+// without applying any: 0 for a text that holds nothing of a project.
+int instanceLineCount(const std::string& text);
 
 // Writes the members of the structure, in member order. With preferences 0
 // the members of roles s_p, c_p and const are written, with 1 those of role

@@ -45,5 +45,6 @@ void writeUnitPreferences()
 {
     BVFil* kind = BVFil::lookup(BVStr("FILE_PRU"));
     if (!kind || !BVVar::lookupGlobal(BVStr("_UNIT"), 0)) return;
-    if (!BVUnitSystem::writeToFile(kind)) rsrcNotice("Could not save file: %s", kind->getFullPath().getCValue());
+    if (!BVUnitSystem::writeToFile(kind))
+        rsrcNotice("Could not save %s: %s", kind->getFullPath().getCValue(), kind->lastError().c_str());
 }

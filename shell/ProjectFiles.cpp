@@ -31,6 +31,48 @@ void makeUnnamed()
     theMainApp().setProjectTitle("No project");
 }
 
+// Where the project file lies: its name, its directory and the window's
+// title that shows it.
+struct ProjectPlace {
+    BVStr name;
+    BVStr directory;
+    std::string title;
+
+    static ProjectPlace current()
+    {
+        return {BVFil::getProjectName(), BVFil::directoryOfKind(3), theMainApp().getProjectTitle()};
+    }
+    // Makes the place the project's; an empty title leaves the title.
+    void enter() const
+    {
+        BVFil::setProjectName(name);
+        BVFil::setDirectory(3, directory);
+        if (!title.empty()) theMainApp().setProjectTitle(title.c_str());
+    }
+};
+
+// Closing without a question: the lists emptied (every component destroyed),
+// the selections and the project data reset, the project unnamed, so that
+// saving now cannot overwrite the closed project's file.
+void closeProject()
+{
+    shellApplication()->clearAllLists();
+    const std::string unnamedText = unnamed();
+    const struct {
+        const char* path;
+        const char* value;
+    } resets[] = {
+        {"GLOBVAR.KEY_TASK", "TASK_NONE"},    {"GLOBVAR.KEY_SYSTEM", "SYSTEM_FLOOD"},
+        {"GLOBVAR.KEY_LINE", "LINE_NONE"},    {"_BRIV.INFO", ""},
+        {"_BRIV.PRJ_INFO", ""},               {"_BRIV.PROJECT", unnamedText.c_str()},
+        {"_BRIV.FILE", unnamedText.c_str()},
+    };
+    for (const auto& reset : resets)
+        if (BVVar* variable = BVVar::lookupGlobal(BVStr(reset.path), 1))
+            variable->setCValue(BVStr(reset.value));
+    makeUnnamed();
+}
+
 // The open-file or save-file dialog for a project; the chosen path, "" when
 // cancelled.
 std::string askProjectPath(GuiModalKind kind, const char* promptKey, const char* promptDefault)
@@ -67,7 +109,9 @@ DialogPath splitDialogPath(const std::string& path)
 
 int saveInputFile()
 {
-    if (!writeInstanceFile("FILE_INP", BVVar::getGlobalScope(), 0, true)) return 0;
+    // A save that fails is told and leaves everything to the user: the old
+    // file, the mark, the program running.
+    if (!writeInstanceFile("FILE_INP", BVVar::getGlobalScope(), 0, false)) return 0;
     theMainApp().setModified(0);
     return 1;
 }
@@ -78,9 +122,7 @@ int shellSaveWithDialog(const char* /*argument*/)
     switch (shellAskWantSave()) {
     case GuiAnswer::yes:
         // Only a project that was saved may be closed or replaced.
-        if (BVAction::executeByName("ACTION_SAVE", "") != 1) return 0;
-        theMainApp().setModified(1);
-        return 1;
+        return BVAction::executeByName("ACTION_SAVE", "") == 1 ? 1 : 0;
     case GuiAnswer::no:
         return 1;
     default:
@@ -90,7 +132,8 @@ int shellSaveWithDialog(const char* /*argument*/)
 
 int shellSave(const char* /*argument*/)
 {
-    theMainApp().setModified(1);
+    // A save that does not happen (a cancelled name, a failure) leaves the
+    // mark as it was.
     if (BVFil::getProjectName() != BVStr(unnamed())) return saveInputFile();
     return BVAction::executeByName("ACTION_SAVEAS", "") == 1 ? 1 : 0;
 }
@@ -108,38 +151,18 @@ int shellSaveAs(const char* /*argument*/)
     }
 
     // A save that fails leaves the project where it was.
-    const BVStr previousName = BVFil::getProjectName();
-    const BVStr previousDirectory = BVFil::directoryOfKind(3);
-    const std::string previousTitle = theMainApp().getProjectTitle();
-    BVFil::setProjectName(BVStr(parts.name.c_str()));
-    BVFil::setDirectory(3, BVStr(parts.directory.c_str()));
+    const ProjectPlace previous = ProjectPlace::current();
+    ProjectPlace{BVStr(parts.name.c_str()), BVStr(parts.directory.c_str()), ""}.enter();
     theMainApp().setProjectTitle(projectPath().c_str());
     if (saveInputFile()) return 1;
-    BVFil::setProjectName(previousName);
-    BVFil::setDirectory(3, previousDirectory);
-    theMainApp().setProjectTitle(previousTitle.c_str());
+    previous.enter();
     return 0;
 }
 
 int shellClose(const char* /*argument*/)
 {
     if (BVAction::executeByName("ACTION_SAVE_WITH_DIALOG", "") != 1) return 0;
-    shellApplication()->clearAllLists();
-    const std::string unnamedText = unnamed();
-    const struct {
-        const char* path;
-        const char* value;
-    } resets[] = {
-        {"GLOBVAR.KEY_TASK", "TASK_NONE"},    {"GLOBVAR.KEY_SYSTEM", "SYSTEM_FLOOD"},
-        {"GLOBVAR.KEY_LINE", "LINE_NONE"},    {"_BRIV.INFO", ""},
-        {"_BRIV.PRJ_INFO", ""},               {"_BRIV.PROJECT", unnamedText.c_str()},
-        {"_BRIV.FILE", unnamedText.c_str()},
-    };
-    for (const auto& reset : resets)
-        if (BVVar* variable = BVVar::lookupGlobal(BVStr(reset.path), 1))
-            variable->setCValue(BVStr(reset.value));
-    // Saving now must not overwrite the closed project's file.
-    makeUnnamed();
+    closeProject();
     shellPageServices()->showPage("PAGE_TASK_SELECT", 0);
     return 1;
 }
@@ -150,7 +173,7 @@ int shellNew(const char* /*argument*/)
     BVFil::setProjectName(BVStr(unnamed()));
     readInstanceFile("FILE_TPL");
     shellPageServices()->redraw(1);
-    shellApplication()->restoreTaskAfterLoad();
+    shellApplication()->restoreTaskAfterLoad(0);
     theMainApp().setModified(0);
     theMainApp().setProjectTitle(projectPath().c_str());
     return 1;
@@ -158,28 +181,47 @@ int shellNew(const char* /*argument*/)
 
 int shellOpen(const char* /*argument*/)
 {
-    if (BVAction::executeByName("ACTION_CLOSE", "") != 1) return 0;
+    if (BVAction::executeByName("ACTION_SAVE_WITH_DIALOG", "") != 1) return 0;
     const std::string chosen = askProjectPath(GuiModalKind::openFile, "TXT_FILEOPEN", "Open file");
     const DialogPath parts = splitDialogPath(chosen);
-    if (parts.name.empty()) {
-        shellPageServices()->redraw(1);
+    if (parts.name.empty()) return 0;
+
+    // The file read is always the project file of that name: ".zel". The
+    // project open now stays as it is until that file has been read whole
+    // and holds a project.
+    const ProjectPlace previous = ProjectPlace::current();
+    ProjectPlace{BVStr(parts.name.c_str()), BVStr(parts.directory.c_str()), ""}.enter();
+    const std::string path = projectPath();
+    std::string text;
+    std::string reason;
+    if (const char* read = projectKind()->readText()) {
+        text = read;
+        if (text.empty())
+            reason = "the file is empty";
+        else if (instanceLineCount(text) == 0)
+            reason = "the file holds no project";
+    } else {
+        reason = projectKind()->lastError();
+        if (reason.empty()) reason = "the file cannot be read";
+    }
+    if (!reason.empty()) {
+        previous.enter();
+        rsrcNotice("Could not open %s: %s", path.c_str(), reason.c_str());
         return 0;
     }
-    // The file read is always the project file of that name: ".zel".
-    const BVStr previousDirectory = BVFil::directoryOfKind(3);
-    BVFil::setProjectName(BVStr(parts.name.c_str()));
-    BVFil::setDirectory(3, BVStr(parts.directory.c_str()));
-    if (!readInstanceFile("FILE_INP")) {
-        const std::string path = projectPath();
-        BVFil::setProjectName(BVStr(unnamed()));
-        BVFil::setDirectory(3, previousDirectory);
-        rsrcNotice("Could not open file: %s", path.c_str());
-        shellPageServices()->redraw(1);
-        return 0;
-    }
+
+    closeProject();
+    ProjectPlace{BVStr(parts.name.c_str()), BVStr(parts.directory.c_str()), ""}.enter();
+    InstanceReading reading(path);
+    reading.apply(text);
+    reading.finish();
+    const std::string refused = reading.refusedText();
+    if (!refused.empty()) rsrcNotice("%s", refused.c_str());
     shellPageServices()->redraw(1);
-    shellApplication()->restoreTaskAfterLoad();
-    theMainApp().setModified(0);
-    theMainApp().setProjectTitle(projectPath().c_str());
+    shellApplication()->restoreTaskAfterLoad(1);
+    // Unchanged while the project is as its file holds it: whatever the
+    // program itself has made different counts as a change.
+    theMainApp().setModified(projectText() != text ? 1 : 0);
+    theMainApp().setProjectTitle(path.c_str());
     return 1;
 }

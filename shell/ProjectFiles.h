@@ -16,9 +16,9 @@
 #include <string>
 
 // Writes the project file. 1 when written whole (the mark is then cleared);
-// otherwise the old file stays as it was, the mark keeps its value and 0 is
-// answered: when the file cannot be made, "Illegal file name for save..."
-// with "Exit now?"; when writing it fails, the notice "Could not save file: %s".
+// otherwise the old file stays as it was, the mark keeps its value, the
+// notice "Could not save <path>: <the system's reason>" tells it and 0 is
+// answered. Nothing asks to exit: a Quit whose save failed goes on running.
 int saveInputFile();
 
 int shellNew(const char* argument);

@@ -69,7 +69,7 @@ int ShellApplication::appStart(int /*argc*/, char** /*argv*/)
 
 int ShellApplication::NON_ACTION_UPDATESIM(const char* /*argument*/) { return 0; }
 
-void ShellApplication::restoreTaskAfterLoad() {}
+void ShellApplication::restoreTaskAfterLoad(int) {}
 
 void ShellApplication::clearAllLists() {}
 

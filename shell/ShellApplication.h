@@ -25,7 +25,7 @@ public:
     // The recalculation driver, called at every idle timer tick.
     virtual int NON_ACTION_UPDATESIM(const char* argument);
     // Brings an opened or newly created project into the pages.
-    virtual void restoreTaskAfterLoad();
+    virtual void restoreTaskAfterLoad(int opened);
     // Empties every component list of the list store.
     virtual void clearAllLists();
     // True when the current task has something to report.

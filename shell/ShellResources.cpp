@@ -6,6 +6,7 @@
 
 #include "BVAction.h"
 #include "BVFil.h"
+#include "BVEnum.h"
 #include "BVMLing.h"
 #include "BVShell.h"
 #include "BVVar.h"
@@ -134,6 +135,10 @@ void shellDefineStructs()
     bindChangeAction("_PREF.LANGUAGE", "ACTION_SETLANGUAGE");
     bindChangeAction("_PREF.UNITSYSTEM", "ACTION_UNITSYSTEM");
     bindChangeAction("_PREF.FONT", "ACTION_CHANGEFONT");
+    // The languages are the codes of the language files, found after the
+    // preference file has been read.
+    if (BVVar* language = BVVar::lookupGlobal(BVStr("_PREF.LANGUAGE"), 0))
+        if (language->classId() == BV_ENUM) static_cast<BVEnum*>(language)->setOpenChoices(true);
     BVVar::parseFromString(BVStr(shellStructLines[lines - 1]));
     if (BVVar* info = BVVar::lookupGlobal(BVStr("_BRIV.INFO"), 1))
         info->setCValue(BVStr(BVMLing::text("TXT_INFODEFAULT", "Info text")));

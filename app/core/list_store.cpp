@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BVEnum.h"
+#include "BVRole.h"
 #include "BVStr.h"
 #include "BVStruct.h"
 #include "BVUtil.h"
@@ -17,6 +18,13 @@ QVListStore* theStore = nullptr;
 
 // Runs on across arrays and projects for the whole run.
 int modelCounter = 0;
+
+void (*destroyHook)(BVStruct*) = nullptr;
+
+// The role of a structure that a project file holds, and of one it does not.
+void setRoleNamed(BVStruct* s, const char* role) {
+  if (BVRole* r = BVRole::lookup(BVStr(role))) s->setRole(r);
+}
 
 const char* orNull(const char* text) { return text ? text : "(null)"; }
 
@@ -54,7 +62,9 @@ QVListStore::QVListStore() {
       const char* choice = choices->getChoice(i);
       if (!choice) choice = "ERR_KEY";
       // The series task lists per line.
-      if (BVStr(choice) != BVStr("TASK_SERIES")) createStructArr(choice);
+      if (BVStr(choice) == BVStr("TASK_SERIES")) continue;
+      createStructArr(choice);
+      if (path == enums[0]) taskArrays_.insert(findArray(choice));
     }
   }
   currentHead_ = nullptr;
@@ -74,6 +84,7 @@ void QVListStore::createStructArr(const char* name) {
   auto arr = std::make_unique<QVStructArr>();
   arrays_.add(arr.get(), BVStr(name));
   owned_.push_back(std::move(arr));
+  names_.push_back(name);
   // A head made by an earlier store of this run is taken as it is.
   if (BVStruct::lookupGlobal(BVStr(name))) return;
   std::string line = "      * T_STRUCT  ";
@@ -95,10 +106,17 @@ QVStructArr* QVListStore::lookupCurrent() {
   if (!arr) {
     key = getLineKey();
     arr = findArray(key);
-    if (!arr)
-      fatal("getStructArr", "Array name not found: task=%s, line=%s, size=%s\n", orNull(taskKey),
-            orNull(key), utilIntToText(arrays_.count()));
+    if (!arr) {
+      // Every redraw asks again: the same keys are reported once, until a
+      // list is found.
+      const std::string keys = std::string(orNull(taskKey)) + "\n" + orNull(key);
+      if (keys != unfoundKeys_)
+        fatal("getStructArr", "Array name not found: task=%s, line=%s, size=%s\n", orNull(taskKey),
+              orNull(key), utilIntToText(arrays_.count()));
+      unfoundKeys_ = keys;
+    }
   }
+  if (arr) unfoundKeys_.clear();
   currentHead_ = key ? BVStruct::lookupGlobal(BVStr(key)) : nullptr;
   return arr;
 }
@@ -117,6 +135,68 @@ int QVListStore::isComponentSelected() {
     return type && BVStr(type) != BVStr("NONE") ? 1 : 0;
   }
   return 0;
+}
+
+void QVListStore::setDestroyHook(void (*hook)(BVStruct*)) { destroyHook = hook; }
+
+void QVListStore::destroy(BVStruct* s) {
+  if (destroyHook) destroyHook(s);
+  delete s;
+}
+
+bool QVListStore::isLineArray(const QVStructArr* arr) const {
+  return arr && taskArrays_.count(arr) == 0;
+}
+
+void QVListStore::clearAll() {
+  clearStructArrs();
+  singleCaches_.clear();
+  for (const std::string& name : names_) {
+    BVStruct* head = BVStruct::lookupGlobal(BVStr(name.c_str()));
+    if (!head) continue;
+    for (int m = head->getFieldCount() - 1; m >= 0; --m) {
+      BVVar* member = head->getFieldAt(m);
+      if (member->classId() == BV_STRUCT) destroy(static_cast<BVStruct*>(member));
+    }
+  }
+}
+
+std::string QVListStore::listText() const {
+  std::string text;
+  for (int i = 0; i < arrays_.count(); ++i) {
+    const QVStructArr* arr = arrays_.getAt(i);
+    if (!isLineArray(arr)) continue;
+    for (int j = 0; j < arr->count(); ++j) {
+      if (!text.empty()) text += ' ';
+      text += (*arr)[j]->getName();
+    }
+  }
+  return text.empty() ? "*" : text;
+}
+
+std::vector<BVStruct*> QVListStore::restoreLists(const char* text) {
+  std::vector<BVStruct*> listed;
+  BVList<BVStr> paths;
+  paths.splitWords(text ? text : "");
+  for (int i = 0; i < paths.count(); ++i) {
+    const std::string path = paths[i].getCValue();
+    const std::size_t dot = path.find('.');
+    if (dot == std::string::npos) continue;
+    QVStructArr* arr = findArray(path.substr(0, dot).c_str());
+    if (!isLineArray(arr)) continue;
+    BVVar* found = BVVar::lookupGlobal(paths[i], 0);
+    if (!found || found->classId() != BV_STRUCT) continue;
+    auto* s = static_cast<BVStruct*>(found);
+    if (!s->lookupField(BVStr("KOMPID"), 0) || arr->indexOf(s) >= 0) continue;
+    setRoleNamed(s, "s_p");
+    arr->append(s);
+    listed.push_back(s);
+  }
+  return listed;
+}
+
+void QVListStore::leftList(BVStruct* s) {
+  if (s) setRoleNamed(s, "loc");
 }
 
 void QVListStore::clearStructArrs() {
@@ -153,8 +233,10 @@ BVStruct* QVListStore::insertComponent(BVStruct* templ, int index) {
   if (from >= 0) {
     // A move: the moved structure leaves the list and stays in its head.
     arr->removeAt(from);
+    if (isLineArray(arr)) leftList(templ);
     if (index > from) --index;
   }
+  if (isLineArray(arr)) setRoleNamed(copy, "s_p");
   index = std::clamp(index, 0, arr->count());
   arr->insertAt(copy, index);
   return copy;
@@ -184,7 +266,7 @@ void QVListStore::GenerateSingle() {
 
   while (arr->count() > 0) {
     BVStruct* s = arr->pop();
-    if (isMemberOf(head, s)) delete s;
+    if (isMemberOf(head, s)) destroy(s);
   }
 
   BVStruct* templ = BVStruct::lookupGlobal(BVStr("THESTRUCT"));
@@ -200,7 +282,7 @@ void QVListStore::GenerateSingle() {
         // A structure that names no component cannot be calculated.
         fatal("GenerateSingle", "Internal error 1");
         arr->removeValue(s);
-        delete s;
+        destroy(s);
         continue;
       }
       kompid->setCValue(BVStr(sizes.getAt(i)->getName()));

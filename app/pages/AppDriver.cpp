@@ -7,15 +7,18 @@
 
 #include "GRPage.h"
 #include "GuiPaint.h"
+#include "InstanceFile.h"
 #include "MainApp.h"
 #include "ShellMenus.h"
 
+#include "app_actions.h"
 #include "calc_run.h"
 #include "comp_size.h"
 #include "comp_type.h"
 #include "list_store.h"
 
 #include "BVAction.h"
+#include "BVEnum.h"
 #include "BVErrZel.h"
 #include "BVMLing.h"
 #include "BVShell.h"
@@ -89,16 +92,41 @@ void runSeriesOnce()
     refreshSeriesTable();
 }
 
+// Line, evaporator capacity and mass flow and recommended size: a change of
+// any of them gives the design size from the recommended size.
+std::string formSeriesKey()
+{
+    return valueText("GLOBVAR.KEY_LINE") + "," + valueText("GLOBVAR.Q_EVAP") + "," +
+           valueText("GLOBVAR.M_EVAP") + "," + valueText("GLOBVAR.REC_SIZE");
+}
+
+// The line of the series task is one of the line choices; a text that is
+// none (from a damaged file) is told once, not at every calculation.
+bool seriesLineKnown()
+{
+    static std::string toldLine;
+    BVVar* variable = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_LINE"), 0);
+    BVEnum* line = variable && variable->classId() == BV_ENUM ? static_cast<BVEnum*>(variable) : nullptr;
+    const std::string text = line ? line->getCValue() : "";
+    if (line && line->indexOf(BVStr(text.c_str())) >= 0) {
+        toldLine.clear();
+        return true;
+    }
+    if (text != toldLine) rsrcNotice("The line %s is none of the lines: nothing is calculated", text.c_str());
+    toldLine = text;
+    return false;
+}
+
 void calculateSeries()
 {
+    if (!seriesLineKnown()) return;
     runSeriesOnce();
     if (keyResetFlag == 1) {
         seriesKey.clear();
         previousSeriesKey = " ";
         keyResetFlag = 0;
     }
-    seriesKey = valueText("GLOBVAR.KEY_LINE") + "," + valueText("GLOBVAR.Q_EVAP") + "," +
-                valueText("GLOBVAR.M_EVAP") + "," + valueText("GLOBVAR.REC_SIZE");
+    seriesKey = formSeriesKey();
     if (seriesKey != previousSeriesKey) {
         const int n = appRoundSize(getSizeAtLeast(BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE"))));
         char number[32];
@@ -177,8 +205,20 @@ void calculate()
         reportUnknownTask(task.c_str());
 
     GRPage* page = GRPage::getCurrent();
-    if (page && same(page->getName(), "PAGE_COMPONENT"))
-        if (QVComp* panel = QVComp::instance()) panel->updateModel(nullptr);
+    if (page && same(page->getName(), "PAGE_COMPONENT")) {
+        QVComp* panel = QVComp::instance();
+        if (panel && panel->getShownStruct()) {
+            panel->updateModel(nullptr);
+        } else {
+            // The component shown is gone (its list was made anew): the
+            // panel closes onto the page of the task.
+            if (task == "TASK_NONE" || task.empty())
+                BVAction::executeByName("ACTION_PAGESELECT", "PAGE_TASK_SELECT");
+            else
+                BVAction::executeByName("ACTION_GOTO_TASK", "");
+            return;
+        }
+    }
     GRPage::redraw(1);
 }
 
@@ -208,15 +248,17 @@ int NON_ACTION_UPDATESIM(const char* /*argument*/)
     if (dirtyFlag) {
         dirtyFlag = 0;
         const int modified = theMainApp().isModified();
+        const std::string before = modified ? std::string() : projectText();
         setRecalcText("Running...");
         setLamps(1);
         // The text and the red lamp show before the calculation starts;
         // input and ticks wait until the driver has returned.
         guiProcessPendingPaint();
         calculate();
-        // The calculation and the refreshes write variables; none of that
-        // is the user's change.
-        theMainApp().setModified(modified);
+        // The calculation and the refreshes write variables, results above
+        // all, which no project file holds; what it changes of the project
+        // itself counts as a change.
+        theMainApp().setModified(modified || projectText() != before ? 1 : 0);
     }
     char upToDate[40];
     std::snprintf(upToDate, sizeof upToDate, "Up-to-date%d", GRPage::getLampWord());
@@ -240,17 +282,35 @@ void appUpdateRecommendedSize()
         text->setCValue(BVStr(recommendedSizeText.c_str()));
 }
 
-void restoreTaskAfterLoad()
+void restoreTaskAfterLoad(int opened)
 {
+    // The sizes follow their texts, once the whole file has been read.
+    appSizesFollowTheirTexts();
     BVVar* taskVar = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_TASK"), 0);
     const std::string task = taskVar ? taskVar->getCValue() : "*ERROR*";
     if (task == "TASK_SERIES") {
         if (QVCompListTable* table = QVCompListTable::instance()) table->loadCompList();
-        calc_run(1);
+    } else if (task == "TASK_SAFETY" || task == "TASK_SINGLE") {
+        if (QVListStore* store = QVListStore::instance()) store->GenerateSingle();
+    }
+    // An opened project is calculated as its file holds it: the first
+    // calculation finds nothing changed and resets nothing. A new one is
+    // calculated as after the start of the program.
+    keyResetFlag = 1;
+    if (opened) {
+        calc_adopt_previous();
+        if (task == "TASK_SERIES") {
+            previousSeriesKey = formSeriesKey();
+            keyResetFlag = 0;
+        }
+    } else {
+        calc_forget_previous();
+    }
+    if (task == "TASK_SERIES") {
+        if (seriesLineKnown()) calc_run(1);
         refreshSeriesTable();
         BVAction::executeByName("ACTION_PAGESELECT", "PAGE_SERIES");
     } else if (task == "TASK_SAFETY" || task == "TASK_SINGLE") {
-        if (QVListStore* store = QVListStore::instance()) store->GenerateSingle();
         BVAction::executeByName("ACTION_PAGESELECT", task == "TASK_SAFETY" ? "PAGE_SAFETY" : "PAGE_SINGLE");
     } else if (task != "TASK_NONE") {
         rsrcAskExit("Error in file, task=%s\n", task.c_str());

@@ -28,10 +28,14 @@ int NON_ACTION_UPDATESIM(const char* argument);
 // in place of the standard size when none is large enough.
 void appUpdateRecommendedSize();
 
-// Brings the pages and lists into line with a project just created or
-// opened, by its task; an unknown task asks "Error in file, task=..." with
-// the exit question.
-void restoreTaskAfterLoad();
+// Brings the pages and lists into line with a project just created (opened
+// 0) or opened (1), by its task; an unknown task asks "Error in file,
+// task=..." with the exit question. The sizes follow their texts; every
+// series line gets its list back. An opened project keeps every value its
+// file holds at the next calculation (nothing counts as changed); a new one
+// is calculated as after the start (everything counts as changed, the
+// design size comes from the recommended size).
+void restoreTaskAfterLoad(int opened);
 
 // The driver's state, for the tests.
 int appDirtyFlag();

@@ -96,6 +96,13 @@ void fillSingleTypeChoices()
     for (int i = 0; i < names.count(); ++i) types->addChoice(names[i]);
 }
 
+// A component structure about to be destroyed: what shows it lets go.
+void structureGoes(BVStruct* structure)
+{
+    if (QVComp* panel = QVComp::instance()) panel->forget(structure);
+    if (QVCompListTable* table = QVCompListTable::instance()) table->forget(structure);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -134,6 +141,7 @@ int appStart(int /*argc*/, char** /*argv*/)
 
     componentBase = new QVBase();
     listStore = new QVListStore();
+    QVListStore::setDestroyHook(&structureGoes);
     fillSingleTypeChoices();
 
     GRTable* tasks = addLeftColumn("TASK_SELECT_LEFT");
@@ -291,11 +299,13 @@ void VelomarApplication::appInitLanguageSheets() { ::appInitLanguageSheets(); }
 
 int VelomarApplication::NON_ACTION_UPDATESIM(const char* argument) { return ::NON_ACTION_UPDATESIM(argument); }
 
-void VelomarApplication::restoreTaskAfterLoad() { ::restoreTaskAfterLoad(); }
+void VelomarApplication::restoreTaskAfterLoad(int opened) { ::restoreTaskAfterLoad(opened); }
 
 void VelomarApplication::clearAllLists()
 {
-    if (listStore) listStore->clearStructArrs();
+    if (!listStore) return;
+    listStore->clearAll();
+    if (BVVar* list = BVVar::lookupGlobal(BVStr("COMPLIST"), 0)) list->setCValue(BVStr("*"));
 }
 
 bool VelomarApplication::isComponentSelected() { return QVListStore::isComponentSelected() != 0; }

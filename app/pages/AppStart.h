@@ -72,7 +72,7 @@ public:
     void appInitMenus() override;
     int appStart(int argc, char** argv) override;
     int NON_ACTION_UPDATESIM(const char* argument) override;
-    void restoreTaskAfterLoad() override;
+    void restoreTaskAfterLoad(int opened) override;
     void clearAllLists() override;
     bool isComponentSelected() override;
 };

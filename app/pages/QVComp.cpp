@@ -140,6 +140,17 @@ QVComp::~QVComp()
 
 QVComp* QVComp::instance() { return thePanel; }
 
+void QVComp::forget(BVStruct* structure)
+{
+    if (!structure || structure != shown_) return;
+    shown_ = nullptr;
+    typeVar_ = nullptr;
+    modelVar_ = nullptr;
+    for (GRTable* table : {fields_, figure_, limits_, spare_, refrigerants_, errors_}) table->deleteAll();
+    fitColumns();
+    layout();
+}
+
 void QVComp::cancelEdit()
 {
     if (shown_ && backup_) copySilently(shown_, backup_);

@@ -42,6 +42,10 @@ public:
     // values. Then the shown structure is refreshed from the component
     // database and every table is filled again. Nothing while none is shown.
     virtual void updateModel(BVStruct* structure);
+    // A structure about to be destroyed: when it is the one shown, the panel
+    // shows nothing from now on (its fields, figure, limits and errors are
+    // emptied) and the backup stays as it was.
+    virtual void forget(BVStruct* structure);
     // One row of the shown structure's member of that name: label, editable
     // value and unit when it applies, else the label and "----" twice.
     // LOCKED always applies. Nothing when there is no such member.

@@ -292,6 +292,15 @@ GRModel* QVCompListTable::modelFor(BVStruct* s)
     return model;
 }
 
+void QVCompListTable::forget(BVStruct* structure)
+{
+    for (ListedModel& listed : models_) {
+        if (listed.record != structure) continue;
+        listed.model->releaseRecord();
+        listed.record = nullptr;
+    }
+}
+
 void QVCompListTable::dropUnusedModels(const std::vector<BVStruct*>& listed)
 {
     for (std::size_t i = models_.size(); i-- > 0;) {
@@ -468,6 +477,7 @@ BVStruct* QVCompListTable::removeComponentByName(const char* path)
         BVStruct* s = list->getAt(i);
         if (!same(s->getName(), path)) continue;
         list->removeAt(i);
+        QVListStore::leftList(s);
         // The list as saved follows the removal at once, so a project saved
         // now does not bring the component back.
         saveCompList();
@@ -510,35 +520,22 @@ void QVCompListTable::addLineLabel(GRLabelRect* label)
 
 void QVCompListTable::saveCompList()
 {
-    BVStr paths;
-    for (int i = 0, n = count(); i < n; ++i) {
-        if (i > 0) paths += " ";
-        paths += getStruct(i)->getName();
-    }
-    if (BVVar* list = BVVar::lookupGlobal(BVStr("COMPLIST"), 1)) list->setCValue(paths);
+    QVListStore* store = QVListStore::instance();
+    if (!store) return;
+    if (BVVar* list = BVVar::lookupGlobal(BVStr("COMPLIST"), 1)) list->setCValue(BVStr(store->listText().c_str()));
 }
 
 void QVCompListTable::loadCompList()
 {
     BVVar* list = BVVar::lookupGlobal(BVStr("COMPLIST"), 1);
-    QVStructArr* array = QVListStore::getStructArr();
-    if (!list || !array) return;
-    if (same(list->getCValue(), "*")) return;
-    BVList<BVStr> paths;
-    paths.splitWords(list->getCValue());
-    for (int i = 0; i < paths.count(); ++i) {
-        // Only a component structure is listed: something else of that path
-        // (a plain variable, a structure without KOMPID) is skipped as a path
-        // that finds nothing is.
-        if (paths[i].isEmpty()) continue;
-        BVVar* found = BVVar::lookupGlobal(paths[i], 0);
-        if (!found || found->classId() != BV_STRUCT) continue;
-        BVStruct* s = BVStruct::cast(found);
+    QVListStore* store = QVListStore::instance();
+    if (!list || !store) return;
+    // Every line's list comes back, each component refreshed from the
+    // catalogue.
+    for (BVStruct* s : store->restoreLists(list->getCValue())) {
         BVVar* kompid = field(s, "KOMPID");
-        if (!kompid) continue;
         QVCompType::assignStruct(kompid->getCValue(), s);
         QVCompType::updateCompId(s);
-        array->append(s);
     }
 }
 

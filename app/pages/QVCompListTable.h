@@ -55,11 +55,12 @@ public:
     // makes its list the current one.
     virtual void selectTubeLine(const char* line);
     virtual void addLineLabel(GRLabelRect* label);
-    // COMPLIST: the paths of the listed structures, one blank between them.
+    // COMPLIST: the paths of the structures of every line's list, line by
+    // line, one blank between them (QVListStore::listText).
     virtual void saveCompList();
-    // Appends the structures COMPLIST names to the current list, each filled
-    // from the component database. A path that names no component structure
-    // is skipped.
+    // Appends the structures COMPLIST names to the lists of their lines, each
+    // filled from the component database. A path that names no component
+    // structure of a line is skipped.
     virtual void loadCompList();
     virtual void reservedD();
     virtual int isRefreshFlagClear();
@@ -85,6 +86,10 @@ public:
     GRGroup* getEndGroup() const { return endGroup_; }
     GRHGrid* getRow(int i) const { return rows_.getAt(i); }
     int getRefreshFlag() const { return refreshFlag_; }
+
+    // A structure about to be destroyed: the picture kept for it lets go of
+    // it (and goes at the next rebuild).
+    void forget(BVStruct* structure);
 
     // The table the program made; null before it and after it is gone.
     static QVCompListTable* instance();

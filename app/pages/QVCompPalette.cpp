@@ -9,6 +9,7 @@
 #include "GRNamed.h"
 #include "GRRectangle.h"
 #include "GRText.h"
+#include "MainApp.h"
 #include "QVPaletteText.h"
 #include "UIStyle.h"
 #include "comp_type.h"
@@ -126,10 +127,15 @@ void QVCompPalette::build()
     // The selector's choices are the groups; its value changes only when the
     // selection does, and without the change action, which would lay the
     // palette out again from within this build.
+    // The palette's own group is no change of the project's: the mark stays.
     if (BVEnum* groupVar = BVEnum::lookupGlobal(BVStr("GLOBVAR.KEY_GROUP"))) {
         groupVar->clearChoices();
         for (const std::string& g : groups) groupVar->addChoice(BVStr(g.c_str()));
-        if (selected != groupVar->getCValue()) groupVar->setCValueNoAction(BVStr(selected.c_str()));
+        if (selected != groupVar->getCValue()) {
+            const int modified = theMainApp().isModified();
+            groupVar->setCValueNoAction(BVStr(selected.c_str()));
+            theMainApp().setModified(modified);
+        }
     }
 
     emptyTable();

@@ -178,7 +178,7 @@ TEST(Driver, TasksWithoutACalculation)
         // A project without a task asks whether to exit.
         delete BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_TASK"), 1);
         app.gui.script(GuiAnswer::no);
-        restoreTaskAfterLoad();
+        restoreTaskAfterLoad(1);
         ASSERT_EQ(app.gui.modalLog().size(), 1u);
         EXPECT_NE(GuiHeadless::describe(app.gui.modalLog()[0].request).find("Error in file, task=*ERROR*"),
                   std::string::npos)
@@ -215,6 +215,13 @@ TEST(Driver, ACalculationIsNoChangeOfTheUsers)
     runIsolated([] {
         StartedApp app;
         startWithWetSuctionLine(app);
+        // The first calculation of the line fills in what the project lacks
+        // (the design size, the components' results): that is a change.
+        theMainApp().setModified(0);
+        BVAction::executeByName("ACTION_TOUCHSIM", "");
+        app.gui.tick();
+        EXPECT_EQ(theMainApp().isModified(), 1);
+        // Another one changes nothing of the project.
         theMainApp().setModified(0);
         BVAction::executeByName("ACTION_TOUCHSIM", "");
         app.gui.tick();

@@ -179,11 +179,11 @@ TEST(ComponentPanel, CancelPutsTheComponentBackOkKeepsIt)
         // The user picks another model: the component is locked to it.
         set(valve, "LOCKED", "LOCKED");
         set(valve, "KOMPID", other.c_str());
-        theMainApp().setModified(0);
         BVAction::executeByName("ACTION_TOUCHSIM", "");
         app.gui.tick();
         const int dirty = appDirtyFlag();
 
+        theMainApp().setModified(0);
         QVComp::instance()->cancelEdit();
         EXPECT_EQ(std::string(valve->getFieldValue(BVStr("KOMPID"))), model);
         EXPECT_EQ(std::string(valve->getFieldValue(BVStr("LOCKED"))), "UNLOCKED");

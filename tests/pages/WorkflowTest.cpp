@@ -297,6 +297,8 @@ TEST(Workflow, AnOpenedProjectCalculatesAndQuitsWithoutASaveQuestion)
         listComponent("TUW straight");
         listComponent("90-BEND");
         QVCompListTable::instance()->saveCompList();
+        BVAction::executeByName("ACTION_TOUCHSIM", "");
+        app.gui.tick();
         const std::string path = app.projectsDirectory() + "plant.zel";
         app.gui.script(GuiAnswer::ok, path);
         ASSERT_EQ(BVAction::executeByName("ACTION_SAVEAS", ""), 1);
@@ -307,7 +309,8 @@ TEST(Workflow, AnOpenedProjectCalculatesAndQuitsWithoutASaveQuestion)
         ASSERT_EQ(QVCompListTable::instance()->count(), 2);
         EngineRuns runs;
         app.gui.tick();
-        EXPECT_EQ(runs.count, 2);
+        // Calculated as saved: the design size stays, one run of the engine.
+        EXPECT_EQ(runs.count, 1);
         app.gui.tick();
         EXPECT_EQ(theMainApp().isModified(), 0);
         // Looking at the results is no change of the user's, though the

@@ -178,8 +178,8 @@ TEST(Preferences, AReadOnlyProgramDirectory)
         shell.gui.script(GuiAnswer::ok);
         shell.gui.script(GuiAnswer::no);
         theMainApp().exit();
-        EXPECT_EQ(dialogLines(shell.gui), (Lines{notice("Could not save file: " + program + "briv.prf"),
-                                                 notice("Could not save file: " + program + "briv.pru"),
+        EXPECT_EQ(dialogLines(shell.gui), (Lines{notice("Could not save " + program + "briv.prf: Permission denied"),
+                                                 notice("Could not save " + program + "briv.pru: Permission denied"),
                                                  saveQuestion + "No"}));
         EXPECT_TRUE(theMainApp().hasQuit());
         EXPECT_EQ(shellExitStatus(0), 0);

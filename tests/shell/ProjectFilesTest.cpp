@@ -147,12 +147,16 @@ TEST(ProjectFiles, SaveWritesTheProjectVariablesOnly)
         ASSERT_EQ(startWithRealFiles(shell), 0);
         const std::string path = projects(shell) + "site.zel";
 
-        // Unnamed: Save runs Save as, whose cancel leaves the mark set.
-        changeProject();
-        shell.gui.script(GuiAnswer::cancel);
-        EXPECT_EQ(fire("ACTION_SAVE"), 0);
-        EXPECT_EQ(dialogLines(shell.gui), Lines{saveDialog("Cancel")});
-        EXPECT_EQ(theMainApp().isModified(), 1);
+        // Unnamed: Save runs Save as, whose cancel leaves the mark as it
+        // was, clear or set.
+        for (int modified : {0, 1}) {
+            theMainApp().setModified(modified);
+            shell.gui.clearModalLog();
+            shell.gui.script(GuiAnswer::cancel);
+            EXPECT_EQ(fire("ACTION_SAVE"), 0);
+            EXPECT_EQ(dialogLines(shell.gui), Lines{saveDialog("Cancel")});
+            EXPECT_EQ(theMainApp().isModified(), modified);
+        }
 
         saveAs(shell, path);
         set("_BRIV.INFO", "Pump \"P2\" replaced");
@@ -209,52 +213,41 @@ TEST(ProjectFiles, ACancelledSaveQuestionChangesNothing)
 }
 
 // Close resets the project and makes it unnamed, so that a later Save asks
-// for a name instead of overwriting the closed project's file; so does an
-// Open whose dialog is cancelled.
+// for a name instead of overwriting the closed project's file.
 TEST(ProjectFiles, CloseLeavesAnUnnamedProject)
 {
-    for (const char* action : {"ACTION_CLOSE", "ACTION_OPEN"}) {
-        SCOPED_TRACE(action);
-        runIsolated([&] {
-            StartedShell shell;
-            ASSERT_EQ(startWithRealFiles(shell), 0);
-            const std::string path = projects(shell) + "plant.zel";
-            set("GLOBVAR.KEY_TASK", "TASK_SERIES");
-            set("GLOBVAR.KEY_LINE", "LINE_WETSUCTION");
-            set("_BRIV.INFO", "Hall 3");
-            saveAs(shell, path);
-            const std::string saved = readFile(path);
-            changeProject();
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string path = projects(shell) + "plant.zel";
+        set("GLOBVAR.KEY_TASK", "TASK_SERIES");
+        set("GLOBVAR.KEY_LINE", "LINE_SUCTION_WET");
+        set("_BRIV.INFO", "Hall 3");
+        saveAs(shell, path);
+        const std::string saved = readFile(path);
+        changeProject();
 
-            shell.gui.script(GuiAnswer::no);
-            Lines dialogs = {saveQuestion + "No"};
-            if (std::string(action) == "ACTION_OPEN") {
-                shell.gui.script(GuiAnswer::cancel);
-                dialogs.push_back(openDialog("Cancel"));
-            }
-            EXPECT_EQ(fire(action), std::string(action) == "ACTION_CLOSE" ? 1 : 0);
-            EXPECT_EQ(dialogLines(shell.gui), dialogs);
-            EXPECT_EQ(shell.application.trace, Lines{"clearAllLists"});
-            Lines pages = {"showPage PAGE_TASK_SELECT 0"};
-            if (std::string(action) == "ACTION_OPEN") pages.push_back("redraw 1");
-            EXPECT_EQ(shell.pages.trace, pages);
-            const std::pair<const char*, const char*> reset[] = {
-                {"GLOBVAR.KEY_TASK", "TASK_NONE"}, {"GLOBVAR.KEY_SYSTEM", "SYSTEM_FLOOD"},
-                {"GLOBVAR.KEY_LINE", "LINE_NONE"}, {"_BRIV.INFO", ""},
-                {"_BRIV.PRJ_INFO", ""},            {"_BRIV.PROJECT", "Unnamed"},
-                {"_BRIV.FILE", "Unnamed"},
-            };
-            for (const auto& [variable, text] : reset) EXPECT_EQ(value(variable), text) << variable;
-            EXPECT_EQ(projectName(), "Unnamed");
-            EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
+        shell.gui.script(GuiAnswer::no);
+        EXPECT_EQ(fire("ACTION_CLOSE"), 1);
+        EXPECT_EQ(dialogLines(shell.gui), Lines{saveQuestion + "No"});
+        EXPECT_EQ(shell.application.trace, Lines{"clearAllLists"});
+        EXPECT_EQ(shell.pages.trace, Lines{"showPage PAGE_TASK_SELECT 0"});
+        const std::pair<const char*, const char*> reset[] = {
+            {"GLOBVAR.KEY_TASK", "TASK_NONE"}, {"GLOBVAR.KEY_SYSTEM", "SYSTEM_FLOOD"},
+            {"GLOBVAR.KEY_LINE", "LINE_NONE"}, {"_BRIV.INFO", ""},
+            {"_BRIV.PRJ_INFO", ""},            {"_BRIV.PROJECT", "Unnamed"},
+            {"_BRIV.FILE", "Unnamed"},
+        };
+        for (const auto& [variable, text] : reset) EXPECT_EQ(value(variable), text) << variable;
+        EXPECT_EQ(projectName(), "Unnamed");
+        EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
 
-            shell.gui.clearModalLog();
-            shell.gui.script(GuiAnswer::cancel);
-            EXPECT_EQ(fire("ACTION_SAVE"), 0);
-            EXPECT_EQ(dialogLines(shell.gui), Lines{saveDialog("Cancel")});
-            EXPECT_EQ(readFile(path), saved);
-        });
-    }
+        shell.gui.clearModalLog();
+        shell.gui.script(GuiAnswer::cancel);
+        EXPECT_EQ(fire("ACTION_SAVE"), 0);
+        EXPECT_EQ(dialogLines(shell.gui), Lines{saveDialog("Cancel")});
+        EXPECT_EQ(readFile(path), saved);
+    });
 }
 
 // New reads the template over the closed project and writes no file: a
@@ -265,14 +258,14 @@ TEST(ProjectFiles, NewReadsTheTemplateAndWritesNothing)
         StartedShell shell;
         ASSERT_EQ(startWithRealFiles(shell), 0);
         const std::string program = shell.programDirectory();
-        writeFile(program + "default.tpl", "_BRIV.PRJ_INFO \"From the template\"\nGLOBVAR.KEY_LINE \"LINE_LIQUID\"\n");
+        writeFile(program + "default.tpl", "_BRIV.PRJ_INFO \"From the template\"\nGLOBVAR.KEY_LINE \"LINE_LIQUID_WITH\"\n");
         writeFile(program + "Unnamed.zel", "_BRIV.INFO \"a project of that name\"\n");
         changeProject();
         shell.gui.script(GuiAnswer::no);
         EXPECT_EQ(fire("ACTION_NEW"), 1);
         EXPECT_EQ(dialogLines(shell.gui), Lines{saveQuestion + "No"});
         EXPECT_EQ(value("_BRIV.PRJ_INFO"), "From the template");
-        EXPECT_EQ(value("GLOBVAR.KEY_LINE"), "LINE_LIQUID");
+        EXPECT_EQ(value("GLOBVAR.KEY_LINE"), "LINE_LIQUID_WITH");
         EXPECT_EQ(value("_BRIV.PROJECT"), "Unnamed");
         EXPECT_EQ(theMainApp().isModified(), 0);
         EXPECT_EQ(shell.application.trace, (Lines{"clearAllLists", "restoreTaskAfterLoad"}));
@@ -291,9 +284,9 @@ TEST(ProjectFiles, NewReadsTheTemplateAndWritesNothing)
 }
 
 // Open reads the ".zel" file of the chosen name, whatever extension was
-// chosen; a missing or empty file is told, and leaves the project closed and
-// unnamed.
-TEST(ProjectFiles, OpenReadsTheProjectFileOrTellsItIsMissing)
+// chosen, after the save question; the project is then as its file holds it
+// and not marked, its path in the title.
+TEST(ProjectFiles, OpenReadsTheProjectFile)
 {
     runIsolated([] {
         StartedShell shell;
@@ -302,42 +295,121 @@ TEST(ProjectFiles, OpenReadsTheProjectFileOrTellsItIsMissing)
         set("GLOBVAR.KEY_TASK", "TASK_SAFETY");
         set("_BRIV.INFO", "Valve \"V7\"\non the roof");
         saveAs(shell, dir + "roof.zel");
-        writeFile(dir + "empty.zel", "");
+        set("GLOBVAR.KEY_TASK", "TASK_SINGLE");
+        set("_BRIV.INFO", "another");
 
+        shell.gui.script(GuiAnswer::no);
         shell.gui.script(GuiAnswer::ok, dir + "roof.txt");
         EXPECT_EQ(fire("ACTION_OPEN"), 1);
-        EXPECT_EQ(dialogLines(shell.gui), Lines{openDialog("OK")});
+        EXPECT_EQ(dialogLines(shell.gui), (Lines{saveQuestion + "No", openDialog("OK")}));
         EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_SAFETY");
         EXPECT_EQ(value("_BRIV.INFO"), "Valve \"V7\"\non the roof");
         EXPECT_EQ(theMainApp().isModified(), 0);
         EXPECT_EQ(projectName(), "roof");
         EXPECT_EQ(theMainApp().getProjectTitle(), dir + "roof.zel");
-        EXPECT_EQ(shell.application.trace, (Lines{"clearAllLists", "restoreTaskAfterLoad"}));
-        EXPECT_EQ(shell.pages.trace, (Lines{"showPage PAGE_TASK_SELECT 0", "redraw 1"}));
+        EXPECT_EQ(shell.application.trace, (Lines{"clearAllLists", "restoreTaskAfterLoad opened"}));
+        EXPECT_EQ(shell.pages.trace, Lines{"redraw 1"});
+    });
+}
 
-        for (const char* name : {"missing", "empty"}) {
-            SCOPED_TRACE(name);
-            shell.gui.clearModalLog();
-            shell.application.trace.clear();
-            shell.gui.script(GuiAnswer::ok, dir + name + ".zel");
-            shell.gui.script(GuiAnswer::ok);
+// An Open that reads no project leaves the project open as it was (its
+// values, name, title and mark) and says which file and why: the dialog
+// cancelled, a file missing, empty, unreadable, holding no project, damaged
+// or failing while read. No close happens, so nothing is lost after No to
+// the save question.
+TEST(ProjectFiles, AnOpenThatReadsNoProjectKeepsTheOpenOne)
+{
+    struct Case {
+        const char* name;     // of the file chosen; "" cancels the dialog
+        std::string content;  // written first, unless the file is to be missing
+        const char* reason;   // in the notice; "" for none
+        int openError = 0;    // injected into the file layer
+        int readError = 0;
+        bool locked = false;  // the file may not be read
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"missing", "", "No such file or directory"},
+        {"empty", "", "the file is empty"},
+        {"letter", "Dear Sir,\nthe valve arrived broken.\n", "the file holds no project"},
+        {"damaged", std::string("GLOBVAR.KEY_TASK \"TASK_SERIES\"\n\0\n", 32),
+         "a NUL byte at offset 31, the file is damaged"},
+        {"locked", "_BRIV.INFO \"x\"\n", "Permission denied", 0, 0, true},
+        {"refused", "_BRIV.INFO \"x\"\n", "Permission denied", EACCES},
+        {"broken", "_BRIV.INFO \"x\"\n", "Input/output error", 0, EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runIsolated([&] {
+            StartedShell shell;
+            ASSERT_EQ(startWithRealFiles(shell), 0);
+            const std::string dir = projects(shell);
+            set("GLOBVAR.KEY_TASK", "TASK_SERIES");
+            saveAs(shell, dir + "hall.zel");
+            changeProject();
+            const std::string path = dir + c.name + ".zel";
+            if (std::string(c.name) != "missing" && *c.name) writeFile(path, c.content);
+            if (c.locked) {
+                obeyFilePermissions();
+                ::chmod(path.c_str(), 0);
+            }
+            FailingFiles files(std::string("/") + c.name + ".zel");
+            files.openError = c.openError;
+            files.readError = c.readError;
+
+            shell.gui.script(GuiAnswer::no);
+            shell.gui.script(*c.name ? GuiAnswer::ok : GuiAnswer::cancel, *c.name ? path : "");
+            Lines dialogs = {saveQuestion + "No", openDialog(*c.name ? "OK" : "Cancel")};
+            if (*c.reason) {
+                shell.gui.script(GuiAnswer::ok);
+                dialogs.push_back(notice("Could not open " + path + ": " + c.reason));
+            }
             EXPECT_EQ(fire("ACTION_OPEN"), 0);
-            EXPECT_EQ(dialogLines(shell.gui),
-                      (Lines{openDialog("OK"), notice("Could not open file: " + dir + name + ".zel")}));
-            EXPECT_EQ(shell.application.trace, Lines{"clearAllLists"});
-            EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_NONE");
-            EXPECT_EQ(projectName(), "Unnamed");
-            EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
-        }
-        EXPECT_EQ(readFile(dir + "empty.zel"), "");
-        EXPECT_FALSE(fs::exists(dir + "missing.zel"));
+            EXPECT_EQ(dialogLines(shell.gui), dialogs);
+            EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_SERIES");
+            EXPECT_EQ(value("_BRIV.PRJ_INFO"), "Cold store, hall 3");
+            EXPECT_EQ(theMainApp().isModified(), 1);
+            EXPECT_EQ(projectName(), "hall");
+            EXPECT_EQ(theMainApp().getProjectTitle(), dir + "hall.zel");
+            EXPECT_TRUE(shell.application.trace.empty());
+            EXPECT_FALSE(theMainApp().isFatal());
+        });
+    }
+}
+
+// A project file with enumeration values that are none of their choices
+// (a damaged line, "GLOBVAR.KEY_LINE \"X\"") is opened with those variables
+// left as they were, and one notice names the file and every such value.
+TEST(ProjectFiles, ValuesThatAreNoChoiceAreToldOnceAndNotTaken)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string path = projects(shell) + "odd.zel";
+        writeFile(path, "GLOBVAR.KEY_TASK \"TASK_SERIES\"\nGLOBVAR.KEY_LINE \"X\"\n"
+                        "GLOBVAR.REFRIG \"R9999\"\n_BRIV.INFO \"kept\"\n");
+        shell.gui.script(GuiAnswer::ok, path);
+        shell.gui.script(GuiAnswer::ok);
+        EXPECT_EQ(fire("ACTION_OPEN"), 1);
+        EXPECT_EQ(dialogLines(shell.gui),
+                  (Lines{openDialog("OK"), notice("Values in " + path +
+                                                  " that are none of their choices were not read:\n"
+                                                  "GLOBVAR.KEY_LINE \"X\"\nGLOBVAR.REFRIG \"R9999\"")}));
+        EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_SERIES");
+        EXPECT_EQ(value("GLOBVAR.KEY_LINE"), "LINE_NONE");
+        EXPECT_EQ(value("GLOBVAR.REFRIG"), "R717");
+        EXPECT_EQ(value("_BRIV.INFO"), "kept");
+        // The project differs from its file: Save would write another text.
+        EXPECT_EQ(theMainApp().isModified(), 1);
     });
 }
 
 // A save that fails leaves the old file byte for byte, the mark set and the
-// action's answer 0: a directory that refuses the file (asking whether to
-// exit; Save as then keeps the old name), and a write that fails after the
-// file was made (told in a notice). No temporary file is left behind.
+// action's answer 0, and one notice names the file and the system's reason:
+// a directory that refuses the file (Save as then keeps the old name), a
+// write that fails after the file was made, and the file layer failing the
+// writing or the final rename. Nothing asks whether to exit, and a Quit whose
+// save failed goes on running. No temporary file is left behind.
 TEST(ProjectFiles, AFailedSaveKeepsTheOldFile)
 {
     runIsolated([] {
@@ -350,9 +422,10 @@ TEST(ProjectFiles, AFailedSaveKeepsTheOldFile)
         ::chmod(dir.c_str(), 0555);
         changeProject();
         shell.gui.script(GuiAnswer::ok, dir + "plant.zel");
-        shell.gui.script(GuiAnswer::no);
+        shell.gui.script(GuiAnswer::ok);
         EXPECT_EQ(fire("ACTION_SAVEAS"), 0);
-        EXPECT_EQ(dialogLines(shell.gui), (Lines{saveDialog("OK"), exitNow("Illegal file name for save...", "No")}));
+        EXPECT_EQ(dialogLines(shell.gui),
+                  (Lines{saveDialog("OK"), notice("Could not save " + dir + "plant.zel: Permission denied")}));
         EXPECT_EQ(readFile(dir + "plant.zel"), "_BRIV.INFO \"the old project\"\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
         EXPECT_EQ(theMainApp().isModified(), 1);
@@ -378,12 +451,51 @@ TEST(ProjectFiles, AFailedSaveKeepsTheOldFile)
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
         shell.gui.script(GuiAnswer::ok);
         EXPECT_EQ(fire("ACTION_SAVE"), 0);
-        EXPECT_EQ(dialogLines(shell.gui), Lines{notice("Could not save file: " + path)});
+        EXPECT_EQ(dialogLines(shell.gui), Lines{notice("Could not save " + path + ": File too large")});
         ::setrlimit(RLIMIT_FSIZE, &before);
         EXPECT_EQ(theMainApp().isModified(), 1);
         EXPECT_EQ(readFile(path), saved);
         EXPECT_EQ(std::distance(fs::directory_iterator(projects(shell)), fs::directory_iterator()), 1);
     });
+    struct Injected {
+        int writeError;
+        int replaceError;
+        const char* reason;
+    };
+    for (const Injected& c : {Injected{ENOSPC, 0, "No space left on device"},
+                              Injected{0, EACCES, "Permission denied"}}) {
+        SCOPED_TRACE(c.reason);
+        runIsolated([&] {
+            StartedShell shell;
+            ASSERT_EQ(startWithRealFiles(shell), 0);
+            const std::string path = projects(shell) + "plant.zel";
+            saveAs(shell, path);
+            const std::string saved = readFile(path);
+            changeProject();
+            FailingFiles files("/plant.zel");
+            files.writeError = c.writeError;
+            files.replaceError = c.replaceError;
+            const Lines failed = {notice("Could not save " + path + ": " + c.reason)};
+
+            shell.gui.script(GuiAnswer::ok);
+            EXPECT_EQ(fire("ACTION_SAVE"), 0);
+            EXPECT_EQ(dialogLines(shell.gui), failed);
+            EXPECT_EQ(theMainApp().isModified(), 1);
+
+            // Quit, Yes to the save question: the save fails and is told, the
+            // program goes on with the project as it was.
+            shell.gui.clearModalLog();
+            shell.gui.script(GuiAnswer::yes);
+            shell.gui.script(GuiAnswer::ok);
+            theMainApp().exit();
+            EXPECT_EQ(dialogLines(shell.gui), (Lines{saveQuestion + "Yes", failed[0]}));
+            EXPECT_FALSE(theMainApp().hasQuit());
+            EXPECT_EQ(theMainApp().isModified(), 1);
+            EXPECT_EQ(value("_BRIV.PRJ_INFO"), "Cold store, hall 3");
+            EXPECT_EQ(readFile(path), saved);
+            EXPECT_EQ(std::distance(fs::directory_iterator(projects(shell)), fs::directory_iterator()), 1);
+        });
+    }
 }
 
 } // namespace

@@ -13,11 +13,75 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+namespace {
+
+// A stream whose reads or writes all fail with the error held by the cookie.
+ssize_t failRead(void* cookie, char*, size_t)
+{
+    errno = *static_cast<int*>(cookie);
+    return -1;
+}
+
+ssize_t failWrite(void* cookie, const char*, size_t)
+{
+    errno = *static_cast<int*>(cookie);
+    return -1;
+}
+
+std::FILE* failingStream(int* error, const char* mode)
+{
+    cookie_io_functions_t functions{};
+    functions.read = failRead;
+    functions.write = failWrite;
+    return ::fopencookie(error, mode, functions);
+}
+
+} // namespace
+
+FailingFiles::FailingFiles(std::string suffix)
+    : suffix_(std::move(suffix)), previous_(BVFil::setFileService(this))
+{
+}
+
+FailingFiles::~FailingFiles() { BVFil::setFileService(previous_); }
+
+bool FailingFiles::matches(const std::string& path) const
+{
+    return path.size() >= suffix_.size() && path.compare(path.size() - suffix_.size(), suffix_.size(), suffix_) == 0;
+}
+
+std::FILE* FailingFiles::openFile(const std::string& path, const char* mode)
+{
+    if (matches(path) && mode[0] == 'r') {
+        if (openError) {
+            errno = openError;
+            return nullptr;
+        }
+        if (readError) return failingStream(&readError, mode);
+    }
+    return BVFileService::openFile(path, mode);
+}
+
+std::FILE* FailingFiles::openTemporary(const std::string& target, const char* mode, std::string& temporary)
+{
+    if (!matches(target) || !writeError) return BVFileService::openTemporary(target, mode, temporary);
+    temporary = target + ".unwritten";
+    return failingStream(&writeError, mode);
+}
+
+int FailingFiles::replaceFile(const std::string& from, const std::string& to)
+{
+    if (!matches(to) || !replaceError) return BVFileService::replaceFile(from, to);
+    errno = replaceError;
+    return -1;
+}
 
 TempDir::TempDir() : owner_(static_cast<int>(::getpid()))
 {
@@ -74,7 +138,7 @@ int FakeApplication::NON_ACTION_UPDATESIM(const char* argument)
     return 0;
 }
 
-void FakeApplication::restoreTaskAfterLoad() { note(trace, onStep, "restoreTaskAfterLoad"); }
+void FakeApplication::restoreTaskAfterLoad(int opened) { note(trace, onStep, opened ? "restoreTaskAfterLoad opened" : "restoreTaskAfterLoad"); }
 void FakeApplication::clearAllLists() { note(trace, onStep, "clearAllLists"); }
 
 void FakePages::createBuffer(int width, int height)

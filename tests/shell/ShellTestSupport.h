@@ -15,6 +15,7 @@
 #include "ShellPageServices.h"
 
 #include "GuiHeadless.h"
+#include "BVFil.h"
 #include "RunIsolated.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,34 @@
 #include <string>
 #include <vector>
 
+
+// The file layer with failures made to order, installed while it exists:
+// a file whose path ends in the suffix fails as told, with the error given
+// (0 for none): its opening to read, its reading (the stream fails), the
+// writing of its new text (the stream fails) or the rename that puts the
+// new text in place. Every other file goes through as usual.
+class FailingFiles : public BVFileService {
+public:
+    explicit FailingFiles(std::string suffix);
+    ~FailingFiles() override;
+    FailingFiles(const FailingFiles&) = delete;
+    FailingFiles& operator=(const FailingFiles&) = delete;
+
+    std::FILE* openFile(const std::string& path, const char* mode) override;
+    std::FILE* openTemporary(const std::string& target, const char* mode, std::string& temporary) override;
+    int replaceFile(const std::string& from, const std::string& to) override;
+
+    int openError = 0;
+    int readError = 0;
+    int writeError = 0;
+    int replaceError = 0;
+
+private:
+    bool matches(const std::string& path) const;
+
+    std::string suffix_;
+    BVFileService* previous_;
+};
 
 // A temporary directory, removed by the process that made it.
 class TempDir {
@@ -46,7 +75,7 @@ public:
     void appInitMenus() override;
     int appStart(int argc, char** argv) override;
     int NON_ACTION_UPDATESIM(const char* argument) override;
-    void restoreTaskAfterLoad() override;
+    void restoreTaskAfterLoad(int opened) override;
     void clearAllLists() override;
     bool isComponentSelected() override { return componentSelected; }
 

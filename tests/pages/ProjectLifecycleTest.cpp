@@ -1,0 +1,236 @@
+// A project in the started program from one project to the next: New and
+// Close leave nothing of the one before, going from page to page changes
+// nothing of it, the component panel lets go of a structure its list
+// destroys, and damaged project files (a line that is no line, two design
+// sizes that disagree) open once, with one notice, and save as they reopen.
+#include "WorkflowSupport.h"
+
+#include "QVComp.h"
+#include "QVCompListTable.h"
+
+#include "GRPage.h"
+#include "InstanceFile.h"
+#include "MainApp.h"
+
+#include "list_store.h"
+
+#include "BVAction.h"
+#include "BVStruct.h"
+#include "BVVar.h"
+
+namespace {
+
+std::string currentPage() { return GRPage::getCurrent() ? GRPage::getCurrent()->getName() : "(none)"; }
+
+int fire(const char* action, const char* argument = "") { return BVAction::executeByName(action, argument); }
+
+void ticks(StartedApp& app)
+{
+    for (int i = 0; i < 3; ++i) app.gui.tick();
+}
+
+// Saves the project under the name in the projects directory.
+void saveAs(StartedApp& app, const std::string& name)
+{
+    app.gui.script(GuiAnswer::ok, app.projectsDirectory() + name);
+    ASSERT_EQ(fire("ACTION_SAVEAS"), 1);
+}
+
+bool opens(StartedApp& app, const std::string& path)
+{
+    app.gui.script(GuiAnswer::ok, path);
+    return fire("ACTION_OPEN") == 1;
+}
+
+std::vector<std::string> dialogs(const StartedApp& app)
+{
+    std::vector<std::string> lines;
+    for (const GuiModalLogEntry& entry : app.gui.modalLog()) lines.push_back(GuiHeadless::describe(entry.request));
+    return lines;
+}
+
+std::string fixture(const char* name) { return std::string(VELOMAR_TEST_DATA_DIR) + "/project/" + name; }
+
+// Two components on the wet suction line, calculated.
+void seriesWithTwoComponents(StartedApp& app)
+{
+    chooseSeriesLine("LINE_SUCTION_WET");
+    ASSERT_NE(listComponent("TUW straight"), nullptr);
+    ASSERT_NE(listComponent("90-BEND"), nullptr);
+    QVCompListTable::instance()->saveCompList();
+    fire("ACTION_TOUCHSIM");
+    ticks(app);
+}
+
+} // namespace
+
+// New and Close destroy the closed project's components: a project saved
+// afterwards holds none of them, and no list shows one.
+TEST(ProjectLifecycle, NewAndCloseLeaveNothingOfTheProjectBefore)
+{
+    for (const char* action : {"ACTION_NEW", "ACTION_CLOSE"}) {
+        SCOPED_TRACE(action);
+        runIsolated([&] {
+            StartedApp app;
+            ASSERT_EQ(app.start(), 0);
+            seriesWithTwoComponents(app);
+            const std::string path = QVCompListTable::instance()->getStruct(0)->getName();
+            app.gui.script(GuiAnswer::no);
+            EXPECT_EQ(fire(action), 1);
+            ticks(app);
+            EXPECT_EQ(BVVar::lookupGlobal(BVStr(path.c_str()), 0), nullptr) << path;
+            for (int i = 0; i < QVListStore::instance()->arrayCount(); ++i)
+                EXPECT_EQ(QVListStore::instance()->arrayAt(i)->count(), 0);
+            saveAs(app, "after.zel");
+            const std::string saved = readFile(app.projectsDirectory() + "after.zel");
+            EXPECT_EQ(saved.find("MODEL_"), std::string::npos) << saved;
+            EXPECT_NE(saved.find("COMPLIST \"*\"\n"), std::string::npos);
+        });
+    }
+}
+
+// Results, Back, Back to the task page and the palette's build change
+// nothing the user has to save: the mark stays clear and New asks nothing.
+// Back goes to the pages as they were shown: from the series page to the
+// plant page it came from.
+TEST(ProjectLifecycle, GoingFromPageToPageLeavesTheMark)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        fire("ACTION_SELECT_TASK", "TASK_SERIES");
+        ASSERT_EQ(currentPage(), "PAGE_SYSTEM_FLOOD");
+        fire("ACTION_SELECT_LINE", "LINE_SUCTION_WET");
+        fire("ACTION_GOTO_TASK");
+        ASSERT_EQ(currentPage(), "PAGE_SERIES");
+        ASSERT_NE(listComponent("TUW straight"), nullptr);
+        QVCompListTable::instance()->saveCompList();
+        fire("ACTION_TOUCHSIM");
+        ticks(app);
+        saveAs(app, "hall.zel");
+        ASSERT_EQ(theMainApp().isModified(), 0);
+
+        fire("ACTION_REPORT");
+        EXPECT_EQ(currentPage(), "PAGE_REPORT");
+        fire("ACTION_BACK");
+        EXPECT_EQ(currentPage(), "PAGE_SERIES");
+        ticks(app);
+        fire("ACTION_BACK");
+        EXPECT_EQ(currentPage(), "PAGE_SYSTEM_FLOOD");
+        fire("ACTION_BACK");
+        EXPECT_EQ(currentPage(), "PAGE_TASK_SELECT");
+        fire("ACTION_KEY_TASK");
+        ticks(app);
+        EXPECT_EQ(theMainApp().isModified(), 0);
+        app.gui.clearModalLog();
+        EXPECT_EQ(fire("ACTION_NEW"), 1);
+        EXPECT_TRUE(app.gui.modalLog().empty());
+
+        // The same after an Open: the project file is what was saved.
+        ASSERT_TRUE(opens(app, app.projectsDirectory() + "hall.zel"));
+        ticks(app);
+        fire("ACTION_REPORT");
+        fire("ACTION_BACK");
+        fire("ACTION_BACK");
+        ticks(app);
+        EXPECT_EQ(theMainApp().isModified(), 0);
+    });
+}
+
+// The panel shows a component of a list that is made anew (the safety
+// task's valve sizes when the type changes) or destroyed (the project
+// closed): it lets go of the structure and closes; Cancel then restores
+// nothing. (Before, the next tick or Cancel read the freed structure.)
+TEST(ProjectLifecycle, ThePanelLetsGoOfAStructureItsListDestroys)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        fire("ACTION_SELECT_TASK", "TASK_SAFETY");
+        BVVar::lookupGlobal(BVStr("_PREF.FONT"), 1)->setCValue(BVStr("10"));
+        fire("ACTION_CANCEL_MODEL");
+        fire("ACTION_SET_SNGLTY", "QEN");
+        ticks(app);
+        QVStructArr* sizes = QVListStore::getStructArr();
+        ASSERT_TRUE(sizes && sizes->count() > 0);
+        fire("ACTION_EDIT_MODEL", (*sizes)[0]->getName());
+        ASSERT_EQ(currentPage(), "PAGE_COMPONENT");
+        // An unknown task is refused, but the component type is gone.
+        app.gui.script(GuiAnswer::ok);
+        fire("ACTION_SELECT_TASK", "");
+        fire("ACTION_TOUCHSIM");
+        app.gui.tick();
+        EXPECT_EQ(QVComp::instance()->getShownStruct(), nullptr);
+        EXPECT_EQ(currentPage(), "PAGE_SAFETY");
+        fire("ACTION_CANCEL_MODEL");
+        ticks(app);
+    });
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        seriesWithTwoComponents(app);
+        fire("ACTION_EDIT_MODEL", QVCompListTable::instance()->getStruct(0)->getName());
+        ASSERT_EQ(currentPage(), "PAGE_COMPONENT");
+        app.gui.script(GuiAnswer::no);
+        EXPECT_EQ(fire("ACTION_CLOSE"), 1);
+        EXPECT_EQ(QVComp::instance()->getShownStruct(), nullptr);
+        fire("ACTION_CANCEL_MODEL");
+        ticks(app);
+    });
+}
+
+// A series project whose line is no line (crashes/project-1 of the fuzzing):
+// one notice names the value, the line stays "no line", and neither the
+// calculation nor any redraw brings another box; the program goes on.
+TEST(ProjectLifecycle, AProjectWhoseLineIsNoLineIsToldOnce)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        app.gui.script(GuiAnswer::ok, fixture("line-that-is-no-line.zel"));
+        app.gui.script(GuiAnswer::ok);
+        ASSERT_EQ(fire("ACTION_OPEN"), 1);
+        for (int i = 0; i < 5; ++i) {
+            ticks(app);
+            GRPage::redraw(1);
+        }
+        const std::vector<std::string> shown = dialogs(app);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_NE(shown[1].find("GLOBVAR.KEY_LINE \"X\""), std::string::npos) << shown[1];
+        EXPECT_EQ(valueOf("GLOBVAR.KEY_TASK"), "TASK_SERIES");
+        EXPECT_EQ(valueOf("GLOBVAR.KEY_LINE"), "LINE_NONE");
+        EXPECT_EQ(currentPage(), "PAGE_SERIES");
+        EXPECT_FALSE(theMainApp().isFatal());
+        EXPECT_EQ(errorLog().find("Array name not found"), std::string::npos) << errorLog();
+    });
+}
+
+// Two design sizes that disagree (crashes/instance-2): the text wins once the
+// whole file is read, whatever the order of the lines; saved, opened in a
+// fresh start and saved again, the file stays the same.
+TEST(ProjectLifecycle, DesignSizesThatDisagreeFollowTheTextAndSaveAsTheyReopen)
+{
+    const std::string saved = runIsolated([](std::string& output) {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        ASSERT_TRUE(opens(app, fixture("sizes-that-disagree.zel")));
+        EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN65");
+        EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE"), "65");
+        // The file said otherwise: the project counts as changed.
+        EXPECT_EQ(theMainApp().isModified(), 1);
+        saveAs(app, "sizes.zel");
+        output = readFile(app.projectsDirectory() + "sizes.zel");
+    });
+    ASSERT_NE(saved.find("GLOBVAR.DESIGN_SIZE \"65\"\n"), std::string::npos);
+    const std::string again = runIsolated([&](std::string& output) {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        const std::string path = app.projectsDirectory() + "sizes.zel";
+        writeFile(path, saved);
+        ASSERT_TRUE(opens(app, path));
+        EXPECT_EQ(theMainApp().isModified(), 0);
+        ASSERT_EQ(fire("ACTION_SAVE"), 1);
+        output = readFile(path);
+    });
+    EXPECT_EQ(again, saved);
+}
