@@ -111,11 +111,13 @@ TEST(ComponentCodes, EveryCodeStandsWithItsComponent)
         }
 
         // The series page: every row has a column per component after its
-        // label, and the name and status of a component share its column.
+        // label (the bars after the reference bar), and the symbol, name and
+        // status of a component share its column.
         GRCanvas::lookup("SERIES")->layout();
-        for (int row = 2; row <= 8; ++row) EXPECT_EQ(table->getRow(row)->count(), n + 1) << row;
+        for (int row = 2; row <= 9; ++row) EXPECT_EQ(table->getRow(row)->count(), n + 1) << row;
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(expected[i].kompid);
+            EXPECT_EQ(table->getRow(0)->getComp(i + 1)->getStruct(), table->getStruct(i));
             EXPECT_EQ(textOf(table->getRow(1)->getComp(i + 1)), expected[i].kompid);
             EXPECT_EQ(textOf(table->getRow(8)->getComp(i + 1)), expected[i].codes);
         }
