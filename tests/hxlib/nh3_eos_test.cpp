@@ -85,6 +85,26 @@ TEST_F(Nh3Test, SaturationByPressureInvertsSaturationByTemperature)
     }
 }
 
+// Newton's method and the general solvers (regula falsi on the equal-Gibbs
+// condition) find the same equilibrium, within the general solvers'
+// tolerances: 1e-7 of the pressure, 1e-4 dm3/kg of the volumes, 1e-6 K, from
+// the triple point to the last quarter of a kelvin below the critical point.
+TEST_F(Nh3Test, NewtonAndGeneralEquilibriaAgree)
+{
+    for (double T : {196.6, 205.0, 240.0, 273.15, 310.0, 350.0, 390.0, 402.0, 404.0, 405.2}) {
+        SCOPED_TRACE(T);
+        const double p = SatT_VDI(T);
+        const VDISatState a = SatState_VDI();
+        const double pg = nh3::satTGeneral(T);
+        const VDISatState b = SatState_VDI();
+        EXPECT_NEAR(rel(p, pg), 0.0, 1e-7);
+        EXPECT_NEAR(a.vl, b.vl, 1e-4);
+        EXPECT_NEAR(a.vg, b.vg, 1e-4);
+        EXPECT_NEAR(SatP_VDI(pg), nh3::satPGeneral(pg), 1e-6);
+    }
+    EXPECT_EQ(hxlibStatus, 0);
+}
+
 TEST_F(Nh3Test, VolumeSolverInvertsPressure)
 {
     struct Case {

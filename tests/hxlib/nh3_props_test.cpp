@@ -168,6 +168,11 @@ TEST_F(Nh3Test, SaturationCachesFollowTheirKeys)
     EXPECT_EQ(HsatliqP_VDI(500000.0), hP);
     EXPECT_EQ(HsatgasT_VDI(260.0) - HsatliqT_VDI(260.0),
               HsatgasT_VDI(260.0) - HsatliqT_VDI(260.0));
+    // The saturation temperature takes the state of its own pressure only.
+    HsatliqP_VDI(500000.0);
+    EXPECT_EQ(TsatP_VDI(500000.0), tsat);
+    HsatliqP_VDI(500000.0);
+    EXPECT_LT(TsatP_VDI(200000.0), tsat - 10.0);
 }
 
 TEST_F(Nh3Test, WetStateFunctions)

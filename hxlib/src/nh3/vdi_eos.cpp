@@ -149,27 +149,31 @@ double AlphaRt_VDI(double tau, double rho) { return residual(tau, rho).t; }
 double AlphaRtt_VDI(double tau, double rho) { return residual(tau, rho).tt; }
 double AlphaRdt_VDI(double tau, double rho) { return residual(tau, rho).dt; }
 
+// The ideal part's powers tau^(2 - i), i = 3..6, are 1/tau .. 1/tau^4.
 double Alpha0_VDI(double tau)
 {
     const double* c = coef.c;
+    const double u = 1.0 / tau;
     double a = (c[1] + c[2] * tau) * std::log(tau);
-    for (int i = 3; i <= 6; ++i) a += c[i] * std::pow(tau, 2 - i);
+    a += u * (c[3] + u * (c[4] + u * (c[5] + u * c[6])));
     return a;
 }
 
 double Alpha0t_VDI(double tau)
 {
     const double* c = coef.c;
-    double a = c[1] / tau + c[2] * (std::log(tau) + 1.0);
-    for (int i = 3; i <= 6; ++i) a += (2 - i) * c[i] * std::pow(tau, 1 - i);
+    const double u = 1.0 / tau;
+    double a = c[1] * u + c[2] * (std::log(tau) + 1.0);
+    a -= u * u * (c[3] + u * (2.0 * c[4] + u * (3.0 * c[5] + u * 4.0 * c[6])));
     return a;
 }
 
 double Alpha0tt_VDI(double tau)
 {
     const double* c = coef.c;
-    double a = -c[1] / (tau * tau) + c[2] / tau;
-    for (int i = 3; i <= 6; ++i) a += (2 - i) * (1 - i) * c[i] * std::pow(tau, -i);
+    const double u = 1.0 / tau;
+    double a = -c[1] * u * u + c[2] * u;
+    a += u * u * u * (2.0 * c[3] + u * (6.0 * c[4] + u * (12.0 * c[5] + u * 20.0 * c[6])));
     return a;
 }
 
@@ -364,6 +368,246 @@ double nh3::volumeAt(double p, double T)
 
 namespace {
 
+// The residual part at one temperature, gathered into polynomials in rho:
+// the equilibrium solvers below evaluate it many times at one temperature.
+// alpha_r = P(rho) + E(rho) exp(-g1 rho^2) + G2 exp(-g2 rho^2) + G3 exp(-g3 rho^2),
+// and the same form for the tau derivative.
+struct AtTemperature {
+    double T, tau;
+    double P[15], E[5], G2, G3;      // alpha_r
+    double Pt[15], Et[5], G2t, G3t;  // d alpha_r / d tau
+};
+
+AtTemperature atTemperature(double T)
+{
+    const Coefficients& c = coef;
+    AtTemperature at{};
+    at.T = T;
+    at.tau = kT0 / T;
+    double tp[10];
+    tp[0] = 1.0;
+    for (int k = 1; k < 10; ++k) tp[k] = tp[k - 1] * at.tau;
+    for (int i = 1; i <= kTerms; ++i) {
+        const int t = c.t[i];
+        const double value = c.a[i] * tp[t];
+        const double slope = t > 0 ? c.a[i] * t * tp[t - 1] : 0.0;
+        if (i <= kPolyTerms) {
+            at.P[c.d[i]] += value;
+            at.Pt[c.d[i]] += slope;
+        } else {
+            at.E[c.d[i]] += value;
+            at.Et[c.d[i]] += slope;
+        }
+    }
+    const double tau = at.tau;
+    at.G2 = c.b[1] * tau + c.b[2] * tau * tau;
+    at.G2t = c.b[1] + 2.0 * c.b[2] * tau;
+    at.G3 = c.b[3] + c.b[4] * tau + c.b[5] * tau * tau;
+    at.G3t = c.b[4] + 2.0 * c.b[5] * tau;
+    return at;
+}
+
+// A polynomial in rho with its first and second derivatives.
+template <int N>
+void polynomial(const double (&c)[N], double rho, double& v, double& d1, double& d2)
+{
+    v = c[N - 1];
+    d1 = 0.0;
+    d2 = 0.0;
+    for (int k = N - 2; k >= 0; --k) {
+        d2 = d2 * rho + 2.0 * d1;
+        d1 = d1 * rho + v;
+        v = v * rho + c[k];
+    }
+}
+
+// alpha_r with its rho derivatives (and, when asked, its tau derivative and
+// the mixed one) at one density.
+struct PhaseValues {
+    double a, d, dd, t, dt;
+};
+
+PhaseValues phaseValues(const AtTemperature& at, double rho, bool withTau)
+{
+    const Coefficients& c = coef;
+    PhaseValues r{};
+    double p, p1, p2, e, e1, e2;
+    polynomial(at.P, rho, p, p1, p2);
+    polynomial(at.E, rho, e, e1, e2);
+    const double r2 = rho * rho;
+    // exp of less than -746 is 0: the Gaussian terms vanish at liquid densities.
+    auto gauss = [r2](double g) { return g * r2 < 746.0 ? std::exp(-g * r2) : 0.0; };
+    const double x1 = gauss(c.g1), q1 = -2.0 * c.g1 * rho, s1 = 4.0 * c.g1 * c.g1 * r2 - 2.0 * c.g1;
+    const double x2 = gauss(c.g2), q2 = -2.0 * c.g2 * rho, s2 = 4.0 * c.g2 * c.g2 * r2 - 2.0 * c.g2;
+    const double x3 = gauss(c.g3), q3 = -2.0 * c.g3 * rho, s3 = 4.0 * c.g3 * c.g3 * r2 - 2.0 * c.g3;
+    r.a = p + e * x1 + at.G2 * x2 + at.G3 * x3;
+    r.d = p1 + (e1 + q1 * e) * x1 + q2 * at.G2 * x2 + q3 * at.G3 * x3;
+    r.dd = p2 + (e2 + 2.0 * q1 * e1 + s1 * e) * x1 + s2 * at.G2 * x2 + s3 * at.G3 * x3;
+    if (withTau) {
+        double pt, pt1, pt2, et, et1, et2;
+        polynomial(at.Pt, rho, pt, pt1, pt2);
+        polynomial(at.Et, rho, et, et1, et2);
+        r.t = pt + et * x1 + at.G2t * x2 + at.G3t * x3;
+        r.dt = pt1 + (et1 + q1 * et) * x1 + q2 * at.G2t * x2 + q3 * at.G3t * x3;
+    }
+    return r;
+}
+
+// Start values from the auxiliary equations, with the fractional powers taken
+// through cube and square roots (the auxiliary equations hold to about 1e-3;
+// the solvers below need no more).
+struct SatStart {
+    double lnps, rhol, rhog;
+};
+
+SatStart satStart(double T)
+{
+    const Coefficients& c = coef;
+    double th = 1.0 - T / c.auxTc;
+    if (th <= 0.0) th = 0.001;
+    const double c1 = std::cbrt(th), c2 = c1 * c1;
+    SatStart s;
+    s.rhol = c.rhol[0] + c.rhol[1] * c1 + c.rhol[2] * c2 + c.rhol[3] * th + c.rhol[4] * th * th * th;
+    const double th2 = th * th;
+    s.rhog = std::exp(c.rhog[0] + c.rhog[1] * c1 + c.rhog[2] * c2 + c.rhog[3] * th + c.rhog[4] * th * c1 +
+                      c.rhog[5] * th * c2 + c.rhog[6] * th2 + c.rhog[7] * th2 * th2 * th2 * c1);
+    const double tr = T / c.psTc;
+    double phi = 1.0 - tr;
+    if (phi <= 0.0) phi = 0.0001;
+    const double sq = std::sqrt(phi), phi2 = phi * phi;
+    s.lnps = std::log(c.psPc * 100000.0) +
+             (c.ps[0] * phi + c.ps[1] * phi * sq + c.ps[2] * phi2 * sq + c.ps[3] * phi2 * phi2 * phi) / tr;
+    return s;
+}
+
+// The temperature at which the auxiliary vapour pressure is p, by Newton's
+// method on its logarithm; NaN where it finds none.
+double auxTemperature(double p)
+{
+    const Coefficients& c = coef;
+    const double lnp = std::log(p), lnpc = std::log(c.psPc * 100000.0);
+    // ln(p/pc) is about 7.28 (1 - Tc/T).
+    double tr = 1.0 / (1.0 - (lnp - lnpc) / 7.28);
+    for (int k = 0; k < 20; ++k) {
+        const double phi = 1.0 - tr;
+        if (!(phi > 0.0) || !(tr > 0.0)) return NAN;
+        const double sq = std::sqrt(phi), phi2 = phi * phi;
+        const double S = c.ps[0] * phi + c.ps[1] * phi * sq + c.ps[2] * phi2 * sq + c.ps[3] * phi2 * phi2 * phi;
+        const double dS = -(c.ps[0] + 1.5 * c.ps[1] * sq + 2.5 * c.ps[2] * phi * sq + 5.0 * c.ps[3] * phi2 * phi2);
+        const double f = lnpc + S / tr - lnp;
+        const double df = dS / tr - S / (tr * tr);
+        const double step = f / df;
+        tr -= step;
+        if (std::fabs(step) < 1e-12) return tr * c.psTc;
+    }
+    return NAN;
+}
+
+// Reduced pressure p / (R T) and Gibbs energy g / (R T) (up to what depends on
+// the temperature alone) of a phase, with their density derivatives.
+struct Reduced {
+    double p, dp, g;
+};
+
+Reduced reduced(const PhaseValues& v, double rho)
+{
+    Reduced r;
+    r.p = rho * (1.0 + rho * v.d);
+    r.dp = 1.0 + 2.0 * rho * v.d + rho * rho * v.dd;
+    r.g = std::log(rho) + v.a + rho * v.d;
+    return r;
+}
+
+// A solution the saturation state can stand on: two distinct phases, the
+// liquid above the solvers' smallest volume.
+bool distinctPhases(double rhol, double rhog)
+{
+    return std::isfinite(rhol) && std::isfinite(rhog) && rhog > 0.0 && 1.0 / rhol > kVmin &&
+           rhol > 1.05 * rhog;
+}
+
+// Newton's method converges quadratically here: once a step is below 3e-5 of
+// the densities (and of tau) what remains is below 1e-8 of them, and the
+// saturation pressure and temperature lie within 1e-8 of the exact solution,
+// well inside the tolerances of the general solvers (1e-7 of the pressure,
+// 1e-6 K).
+constexpr int kNewtonSteps = 12;
+constexpr double kNewtonTol = 3e-5;
+
+// Equal pressure and Gibbs energy of the two phases at T, by Newton's method
+// in the two densities from the auxiliary equations. False when it does not
+// settle on two distinct phases; the general solver then takes over.
+bool equilibriumAtT(double T, double* p, double* vl, double* vg)
+{
+    const AtTemperature at = atTemperature(T);
+    const SatStart start = satStart(T);
+    double rl = start.rhol, rg = start.rhog;
+    for (int k = 0; k < kNewtonSteps; ++k) {
+        const Reduced L = reduced(phaseValues(at, rl, false), rl);
+        const Reduced G = reduced(phaseValues(at, rg, false), rg);
+        const double f1 = L.p - G.p, f2 = L.g - G.g;
+        // d g / d rho = (d p / d rho) / rho.
+        const double det = L.dp * G.dp * (1.0 / rl - 1.0 / rg);
+        if (!(det != 0.0) || !std::isfinite(det)) return false;
+        const double dl = (f1 * G.dp / rg - f2 * G.dp) / det;
+        const double dg = (f1 * L.dp / rl - f2 * L.dp) / det;
+        const double pr = G.p + G.dp * dg;
+        rl += dl;
+        rg += dg;
+        if (!distinctPhases(rl, rg)) return false;
+        if (std::fabs(dl) < kNewtonTol * rl && std::fabs(dg) < kNewtonTol * rg) {
+            *p = 1e6 * kR * T * pr;
+            *vl = 1.0 / rl;
+            *vg = 1.0 / rg;
+            return std::isfinite(*p) && *p > 0.0;
+        }
+    }
+    return false;
+}
+
+// The same at p: Newton's method in tau and the two densities, from the
+// temperature of the auxiliary vapour pressure.
+bool equilibriumAtP(double p, double* T, double* vl, double* vg)
+{
+    const double T0 = auxTemperature(p);
+    if (!(T0 > 0.0) || !(T0 < kTsatLimit)) return false;
+    const SatStart start = satStart(T0);
+    double tau = kT0 / T0, rl = start.rhol, rg = start.rhog;
+    const double pi0 = p / (1e6 * kR * kT0);  // p / (R T) = pi0 tau
+    for (int k = 0; k < kNewtonSteps; ++k) {
+        const double Tk = kT0 / tau;
+        const AtTemperature at = atTemperature(Tk);
+        const PhaseValues lv = phaseValues(at, rl, true), gv = phaseValues(at, rg, true);
+        const Reduced L = reduced(lv, rl), G = reduced(gv, rg);
+        const double pi = pi0 * tau;
+        const double f1 = L.p - pi, f2 = G.p - pi, f3 = L.g - G.g;
+        const double c1 = rl * rl * lv.dt - pi0, c2 = rg * rg * gv.dt - pi0;
+        const double c3 = (lv.t + rl * lv.dt) - (gv.t + rg * gv.dt);
+        const double den = c3 - c1 / rl + c2 / rg;
+        if (!(den != 0.0) || !std::isfinite(den) || !(L.dp > 0.0) || !(G.dp > 0.0)) return false;
+        const double dtau = (-f3 + f1 / rl - f2 / rg) / den;
+        const double dl = -(f1 + c1 * dtau) / L.dp;
+        const double dg = -(f2 + c2 * dtau) / G.dp;
+        tau += dtau;
+        rl += dl;
+        rg += dg;
+        if (!distinctPhases(rl, rg) || !(tau > 0.0)) return false;
+        if (std::fabs(dtau) < kNewtonTol * tau && std::fabs(dl) < kNewtonTol * rl &&
+            std::fabs(dg) < kNewtonTol * rg) {
+            *T = kT0 / tau;
+            *vl = 1.0 / rl;
+            *vg = 1.0 / rg;
+            return std::isfinite(*T);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+
+namespace {
+
 // Fixed arguments and running volumes of the residuals below.
 double gSatT = 0.0;
 double gSatP = 0.0;
@@ -418,10 +662,10 @@ bool equilibriumHolds(double T, double p)
     return std::fabs(maxwellPressure(T) - p) <= 1e-6 * p;
 }
 
-void storeSaturation(double T, double p, SatSource source, double key)
+void storeSaturation(double T, double p, SatSource source, double key, bool solved = false)
 {
     ModelState& st = state;
-    st.satOk = equilibriumHolds(T, p);
+    st.satOk = solved || equilibriumHolds(T, p);
     st.satT = T;
     st.satP = p;
     st.satVl = gVl;
@@ -432,8 +676,9 @@ void storeSaturation(double T, double p, SatSource source, double key)
 
 }  // namespace
 
-double SatT_VDI(double T)
+double nh3::satTGeneral(double T)
 {
+    // Regula falsi on the equal-Gibbs pressure.
     const VDIAuxSat aux = AuxSat_VDI(T);
     gSatT = T;
     gVl = aux.vl;
@@ -447,7 +692,7 @@ double SatT_VDI(double T)
     return P1;
 }
 
-double SatP_VDI(double p)
+double nh3::satPGeneral(double p)
 {
     double T = 205.49;
     RegulaFalsi1(auxPressure, &T, 395.4, 0.0001, 0.0, p);
@@ -461,16 +706,34 @@ double SatP_VDI(double p)
         // Close to the critical point the volume solves of a trial temperature
         // can fall onto one branch, where any temperature satisfies the
         // equal-Gibbs condition.  Find the temperature whose equilibrium
-        // pressure is p instead; SatT_VDI keeps the two phases apart.
+        // pressure is p instead; the temperature form keeps the two phases apart.
         double Ta = T;
-        RegulaFalsi1(SatT_VDI, &Ta, T - 0.05, 1e-7, 0.0, p);
+        RegulaFalsi1(satTGeneral, &Ta, T - 0.05, 1e-7, 0.0, p);
         T1 = Ta;
-        SatT_VDI(T1);
+        satTGeneral(T1);
         gVl = state.satVl;
         gVg = state.satVg;
     }
     storeSaturation(T1, p, SatSource::ByP, p);
     return T1;
+}
+
+// Newton's method where it settles on two phases; the general solvers near
+// the critical point and below the triple point.
+double SatT_VDI(double T)
+{
+    double p = 0.0;
+    if (!equilibriumAtT(T, &p, &gVl, &gVg)) return satTGeneral(T);
+    storeSaturation(T, p, SatSource::ByT, T, true);
+    return p;
+}
+
+double SatP_VDI(double p)
+{
+    double T = 0.0;
+    if (!equilibriumAtP(p, &T, &gVl, &gVg)) return satPGeneral(p);
+    storeSaturation(T, p, SatSource::ByP, p, true);
+    return T;
 }
 
 VDISatState SatState_VDI()

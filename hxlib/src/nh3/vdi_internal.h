@@ -64,6 +64,12 @@ extern ModelState state;
 // The volume solve of Vpt without its cache (dm3/kg).
 double volumeAt(double p, double T);
 
+// The phase equilibrium by regula falsi on the equal-Gibbs condition, as
+// SatT_VDI and SatP_VDI (which take Newton's method wherever it settles on two
+// phases) solve it near the critical point and below the triple point.
+double satTGeneral(double T);
+double satPGeneral(double p);
+
 // Prints one notice line on standard output.
 void notice(const char* text);
 // Leaves a failure code in the library's status word.

@@ -222,7 +222,10 @@ double tsatByP(double p, int posP)
         return 0.0;
     }
     if (!checkAt(300.0, p, posP, posP)) return 0.0;
-    const double Tsat = SatP_VDI(p);
+    // The saturation state of the same pressure, when the last solve was one
+    // (as in the any-phase functions, which have just asked for its enthalpies).
+    const ModelState& st = state;
+    const double Tsat = st.satSource == SatSource::ByP && st.satKey == p ? st.satT : SatP_VDI(p);
     flagSaturation();
     return Tsat;
 }
@@ -460,6 +463,9 @@ double HlqgsTX_VDI(double T, double x)
 {
     const double hl = HsatliqT_VDI(T);
     const double hg = HsatgasT_VDI(T);
+    // The saturated values themselves at the ends, which the formula can miss
+    // by a rounding.
+    if (x == 0.0) return hl;
     return hg + (x - 1.0) * (hg - hl);
 }
 
