@@ -107,6 +107,41 @@ TEST_F(MixtureCubic, MixingRules)
     EXPECT_NEAR(rel(tpPkg.mix.a, a2), 0.0, 1e-7);
 }
 
+// The mixing rules answer afresh for every input that changes: composition,
+// pressure, an interaction parameter, a critical temperature, the variant;
+// and give the same parameters again for the same inputs.
+TEST_F(MixtureCubic, MixingRulesFollowEveryInput)
+{
+    const double T = 280.0, p = 5e5;
+    const TPComp mix = {0.1, 0.05, 0, 0.45, 0, 0.4, 0}, propane = {0, 0, 0, 1, 0, 0, 0};
+    auto a = [&](const TPComp& z, double pressure) {
+        EXPECT_EQ(CB_mix(T, pressure, z), 0);
+        return tpPkg.mix.a;
+    };
+    const double aMix = a(mix, p), aPropane = a(propane, p);
+    EXPECT_NEAR(rel(aPropane, soaveA(3, T)), 0.0, 1e-7);
+    EXPECT_GT(std::fabs(aMix - aPropane), 1e-3 * aPropane);
+    EXPECT_EQ(a(mix, p), aMix);
+    EXPECT_EQ(a(mix, 2 * p), aMix);
+    EXPECT_NEAR(rel(tpPkg.mix.A, aMix * 2 * p / std::pow(TP_R * T, 2)), 0.0, 1e-12);
+
+    TP_setinteraction(0, 0, 1, 0.1);  // nitrogen-methane, 0.028 before
+    EXPECT_GT(std::fabs(a(mix, p) - aMix), 1e-6 * aMix);
+    TP_setinteraction(0, 0, 1, 0.028);
+    EXPECT_EQ(a(mix, p), aMix);
+
+    tpComp[3].Tc += 1.0;
+    EXPECT_NEAR(rel(a(propane, p), soaveA(3, T)), 0.0, 1e-7);
+    EXPECT_GT(std::fabs(a(propane, p) - aPropane), 1e-4 * aPropane);
+    tpComp[3].Tc -= 1.0;
+    EXPECT_EQ(a(propane, p), aPropane);
+
+    tpPkg.thermo = 5;  // Peng-Robinson
+    EXPECT_GT(std::fabs(a(propane, p) - aPropane), 1e-3 * aPropane);
+    tpPkg.thermo = 1;
+    EXPECT_EQ(a(propane, p), aPropane);
+}
+
 TEST_F(MixtureCubic, PressureAtTwiceTheCovolume)
 {
     const TPComp z = {0, 0, 0, 0.5, 0, 0.5, 0};

@@ -17,6 +17,55 @@ bool admissible(double T, double p)
     return false;
 }
 
+// What the adapter's caches are keyed on: the package's set-up for the
+// current composition, and the fluid's lowest saturation temperature (the
+// record's, or its components' for a mixture).
+struct AdapterKey {
+    TPSetupKey package;
+    double tmin;
+
+    bool operator==(const AdapterKey& o) const { return package == o.package && tmin == o.tmin; }
+};
+
+AdapterKey currentKey()
+{
+    return {TP_setupKey(mbwrZ), tsatmin()};
+}
+
+// The last solved point of the bubble line and of the dew line, with the phase
+// compositions the package returned: a property of the saturated liquid at
+// the bubble temperature just found for p (as the any-phase functions ask)
+// takes p, instead of solving back for it. A pure fluid's bubble and dew
+// lines are one. Only points the package reported as converged are kept.
+struct SaturationPoint {
+    bool used = false;
+    AdapterKey key{};
+    double T = 0.0, p = 0.0;
+    TPComp x = {}, y = {};
+};
+SaturationPoint g_saturation[2];
+
+SaturationPoint& saturationLine(double w)
+{
+    return g_saturation[MBWRIsMixture() && w != 0.0 ? 1 : 0];
+}
+
+void keepSaturation(SaturationPoint& line, const AdapterKey& key, double T, double p)
+{
+    line.used = true;
+    line.key = key;
+    line.T = T;
+    line.p = p;
+    std::copy(std::begin(mbwrX), std::end(mbwrX), std::begin(line.x));
+    std::copy(std::begin(mbwrY), std::end(mbwrY), std::begin(line.y));
+}
+
+void takeCompositions(const SaturationPoint& line)
+{
+    std::copy(std::begin(line.x), std::end(line.x), std::begin(mbwrX));
+    std::copy(std::begin(line.y), std::end(line.y), std::begin(mbwrY));
+}
+
 // Bubble (w 0) or dew (w 1) temperature at p, K.
 double saturationTemperature(double p, double w)
 {
@@ -24,7 +73,15 @@ double saturationTemperature(double p, double w)
     std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrY));
     double T = 273.15;
     if (!admissible(T, p)) return NAN;
-    packageCode(TP_budet(&T, p, mbwrX, mbwrY, mbwrZ, w));
+    SaturationPoint& line = saturationLine(w);
+    const AdapterKey key = currentKey();
+    if (line.used && line.p == p && line.key == key) {
+        takeCompositions(line);
+        return line.T;
+    }
+    const int code = TP_budet(&T, p, mbwrX, mbwrY, mbwrZ, w);
+    packageCode(code);
+    if (code == 0) keepSaturation(line, key, T, p);
     return T;
 }
 
@@ -34,7 +91,15 @@ double saturationPressure(double T, double w, double p)
     std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrX));
     std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrY));
     if (!admissible(T, p)) return NAN;
-    packageCode(TP_budep(T, &p, mbwrX, mbwrY, mbwrZ, w));
+    SaturationPoint& line = saturationLine(w);
+    const AdapterKey key = currentKey();
+    if (line.used && line.T == T && line.key == key) {
+        takeCompositions(line);
+        return line.p;
+    }
+    const int code = TP_budep(T, &p, mbwrX, mbwrY, mbwrZ, w);
+    packageCode(code);
+    if (code == 0) keepSaturation(line, key, T, p);
     return p;
 }
 
@@ -122,12 +187,44 @@ double mix(double x, double liquid, double vapour)
 
 // The any-phase functions' limits: the package's values at the lowest
 // saturation temperature and 1e-4 Pa (liquid) and at 1000 K and 1e-4 Pa (gas).
-double enthalpyLow() { return enthalpy(tsatmin(), kPmin, kPhaseLiquid); }
-double enthalpyHigh() { return enthalpy(kTgasMax, kPmin, kPhaseVapour); }
-double entropyLow() { return entropy(tsatmin(), kPmin, kPhaseLiquid); }
-double entropyHigh() { return entropy(kTgasMax, kPmin, kPhaseVapour); }
-double volumeLow() { return volume(tsatmin(), kPgasMax, kPhaseLiquid); }
-double volumeHigh() { return volume(kTgasMax, kPmin, kPhaseVapour); }
+// They depend on the fluid alone and are kept for it; a value that is no
+// number is not kept (its failure is reported at every call).
+enum Limit { kHLow, kHHigh, kSLow, kSHigh, kVLow, kVHigh, kLimits };
+
+struct Limits {
+    AdapterKey key{};
+    bool known[kLimits] = {};
+    double value[kLimits] = {};
+};
+Limits g_limits;
+
+double limit(Limit which)
+{
+    const AdapterKey key = currentKey();
+    if (!(g_limits.key == key)) g_limits = Limits{key};
+    if (g_limits.known[which]) return g_limits.value[which];
+    double v = NAN;
+    switch (which) {
+    case kHLow: v = enthalpy(tsatmin(), kPmin, kPhaseLiquid); break;
+    case kHHigh: v = enthalpy(kTgasMax, kPmin, kPhaseVapour); break;
+    case kSLow: v = entropy(tsatmin(), kPmin, kPhaseLiquid); break;
+    case kSHigh: v = entropy(kTgasMax, kPmin, kPhaseVapour); break;
+    case kVLow: v = volume(tsatmin(), kPgasMax, kPhaseLiquid); break;
+    default: v = volume(kTgasMax, kPmin, kPhaseVapour); break;
+    }
+    if (std::isfinite(v)) {
+        g_limits.known[which] = true;
+        g_limits.value[which] = v;
+    }
+    return v;
+}
+
+double enthalpyLow() { return limit(kHLow); }
+double enthalpyHigh() { return limit(kHHigh); }
+double entropyLow() { return limit(kSLow); }
+double entropyHigh() { return limit(kSHigh); }
+double volumeLow() { return limit(kVLow); }
+double volumeHigh() { return limit(kVHigh); }
 
 bool temperatureRejects(const char* name, int argno, double T)
 {

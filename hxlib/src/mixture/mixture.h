@@ -45,6 +45,19 @@ using TPFug = double[TP_NFUG];
 using TPKval = double[TP_NKVAL];
 using TPJac = double[6];
 
+// Everything the package's results depend on besides the state asked for: the
+// composition, the active range, the selectors and flags, the equation's
+// variant, the component table and the interaction table, as plain numbers
+// compared bit for bit. The caches of the package's callers are keyed on it,
+// so that none ever answers for another fluid, another composition or changed
+// coefficients.
+struct TPSetupKey {
+    double v[7 + 8 + 9 + 20 * TP_NC + 3 * TP_NKIJ];
+    bool operator==(const TPSetupKey& o) const;
+    bool operator!=(const TPSetupKey& o) const { return !(*this == o); }
+};
+TPSetupKey TP_setupKey(const TPComp& z);
+
 // --- set-up, data and log ---------------------------------------------------
 int TP_setlog(int level);
 // The package always works on its own component table in table order; the

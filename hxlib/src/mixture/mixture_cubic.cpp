@@ -30,6 +30,44 @@ bool activeIndex(int i) { return i >= tpPkg.first && i <= tpPkg.last; }
 
 }  // namespace
 
+CBMixKey::CBMixKey(double T, const TPComp& z)
+{
+    const int t = tpPkg.thermo;
+    const CBVariant var = t >= 1 && t <= 5 ? tpPkg.variants[t - 1] : CBVariant{};
+    const int first = tpPkg.first, last = tpPkg.last;
+    double* out = v;
+    *out++ = T;
+    *out++ = first;
+    *out++ = last;
+    *out++ = t;
+    *out++ = tpPkg.nkij;
+    *out++ = var.u;
+    *out++ = var.mA;
+    *out++ = var.mB;
+    *out++ = var.mC;
+    *out++ = var.m1;
+    *out++ = var.m2;
+    *out++ = var.omegaA;
+    *out++ = var.omegaB;
+    for (int i = 0; i < TP_NC; ++i) {
+        const bool active = i >= first && i <= last;
+        *out++ = active ? z[i] : 0.0;
+        *out++ = active ? tpComp[i].Tc : 0.0;
+        *out++ = active ? tpComp[i].Pc : 0.0;
+        *out++ = active ? tpComp[i].omega : 0.0;
+    }
+    for (const TPInteraction& r : tpPkg.kij) {
+        *out++ = r.i;
+        *out++ = r.j;
+        *out++ = r.kij;
+    }
+}
+
+bool CBMixKey::operator==(const CBMixKey& o) const
+{
+    return std::memcmp(v, o.v, sizeof v) == 0;
+}
+
 const CBVariant* cbVariant()
 {
     const int t = tpPkg.thermo;
@@ -98,6 +136,23 @@ int CB_init()
     return 0;
 }
 
+namespace {
+
+// The last two sets of mixture parameters (a bubble or dew point evaluates
+// its two phases in turn, each at one temperature over several pressures).
+struct MixCache {
+    struct Entry {
+        bool used = false;
+        CBMixKey key{0.0, TPComp{}};
+        CBMixBlock block{};
+    };
+    Entry entries[2];
+    int next = 0;
+};
+MixCache mixCache;
+
+}  // namespace
+
 int CB_mix(double T, double p, const TPComp& z)
 {
     const int t = tpPkg.thermo;
@@ -105,6 +160,16 @@ int CB_mix(double T, double p, const TPComp& z)
     const CBVariant& v = tpPkg.variants[t - 1];
     CBMixBlock& m = tpPkg.mix;
     const int first = tpPkg.first, last = tpPkg.last;
+
+    const CBMixKey key(T, z);
+    for (const MixCache::Entry& e : mixCache.entries) {
+        if (e.used && e.key == key) {
+            m = e.block;
+            m.B = m.b * p / (R * T);
+            m.A = m.a * p / ((R * T) * (R * T));
+            return 0;
+        }
+    }
 
     double s[TP_NC] = {}, s1[TP_NC] = {}, s2[TP_NC] = {};
     double S = 0.0, S1 = 0.0, S2 = 0.0, b = 0.0;
@@ -155,6 +220,11 @@ int CB_mix(double T, double p, const TPComp& z)
     }
     m.B = m.b * p / (R * T);
     m.A = m.a * p / ((R * T) * (R * T));
+    MixCache::Entry& e = mixCache.entries[mixCache.next];
+    mixCache.next = 1 - mixCache.next;
+    e.used = true;
+    e.key = key;
+    e.block = m;
     return 0;
 }
 
@@ -528,8 +598,18 @@ int CB_dentropy(double T, double p, const TPComp& z, int phase, TPOut& out, int 
     return r.status;
 }
 
+namespace {
+bool g_pseudoConverged = false;
+}
+
+bool cbPseudoConverged()
+{
+    return g_pseudoConverged;
+}
+
 int CB_pseudo(const TPComp& z, double* tpc, double* ppc, double* acfpc, double* zpc, double* vpc)
 {
+    g_pseudoConverged = false;
     const CBVariant* var = cbVariant();
     if (!var) return 1;
     // Kay's rule as the start.
@@ -557,6 +637,7 @@ int CB_pseudo(const TPComp& z, double* tpc, double* ppc, double* acfpc, double* 
             double acf = 0.0;
             for (int i = tpPkg.first; i <= tpPkg.last; ++i) acf += z[i] * tpComp[i].omega;
             *acfpc = acf;
+            g_pseudoConverged = true;
             return 0;
         }
     }

@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
+#include <initializer_list>
 #include <locale.h>
 
 #include "mixture/mixture_internal.h"
@@ -37,6 +39,39 @@ TPComponent tpComp[TP_NC] = {
 };
 
 TPPackage tpPkg;
+
+TPSetupKey TP_setupKey(const TPComp& z)
+{
+    TPSetupKey key;
+    double* out = key.v;
+    const int first = tpPkg.first, last = tpPkg.last;
+    for (int i = 0; i < TP_NC; ++i) *out++ = i >= first && i <= last ? z[i] : 0.0;
+    for (int flag : {first, last, tpPkg.thermo, tpPkg.psatcode, tpPkg.refcode, tpPkg.rootmode, tpPkg.checking,
+                     tpPkg.nkij})
+        *out++ = flag;
+    const int t = tpPkg.thermo;
+    const CBVariant var = t >= 1 && t <= 5 ? tpPkg.variants[t - 1] : CBVariant{};
+    for (double x : {static_cast<double>(var.u), var.mA, var.mB, var.mC, var.m1, var.m2, var.omegaA, var.omegaB,
+                     var.Zc})
+        *out++ = x;
+    for (const TPComponent& c : tpComp) {
+        for (double x : {c.M, c.Tc, c.Pc, c.Zc, c.omega, c.href, c.sref, static_cast<double>(c.igcode)}) *out++ = x;
+        for (double x : c.ig) *out++ = x;
+        for (double x : c.antoine) *out++ = x;
+        for (double x : {c.antTmin, c.antTmax, static_cast<double>(c.hypothetical)}) *out++ = x;
+    }
+    for (const TPInteraction& r : tpPkg.kij) {
+        *out++ = r.i;
+        *out++ = r.j;
+        *out++ = r.kij;
+    }
+    return key;
+}
+
+bool TPSetupKey::operator==(const TPSetupKey& o) const
+{
+    return std::memcmp(v, o.v, sizeof v) == 0;
+}
 
 // --- message channels ---------------------------------------------------------
 

@@ -190,10 +190,29 @@ namespace {
 // saturation point. Above the pseudo-critical pressure (temperature) no
 // estimate can be made: the error is printed, the caller's value is left as
 // it is and the iteration starts from it.
+// The pseudo-critical point of the last feed whose calculation converged
+// (the mixture parameters it leaves behind are replaced by the iteration that
+// follows, so that keeping it changes nothing but the time).
+struct PseudoCache {
+    bool used = false;
+    CBMixKey key{0.0, TPComp{}};
+    double tpc = 0.0, ppc = 0.0;
+};
+PseudoCache pseudoCache;
+
 int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z)
 {
     double tpc = 0.0, ppc = 0.0, acfpc = 0.0, zpc = 0.0, vpc = 0.0;
-    TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc);
+    const CBMixKey key(0.0, z);
+    if (pseudoCache.used && pseudoCache.key == key) {
+        tpc = pseudoCache.tpc;
+        ppc = pseudoCache.ppc;
+    } else {
+        pseudoCache.used = TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc) == 0 && cbPseudoConverged();
+        pseudoCache.key = key;
+        pseudoCache.tpc = tpc;
+        pseudoCache.ppc = ppc;
+    }
     if (temperature) {
         if (*p > ppc)
             TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
@@ -264,6 +283,51 @@ int pseudoPureIteration(const char* routine, Step step)
     return 1;
 }
 
+// The pseudo-pure fluid's reduced vapour pressure ln(p/ppc) at Tr = T/tpc by
+// the package's own vapour-pressure correlation (method 5 of TP_psat) with the
+// mean acentric factor, and its derivative by Tr: the start of the
+// pseudo-pure iterations, within a few per cent of their solution.
+struct ReducedVapourPressure {
+    double lnPr, slope;
+};
+
+ReducedVapourPressure reducedVapourPressure(double Tr, double omega)
+{
+    const double a = 5.81 + 4.92 * omega, b = 0.0838 * (2.06 + 4.92 * omega);
+    const double lnTr = std::log(Tr), Tr5 = Tr * Tr * Tr * Tr * Tr;
+    return {a * lnTr - b * (36.0 / Tr - 35.0 - Tr5 * Tr + 42.0 * lnTr),
+            a / Tr - b * (-36.0 / (Tr * Tr) - 6.0 * Tr5 + 42.0 / Tr)};
+}
+
+double meanAcentricFactor(const TPComp& z)
+{
+    double omega = 0.0;
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) omega += z[i] * tpComp[i].omega;
+    return omega;
+}
+
+// Start pressure at T below tpc, in [TP_PMIN, ppc].
+double startPressure(double T, const TPComp& z, double tpc, double ppc)
+{
+    const double p = ppc * std::exp(reducedVapourPressure(T / tpc, meanAcentricFactor(z)).lnPr);
+    return std::isfinite(p) ? std::clamp(p, TP_PMIN, ppc) : 100000.0;
+}
+
+// Start temperature at p below ppc, at most tpc: the correlation inverted by
+// Newton's method from the two-parameter form ln Pr = 5.4 (1 - 1/Tr).
+double startTemperature(double p, const TPComp& z, double tpc, double ppc)
+{
+    const double omega = meanAcentricFactor(z), target = std::log(p / ppc);
+    double Tr = 1.0 / (1.0 - target / 5.4);
+    for (int k = 0; k < 20 && std::isfinite(Tr) && Tr > 0.0; ++k) {
+        const ReducedVapourPressure r = reducedVapourPressure(Tr, omega);
+        const double step = (r.lnPr - target) / r.slope;
+        Tr = std::min(Tr - step, 1.0);
+        if (std::fabs(step) < 1e-9) break;
+    }
+    return std::isfinite(Tr) && Tr > 0.0 ? Tr * tpc : tpc;
+}
+
 }  // namespace
 
 int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
@@ -274,6 +338,7 @@ int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
     }
     *T = tpc;
     if (ppc - p < 2000.0) return 0;
+    *T = startTemperature(p, z, tpc, ppc);
     return pseudoPureIteration("TP_puretsat", [&]() {
         const GibbsPair g = gibbsDifference(*T, p, z, true);
         const double dT = -g.diff / g.ddiff;
@@ -292,7 +357,7 @@ int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
         *p = ppc;
         return 1;
     }
-    *p = 100000.0;
+    *p = startPressure(T, z, tpc, ppc);
     return pseudoPureIteration("TP_purepsat", [&]() {
         const GibbsPair g = gibbsDifference(T, *p, z, false);
         const double dp = std::clamp(-g.diff / g.ddiff, -*p / 2.0, *p / 2.0);

@@ -89,6 +89,21 @@ struct TPPackage {
 
 extern TPPackage tpPkg;  // zero at program start
 
+// What the cubic's mixture parameters at one temperature depend on besides
+// the pressure: the temperature, the composition and the active range, the
+// variant, the components' critical data and acentric factors and the
+// interaction table, as plain doubles compared bit for bit. The package's
+// caches are keyed on it, so that no other fluid, composition or changed
+// coefficient is ever answered from them.
+struct CBMixKey {
+    double v[13 + 4 * TP_NC + 3 * TP_NKIJ];
+    CBMixKey(double T, const TPComp& z);
+    bool operator==(const CBMixKey& o) const;
+};
+
+// Whether the last CB_pseudo call converged.
+bool cbPseudoConverged();
+
 int CB_variants();
 int CB_critconst(CBVariant& v);
 // The variant selected by 'thermo', or null for an illegal value.
