@@ -259,6 +259,13 @@ const char* BVVar::getDisplayValue() const { return toDisplayText(value_->getCVa
 
 int BVVar::setDisplayValue(const BVStr& text)
 {
+    // An empty field is no number (the number reader takes no digits for 0).
+    const int code = getTypeCode();
+    if (isUnitAware(type_) || code == T_DOUBLE || code == T_INT) {
+        bool blank = true;
+        for (const char* p = text.getCValue(); *p; ++p) blank = blank && utilIsBlank(static_cast<unsigned char>(*p));
+        if (blank) return 1;
+    }
     BVStr toStore(text);
     if (isUnitAware(type_)) {
         int status = 0;

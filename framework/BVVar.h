@@ -112,8 +112,9 @@ public:
     virtual const char* getDisplayValue() const;
     // Stores a value typed in display form (converted to the base unit and
     // written with "%g", or an enumeration's shown text mapped back to its
-    // choice); returns the check result, 1 for a unit-aware value that is no
-    // number.
+    // choice); returns the check result: 1 for a number that is none (an
+    // empty or blank text included), 2 below the minimum, 3 above the
+    // maximum; the value stays as it was unless the result is 0.
     virtual int setDisplayValue(const BVStr& text);
 
     virtual const char* getUnit() const;

@@ -30,7 +30,15 @@ GRBaseEditText::GRBaseEditText(GRCanvas* canvas, const char* text, const char* h
         lineHeight_ = measure.dc().textHeight(ascent, descent);
     }
     const int w = textWidth + 100 < maxWidth ? textWidth + 100 : maxWidth;
-    width_ = w + 2 * marginX_;
+    textWidth_ = w + 2 * marginX_;
+    fitHint(hintWidth);
+    caret_ = text_.length();
+    anchor_ = 0;
+}
+
+void GRBaseEditText::fitHint(int hintWidth)
+{
+    width_ = textWidth_;
     height_ = lineHeight_ + 2 * marginY_;
     if (hint_.length() > 0) {
         height_ *= 2;
@@ -39,8 +47,17 @@ GRBaseEditText::GRBaseEditText(GRCanvas* canvas, const char* text, const char* h
     createBuffer();
     line_.reset(new GuiMemoryDC(std::max(1, width_ - 2 * marginX_), std::max(1, lineHeight_)));
     line_->setFont(font_->getGuiFont());
-    caret_ = text_.length();
-    anchor_ = 0;
+}
+
+void GRBaseEditText::setHint(const char* hint)
+{
+    hint_ = hint ? hint : "";
+    int hintWidth = 0;
+    {
+        Measure measure(font_);
+        hintWidth = measure.dc().textWidth(hint_.getCValue());
+    }
+    fitHint(hintWidth);
 }
 
 GRBaseEditText::~GRBaseEditText() = default;

@@ -51,6 +51,9 @@ public:
     virtual void caretRight(bool extend);
 
     const char* getHint() const { return hint_.getCValue(); }
+    // A new hint line (empty: none); the editor takes the size it asks for,
+    // keeping its text, caret and selection. Draws nothing.
+    void setHint(const char* hint);
     int getCaret() const { return caret_; }
     int getAnchor() const { return anchor_; }
     int getScrollX() const { return scrollX_; }
@@ -61,9 +64,13 @@ public:
 private:
     // Redraws when the caret or the selection changed since (caret, anchor).
     void redrawIfMoved(int caret, int anchor);
+    // Size and buffers for the hint (of that width): as wide as the text
+    // area, or the hint + 8; two lines high with a hint, one without.
+    void fitHint(int hintWidth);
 
     BVString text_;
     BVStr hint_;
+    int textWidth_ = 0;  // the editor's width for its text alone
     int caret_ = 0;
     int anchor_ = 0;
     int scrollX_ = 0;

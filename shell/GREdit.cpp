@@ -17,6 +17,7 @@
 #include "BVAction.h"
 #include "BVEnum.h"
 #include "BVErrZel.h"
+#include "BVMLing.h"
 #include "BVStruct.h"
 #include "BVTextObjectRegistry.h"
 #include "BVUtil.h"
@@ -167,6 +168,19 @@ std::string limitsHint(const BVVar* variable)
     return hint;
 }
 
+// Why the variable refused a value (the status of its display-text
+// assignment: 2 below the minimum, 3 above the maximum, any other not a
+// number), followed by the limits that apply.
+std::string refusalHint(const BVVar* variable, int status)
+{
+    std::string hint = status == 2   ? BVMLing::text("TXT_BELOW_MINIMUM", "Below the minimum")
+                       : status == 3 ? BVMLing::text("TXT_ABOVE_MAXIMUM", "Above the maximum")
+                                     : BVMLing::text("TXT_NOT_A_NUMBER", "Not a number");
+    const std::string limits = limitsHint(variable);
+    if (!limits.empty()) hint += ": " + limits;
+    return hint;
+}
+
 } // namespace
 
 void GREdit::startEdit(GRCanvas* canvas, BVVar* variable, int x, int y, int maxWidth, GRBindingEdit* binding)
@@ -232,8 +246,13 @@ void GREdit::editAccept()
         if (BVStr("KOMPID") == variable->getShortName() && parent) {
             if (BVVar* locked = parent->lookupField(BVStr("LOCKED"))) locked->setCValue(BVStr("LOCKED"));
         }
-        // A refused value leaves the variable as it was, without a message.
-        variable->setDisplayValue(BVStr(text.c_str()));
+        const int status = variable->setDisplayValue(BVStr(text.c_str()));
+        // A refused value leaves the variable as it was; the text editor
+        // stays open with the text typed and says why.
+        if (status != 0 && openEditor->classId() == GR_BASEEDITTEXT) {
+            keepRefused(refusalHint(variable, status));
+            return;
+        }
     }
     const std::string name = variable ? variable->getName() : "";
     closeEditor();
@@ -243,6 +262,23 @@ void GREdit::editAccept()
     else
         bvWarning("GREdit::editAccept", "unknown component, var=%s", name.c_str());
     BVAction::executeByName("ACTION_TOUCHSIM", "");
+}
+
+void GREdit::keepRefused(const std::string& why)
+{
+    auto* editor = static_cast<GRBaseEditText*>(openEditor);
+    editor->setHint(why.c_str());
+    // The editor may have grown: the scroll bars reach it, and the canvas
+    // under it is drawn again before it.
+    if (GRCanvas* canvas = editor->getCanvas()) {
+        int x0, y0, x1, y1;
+        canvas->getContentArea().get(x0, y0, x1, y1);
+        extendArea(canvas, x0, y0, x1, y1);
+        canvas->updateHScrollBar(x0, y0, x1, y1);
+        canvas->updateVScrollBar(x0, y0, x1, y1);
+        canvas->draw(0);
+    }
+    editor->draw();
 }
 
 void GREdit::editCancel()

@@ -6,11 +6,14 @@
 // drop-down choice list (GRBaseEditChoice) for enumerations and variables
 // that carry a list of values. Keys and pointer events go to the open
 // editor; Tab and Enter accept, Esc cancels. Accepting writes the editor's
-// text through the variable's display-text assignment (a refused value
-// leaves the variable as it was, without a message), refreshes every text
+// text through the variable's display-text assignment, refreshes every text
 // bound to a variable, redraws the field's canvas and fires
-// "ACTION_TOUCHSIM". Closing an editor in any way returns the interaction
-// state to idle and fires the edit binding's end action.
+// "ACTION_TOUCHSIM". A value the variable refuses (not a number, below its
+// minimum, above its maximum) leaves the variable as it was and keeps the
+// text editor open with the text typed, its hint line saying why and which
+// limits apply; Esc then gives up the edit. Closing an editor in any way
+// returns the interaction state to idle and fires the edit binding's end
+// action.
 //
 // GRBaseEdit is the base of both editors: canvas, font, position, size,
 // margins and the off-screen buffer it draws into and copies onto the pane.
@@ -29,6 +32,7 @@
 #include "GuiStyle.h"
 
 #include <memory>
+#include <string>
 
 class BVVar;
 class GRBinding;
@@ -150,4 +154,8 @@ public:
     static GRBaseEdit* getEditor();
     // The variable being edited; null when none, or once it was destroyed.
     static BVVar* getVariable();
+
+private:
+    // The open text editor stays, its hint line saying why.
+    static void keepRefused(const std::string& why);
 };

@@ -200,6 +200,10 @@ MLING = [
     ("TXT_MOVING", "Drop a component here to place it in the line"),
     ("TXT_CLICKANYWHERE", "Click anywhere to return"),
     ("TXT_MAYNEEDRESTART", "The program may need restart before all changes are reflected"),
+    # Why a value typed into a field was refused (the editor's hint line).
+    ("TXT_NOT_A_NUMBER", "Not a number"),
+    ("TXT_BELOW_MINIMUM", "Below the minimum"),
+    ("TXT_ABOVE_MAXIMUM", "Above the maximum"),
     ("TXT_FILEOPEN", "Open file"),
     ("TXT_SAVE_AS", "Save File As"),
     ("TXT_WANTSAVE", "Do you want to save?"),

@@ -291,7 +291,9 @@ TEST_F(VarTest, UnitAwareValuesAreShownAndTypedInTheDisplayUnit)
         {DEG "C", "25", 0, "298.15"},  {DEG "F", "77", 0, "298.15"},
         {DEG "F", "-40", 0, "233.15"}, {DEG "C", "-40", 0, "233.15"},
         {DEG "C", "-100", 2, nullptr}, {DEG "C", "150", 3, nullptr},
-        {DEG "C", "abc", 1, nullptr},  {DEG "C", "", 0, "273.15"},
+        // An empty or blank field is no number, not 0 degrees.
+        {DEG "C", "abc", 1, nullptr},  {DEG "C", "", 1, nullptr},
+        {DEG "C", "  ", 1, nullptr},
     };
     for (const Typed& c : cases) {
         ASSERT_EQ(type->setDisplayUnit(c.unit), 1);

@@ -13,6 +13,7 @@
 #include "QVSafetyPage.h"
 #include "QVSingleTable.h"
 
+#include "GRBaseEditText.h"
 #include "GRBinding.h"
 #include "GRCanvas.h"
 #include "GREdit.h"
@@ -383,6 +384,51 @@ TEST(Workflow, EveryPageScrollsToItsEndAndTheBarsShowOnlyWhenNeeded)
             BVAction::executeByName("ACTION_TOGGLE_REPORT_PAGE", "");
             ASSERT_EQ(report->getCurrentPage(), page);
             EXPECT_EQ(report->getScrollY(), 0);
+        }
+    });
+}
+
+// A refused capacity says why in the editor, which keeps the text typed:
+// not a number, below the minimum (0 kW), above the maximum (50000 kW); the
+// capacity stays 10 kW until a good value is given.
+TEST(Workflow, ARefusedCapacitySaysWhyInItsEditor)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        chooseSeriesLine("LINE_SUCTION_WET");
+        GRPage::showPage("PAGE_SERIES", 1);
+        app.gui.tick();
+        GRCanvas* series = GRCanvas::lookup("SERIES");
+        // The field as drawn now (every layout makes the sheet's fields anew).
+        const auto capacity = [series] {
+            series->draw(1);
+            for (int i = 0; i < series->bindingCount(); ++i) {
+                auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
+                if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr("GLOBVAR.Q_EVAP"), 1)) return edit->getComp();
+            }
+            return static_cast<GRComp*>(nullptr);
+        };
+        const struct {
+            const char* typed;
+            const char* why;
+        } cases[] = {{"abc", "Not a number"}, {"1,5", "Not a number"}, {"-5", "Below the minimum"},
+                     {"60000", "Above the maximum"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            GRComp* field = capacity();
+            ASSERT_NE(field, nullptr);
+            clickOnMiddle(app.gui, series, field);
+            ASSERT_TRUE(GREdit::isOpen());
+            app.gui.type(c.typed);
+            app.gui.key(0xff0d);  // Enter
+            ASSERT_TRUE(GREdit::isOpen());
+            auto* editor = static_cast<GRBaseEditText*>(GREdit::getEditor());
+            EXPECT_STREQ(editor->getText(), c.typed);
+            EXPECT_EQ(std::string(editor->getHint()), std::string(c.why) + ": Min=0.00, Max=50000");
+            EXPECT_DOUBLE_EQ(std::stod(valueOf("GLOBVAR.Q_EVAP")), 10.0);
+            app.gui.key(0xff1b);  // Esc
+            EXPECT_FALSE(GREdit::isOpen());
         }
     });
 }

@@ -108,7 +108,7 @@ TEST(Editors, TheHintTellsTheLimitsInTheDisplayUnit)
     });
 }
 
-TEST(Editors, AcceptingWritesTheValueAndAlwaysTouches)
+TEST(Editors, AcceptingWritesTheValueAndTouches)
 {
     runStarted([](StartedShell& shell) {
         ASSERT_EQ(BVUnitSystem::select("Imperial"), 1);
@@ -125,17 +125,11 @@ TEST(Editors, AcceptingWritesTheValueAndAlwaysTouches)
         };
         const Case cases[] = {
             {"a number inside the limits", 0, "7", "7", "7.00"},
-            {"letters in a number field", 0, "abc", "7", "7.00"},
-            {"above the maximum", 0, "11", "7", "7.00"},
-            {"below the minimum", 0, "0.5", "7", "7.00"},
             {"a text", 1, "Cold store 3", "Cold store 3", "Cold store 3"},
             {"an integer", 2, "4", "4", "4"},
-            {"letters in an integer field", 2, "x", "4", "4"},
             // Stored in degrees Celsius: 50 F is 10 C, 212 F is 100 C.
             {"50 Fahrenheit", 3, "50", "10", "50.0"},
             {"boiling point in Fahrenheit", 3, "212", "100", "212"},
-            // -200 F is about -129 C, below the minimum of -80 C.
-            {"below the minimum in Fahrenheit", 3, "-200", "100", "212"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
@@ -149,6 +143,81 @@ TEST(Editors, AcceptingWritesTheValueAndAlwaysTouches)
             EXPECT_EQ(shownText(page.fields[static_cast<std::size_t>(c.field)]), c.shown);
             EXPECT_EQ(log, Lines({"ACTION_TOUCHSIM()"}));
         }
+    });
+}
+
+// A value the variable refuses keeps the editor open with the text typed,
+// its hint line saying why and which limits apply, in the display unit; the
+// variable keeps its value and nothing is touched. Tab, Enter and a release
+// outside the editor all refuse alike; a good value then closes it, and Esc
+// gives the edit up.
+TEST(Editors, ARefusedValueKeepsTheEditorOpenAndSaysWhy)
+{
+    runStarted([](StartedShell& shell) {
+        ASSERT_EQ(BVUnitSystem::select("Imperial"), 1);
+        Lines log;
+        RecordingAppActions touches(log);
+        const std::vector<const char*> paths = {"EDT.BOTH", "EDT.COUNT", "GLOBVAR.T_EVAP", "EDT.FREE"};
+        Fields page(paths);
+        enum How { enter, tab, releaseOutside };
+        struct Case {
+            const char* what;
+            int field;
+            const char* typed;
+            How how;
+            const char* hint;
+        };
+        const Case cases[] = {
+            {"letters", 0, "abc", enter, "Not a number: Min=1.00, Max=10.0"},
+            {"a decimal comma", 0, "1,5", tab, "Not a number: Min=1.00, Max=10.0"},
+            {"nothing", 0, "", releaseOutside, "Not a number: Min=1.00, Max=10.0"},
+            {"above the maximum", 0, "11", enter, "Above the maximum: Min=1.00, Max=10.0"},
+            {"below the minimum", 0, "0.5", enter, "Below the minimum: Min=1.00, Max=10.0"},
+            {"letters in an integer field", 1, "x", enter,
+             "Not a number: Min=1.000000000000e+00, Max=9.000000000000e+00"},
+            // -200 F is about -129 C, below the minimum of -80 C (-112 F).
+            {"below the minimum in Fahrenheit", 2, "-200", enter, "Below the minimum: Min=-112, Max=302"},
+            {"letters where there are no limits", 3, "five", enter, "Not a number"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            BVVar* variable = var(paths[static_cast<std::size_t>(c.field)]);
+            const std::string before = variable->getCValue();
+            log.clear();
+            page.open(shell.gui, c.field);
+            if (*c.typed) shell.gui.type(c.typed);
+            else shell.gui.key(keysym::backspace);
+            if (c.how == releaseOutside) {
+                shell.gui.press(900, 600);
+                shell.gui.release(900, 600);
+            } else {
+                shell.gui.key(c.how == tab ? keysym::tab : keysym::enter);
+            }
+            ASSERT_TRUE(GREdit::isOpen());
+            GRBaseEditText* editor = textEditor();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_STREQ(editor->getText(), c.typed);
+            EXPECT_STREQ(editor->getHint(), c.hint);
+            EXPECT_EQ(editor->getHeight(), 2 * (lineHeightOf(editor->getFont()) + 4));
+            EXPECT_GE(editor->getWidth(), measured(editor->getFont(), c.hint) + 8);
+            EXPECT_EQ(variable->getCValue(), before);
+            EXPECT_TRUE(log.empty()) << log.size();
+            shell.gui.key(keysym::escape);
+            EXPECT_FALSE(GREdit::isOpen());
+            EXPECT_EQ(variable->getCValue(), before);
+        }
+
+        // Mended in the editor that said why: accepted and closed.
+        page.open(shell.gui, 0);
+        shell.gui.type("abc");
+        shell.gui.key(keysym::enter);
+        ASSERT_TRUE(GREdit::isOpen());
+        for (int i = 0; i < 3; ++i) shell.gui.key(keysym::backspace);
+        shell.gui.type("8");
+        shell.gui.key(keysym::enter);
+        EXPECT_FALSE(GREdit::isOpen());
+        EXPECT_STREQ(var("EDT.BOTH")->getCValue(), "8");
+        EXPECT_EQ(log, Lines({"ACTION_TOUCHSIM()"}));
     });
 }
 
@@ -685,6 +754,21 @@ TEST(EditorPictures, ATextEditorWithASelectionAndAHint)
         ASSERT_STREQ(textEditor()->getHint(), "Min=1.00, Max=10.0");
         std::unique_ptr<GuiMemoryDC> picture(pictureOfEditor());
         EXPECT_TRUE(matchesGolden(*picture, kShellGolden, "editor_text_selection_hint"));
+    });
+}
+
+// A refused value: the text typed on the first line, why and the limits on
+// the second, whole and legible, the editor as wide as its reason.
+TEST(EditorPictures, ATextEditorSayingWhyItsValueIsRefused)
+{
+    runStarted([](StartedShell& shell) {
+        Fields page({"EDT.BOTH"});
+        page.open(shell.gui, 0);
+        shell.gui.type("12");
+        shell.gui.key(keysym::enter);
+        ASSERT_STREQ(textEditor()->getHint(), "Above the maximum: Min=1.00, Max=10.0");
+        std::unique_ptr<GuiMemoryDC> picture(pictureOfEditor());
+        EXPECT_TRUE(matchesGolden(*picture, kShellGolden, "editor_text_refused"));
     });
 }
 
