@@ -147,7 +147,7 @@ const char* const kListsAndSafety[] = {
     "* T_STRING COMPLIST s_p * * * {The component list}",
     "* T_STRUCT SAFETY s_p * * * {Safety valve}",
     "SAFETY T_MFL SF_MASS s_p 200 0 * {Designed massflow}",
-    "SAFETY T_ENUM SF_STANDARD c_p 0 PREN_378_5;SVENSK_KYLNORM;SC_AMMONIA_UK * {Standard}",
+    "SAFETY T_ENUM SF_STANDARD s_p 0 PREN_378_5;SVENSK_KYLNORM;SC_AMMONIA_UK * {Standard}",
     "SAFETY T_ENUM FLAG_SF_MASS s_p 4 VESSEL;VESSELAREA;COMPRESSOR;VOLUMEFLOW;MASSFLOW * "
     "{Give massflow by:}",
     "SAFETY T_AREA A_VESSEL s_p 4 0 * {Area of vessel}",

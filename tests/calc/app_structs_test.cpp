@@ -109,7 +109,8 @@ const MemberRow kSinglevar[] = {
 
 const MemberRow kSafety[] = {
     {"SF_MASS", "T_MFL", "s_p", "200", "0", NONE, "", "Designed massflow"},
-    {"SF_STANDARD", "T_ENUM", "c_p", "PREN_378_5", NONE, NONE,
+    // An input: the safety page lets the user choose the standard.
+    {"SF_STANDARD", "T_ENUM", "s_p", "PREN_378_5", NONE, NONE,
      "PREN_378_5;SVENSK_KYLNORM;SC_AMMONIA_UK", "Standard"},
     {"FLAG_SF_MASS", "T_ENUM", "s_p", "MASSFLOW", NONE, NONE,
      "VESSEL;VESSELAREA;COMPRESSOR;VOLUMEFLOW;MASSFLOW", "Give massflow by:"},

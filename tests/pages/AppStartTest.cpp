@@ -395,11 +395,25 @@ TEST(AppStart, AnUnwritableLanguageFileIsReportedAndTheStartGoesOn)
     });
 }
 
+// New starts from the template, and the template holds what the first start
+// shows: one set of defaults (10 kW at -10 / +25 degC, no task, the flooded
+// evaporator, no line, R717), the variables' own.
 TEST(AppStart, NewStartsFromTheShippedTemplate)
 {
     runIsolated([] {
+        const auto instanceText = [] {
+            char* text = nullptr;
+            std::size_t size = 0;
+            std::FILE* stream = open_memstream(&text, &size);
+            writeInstance(stream, BVVar::getGlobalScope(), 0);
+            std::fclose(stream);
+            const std::string written(text, size);
+            std::free(text);
+            return written;
+        };
         StartedApp app;
         ASSERT_EQ(app.start(), 0);
+        const std::string firstStart = instanceText();
         BVVar::lookupGlobal(BVStr("GLOBVAR.T_EVAP"), 1)->setCValue(BVStr("-5"));
         BVVar::lookupGlobal(BVStr("GLOBVAR.REFRIG"), 1)->setCValue(BVStr("R22"));
         app.gui.script(GuiAnswer::no);  // not saved
@@ -410,20 +424,16 @@ TEST(AppStart, NewStartsFromTheShippedTemplate)
         } expected[] = {
             {"GLOBVAR.KEY_TASK", "TASK_NONE"}, {"GLOBVAR.KEY_SYSTEM", "SYSTEM_FLOOD"},
             {"GLOBVAR.KEY_LINE", "LINE_NONE"}, {"GLOBVAR.REFRIG", "R717"},
-            {"GLOBVAR.T_EVAP", "-30"},         {"GLOBVAR.T_COND", "35"},
-            {"GLOBVAR.Q_EVAP", "250"},         {"GLOBVAR.N_CIRC", "4"},
+            {"GLOBVAR.T_EVAP", "-10"},         {"GLOBVAR.T_COND", "25"},
+            {"GLOBVAR.Q_EVAP", "10"},          {"GLOBVAR.N_CIRC", "3.0"},
         };
         for (const auto& e : expected) EXPECT_EQ(value(e.path), e.value) << e.path;
 
-        // Written back, the values give the template again, byte for byte.
-        char* text = nullptr;
-        std::size_t size = 0;
-        std::FILE* stream = open_memstream(&text, &size);
-        writeInstance(stream, BVVar::getGlobalScope(), 0);
-        std::fclose(stream);
-        const std::string written(text, size);
-        std::free(text);
+        // Written back, the values give the template again, byte for byte,
+        // and what the first start held.
+        const std::string written = instanceText();
         EXPECT_EQ(written, readFile(std::string(VELOMAR_DATA_DIR) + "/default.tpl"));
+        EXPECT_EQ(written, firstStart);
     });
 }
 

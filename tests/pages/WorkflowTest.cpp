@@ -13,6 +13,7 @@
 #include "QVSafetyPage.h"
 #include "QVSingleTable.h"
 
+#include "GRBaseEditChoice.h"
 #include "GRBaseEditText.h"
 #include "GRBinding.h"
 #include "GRCanvas.h"
@@ -22,6 +23,7 @@
 #include "GRRectangle.h"
 #include "GRTag.h"
 #include "GRTable.h"
+#include "GRTextObject.h"
 #include "GuiCanvasPane.h"
 #include "MainApp.h"
 #include "GRNamed.h"
@@ -286,6 +288,31 @@ TEST(Workflow, SafetyTaskChoosesAValve)
         const double designed = std::stod(valueOf("SAFETY.DIM_MASS"));
         EXPECT_GT(designed, 0);
         EXPECT_GE(std::stod(valueOf("SAFETY.SF_CAPACITY")), designed);
+        // QAT suits ammonia: feedback code 1, which the page shows as no
+        // remark.
+        QVSafetyPage* page = QVSafetyPage::instance();
+        EXPECT_EQ(valueOf("SAFETY.SF_ERR_R"), "1");
+        EXPECT_STREQ(page->getCellComp(10, 5)->getTextObject()->getText(), "");
+
+        // The standard is chosen on the page from its three choices (the
+        // list's first line is the field's own value).
+        EXPECT_STREQ(page->getCellComp(2, 2)->getTextObject()->getText(), "prEN 378-5");
+        // As drawn now: every layout makes the page's cells anew.
+        GRCanvas* canvas = GRCanvas::lookup("SAFETY");
+        canvas->draw(1);
+        clickOnMiddle(app.gui, canvas, page->getCellComp(2, 2));
+        ASSERT_TRUE(GREdit::isChoice());
+        auto* list = static_cast<GRBaseEditChoice*>(GREdit::getEditor());
+        std::vector<std::string> items;
+        for (int i = 0; i < list->itemCount(); ++i) items.push_back(list->item(i));
+        EXPECT_EQ(items, (std::vector<std::string>{"prEN 378-5", "prEN 378-5", "Svensk Kylnorm",
+                                                   "Safety code for ammonia (UK)"}));
+        app.gui.key(0xff57);  // End
+        app.gui.key(0xff0d);  // Enter
+        EXPECT_EQ(valueOf("SAFETY.SF_STANDARD"), "SC_AMMONIA_UK");
+        app.gui.tick();
+        EXPECT_STREQ(QVSafetyPage::instance()->getCellComp(2, 2)->getTextObject()->getText(),
+                     "Safety code for ammonia (UK)");
     });
 }
 

@@ -1,8 +1,8 @@
 // projecttemplate: writes the project template "default.tpl", the project a
-// new project starts from, through the program's own instance writer: the
-// program's variables with their defaults and the operating data of a
-// typical plant (a 250 kW ammonia cold store with a flooded evaporator and
-// pump circulation), no task and no line chosen.
+// new project starts from, through the program's own instance writer: every
+// variable with its own default, so that New starts from what the first
+// start shows (no task, the flooded evaporator with pump circulation, no
+// line, R717, 10 kW at -10 / +25 degC).
 //
 //     projecttemplate <path of default.tpl>
 #include "InstanceFile.h"
@@ -23,7 +23,8 @@
 
 namespace {
 
-// The template's own values; every other variable keeps its default.
+// What a new project starts with, named here although it is what the
+// variables' own defaults give.
 const struct {
     const char* path;
     const char* value;
@@ -32,28 +33,6 @@ const struct {
     {"GLOBVAR.KEY_SYSTEM", "SYSTEM_FLOOD"},
     {"GLOBVAR.KEY_LINE", "LINE_NONE"},
     {"GLOBVAR.REFRIG", "R717"},
-    {"GLOBVAR.FLAG_MQ", "LOAD"},
-    {"GLOBVAR.Q_EVAP", "250"},     // kW
-    {"GLOBVAR.FLAG_TP_EVAP", "TEMP"},
-    {"GLOBVAR.T_EVAP", "-30"},     // degC: a freezer store
-    {"GLOBVAR.FLAG_TP_COND", "TEMP"},
-    {"GLOBVAR.T_COND", "35"},      // degC
-    {"GLOBVAR.DT_SCOOL", "2"},     // K
-    {"GLOBVAR.DT_SHEAT", "5"},     // K
-    {"GLOBVAR.N_CIRC", "4"},       // pump circulation rate
-    {"GLOBVAR.DP_PUMP", "2"},      // bar
-    {"GLOBVAR.DH_CIRC", "3"},      // m of liquid column
-    {"GLOBVAR.Q_COMPR", "300"},    // kW
-    // What the calculation derives from the above, so that the template
-    // reads true before the first calculation: ammonia's saturation
-    // pressures at -30 and 35 degC (1.195 and 13.50 bar, IIR tables), and
-    // 250 kW over the refrigerating effect h''(-30 degC) - h'(33 degC) =
-    // 1404 - 355 kJ/kg: 0.238 kg/s, 858 kg/h through the compressor and four
-    // times that through the evaporators.
-    {"GLOBVAR.P_EVAP", "1.195"},   // bar
-    {"GLOBVAR.P_COND", "13.5"},    // bar
-    {"GLOBVAR.M_COMPR", "858"},    // kg/h
-    {"GLOBVAR.M_EVAP", "3432"},    // kg/h
 };
 
 } // namespace
