@@ -69,9 +69,14 @@ bool typeIs(const LineComponent& rec, const char* name) { return rec.type_id == 
 
 const std::string& calc_single_key() { return singleKey(); }
 
-void calc_forget_single_key() { singleKey().clear(); }
-
 namespace {
+
+// The component type whose key the next single calculation takes as the one
+// last sized; empty when none is to be taken.
+std::string& adoptedType() {
+  static std::string type;
+  return type;
+}
 
 // The type, and the variant where it has one, of a record.
 std::string singleKeyOf(const LineComponent& rec) {
@@ -82,16 +87,17 @@ std::string singleKeyOf(const LineComponent& rec) {
 
 }  // namespace
 
-void calc_adopt_single_key() {
-  BVList<BVStruct*>* list = getStructArr();
-  if (!list || list->count() == 0 || !(*list)[0]) {
-    singleKey().clear();
-    return;
-  }
-  LineComponent first;
-  comp_from_struct(first, (*list)[0]);
-  singleKey() = singleKeyOf(first);
+void calc_forget_single_key() {
+  singleKey().clear();
+  adoptedType().clear();
 }
+
+void calc_adopt_single_key(const char* type) {
+  singleKey().clear();
+  adoptedType() = type ? type : "";
+}
+
+void calc_forget_adopted_type() { adoptedType().clear(); }
 
 namespace {
 
@@ -353,6 +359,9 @@ void calc_build_line() {
   if (S.task == 2 && S.ncomp > 1) {
     LineComponent& first = calc_comp[1];
     const std::string key = singleKeyOf(first);
+    // The type of an opened project keeps the basis the project holds.
+    if (!adoptedType().empty() && adoptedType() == first.type_id) singleKey() = key;
+    adoptedType().clear();
     if (key != singleKey()) {
       singleKey() = key;
       BVStruct* single = BVStruct::lookupGlobal(BVStr("SINGLEVAR"));

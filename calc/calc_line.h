@@ -38,6 +38,10 @@ int valve_base_vel(LineComponent& rec, double rhoInlet, double* vel);
 // basis is chosen anew only when it changes.
 const std::string& calc_single_key();
 void calc_forget_single_key();
-// Takes the first component of the current list as the one last sized, so
-// that the next single calculation keeps the basis the project holds.
-void calc_adopt_single_key();
+// The next single calculation, when it sizes a component of the type,
+// takes it as the one last sized and so keeps the basis the project holds
+// (the key of a record depends on inputs that the calculation copies in
+// first, so it is taken then).
+void calc_adopt_single_key(const char* type);
+// Nothing is to be taken over any more (another task was calculated).
+void calc_forget_adopted_type();

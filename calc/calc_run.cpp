@@ -115,7 +115,7 @@ void calc_forget_previous() {
 void calc_adopt_previous() {
   calc_inputs_adopt();
   if (calc_task_number() == 2)
-    calc_adopt_single_key();
+    calc_adopt_single_key(BVVar::lookupValue(BVStr("SINGLEVAR.KEY_SNGLTY")));
   else
     calc_forget_single_key();
 }
@@ -126,6 +126,9 @@ int calc_run(int doResults) {
   const int plantType = calc_system_number();
   CalcStages* stages = calc_stages();
 
+  // A calculation of another task than the one of an opened project:
+  // nothing is to be taken over from the project any more.
+  if (task != 2) calc_forget_adopted_type();
   if (task == 1 || task == 2) {
     if (stages->readInputs(plantType) != CALC_STAGE_DONE) return 0;
     // Without a plant type the records keep what the input step left.

@@ -288,10 +288,10 @@ void QVSingleTable::buildResults(const char* typeName)
     for (int j = 0; j < n; ++j) {
         BVStruct* s = (*list)[j];
         if (j == 0) QVCompType::buildFigure(figureCell_, s, 150, 100);
+        // The codes of this calculation, also none: codes kept from an
+        // earlier one would show errors the component no longer has.
         const char* codes = compErrorCodes(s, "");
-        if (*codes) {
-            if (BVVar* status = s->lookupField(BVStr("STATUS"), 1)) status->setCValue(BVStr(codes));
-        }
+        if (BVVar* status = s->lookupField(BVStr("STATUS"), 1)) status->setCValue(BVStr(codes));
         for (int k = 0; k < ncol; ++k) {
             // A structure without the field shows that it has none.
             BVVar* var = s->lookupField(columnFields_[kept_[k]], 0);

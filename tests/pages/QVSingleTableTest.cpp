@@ -141,11 +141,13 @@ TEST_F(SingleTableTest, StatusShowsTheErrorCodes)
     std::vector<BVStruct*> list = choose("TUW straight");
     put(list[0], "ERR", "0");
     put(list[0], "ERR_REFRIG", "0");
-    put(list[0], "STATUS", "OK");
+    // Codes of an earlier calculation are not shown once they are gone.
+    put(list[0], "STATUS", "T<");
     put(list[1], "ERR", "48");  // 0x10 temperature and 0x20 pressure below minimum
     put(list[1], "ERR_REFRIG", "0");
     rebuild();
-    EXPECT_EQ(line(2)[10], "OK");
+    EXPECT_EQ(line(2)[10], "");
+    EXPECT_STREQ(list[0]->getFieldValue(BVStr("STATUS")), "");
     EXPECT_EQ(line(3)[10], "T<  P<");
     EXPECT_STREQ(list[1]->getFieldValue(BVStr("STATUS")), "T<  P<");
 }
