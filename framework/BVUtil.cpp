@@ -1,6 +1,7 @@
 #include "BVUtil.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -69,8 +70,23 @@ double utilStrToDouble(const char* text, int& status)
         status = UTIL_STATUS_NOT_A_NUMBER;
         return UTIL_DOUBLE_LIMIT;
     }
+    // A plain decimal number that std::from_chars reads whole is read to the
+    // same double as strtod reads it (both round correctly), much faster;
+    // anything else (blanks, a sign "+", hexadecimal, a number beyond the
+    // double's range, trailing text) takes strtod's reading below.
+    const std::size_t length = std::strlen(text);
+    double value = 0.0;
+    const std::from_chars_result quick = std::from_chars(text, text + length, value);
+    if (length > 0 && quick.ec == std::errc() && quick.ptr == text + length &&
+        isDecimalSpan(text, quick.ptr)) {
+        if (value > UTIL_DOUBLE_LIMIT || value < -UTIL_DOUBLE_LIMIT) {
+            status = UTIL_STATUS_OUT_OF_RANGE;
+            return UTIL_DOUBLE_LIMIT;
+        }
+        return value;
+    }
     char* end = nullptr;
-    double value = std::strtod(text, &end);
+    value = std::strtod(text, &end);
     if (!isDecimalSpan(text, end)) {
         status = UTIL_STATUS_NOT_A_NUMBER;
         return UTIL_DOUBLE_LIMIT;
@@ -121,7 +137,15 @@ const char* utilIntToText(int value)
 const char* utilDoubleToExactText(double value)
 {
     char* block = utilRingAlloc(128);
-    std::snprintf(block, 128, "%1.12e", value);
+    // std::to_chars writes a finite number exactly as printf's "%1.12e"
+    // does, digit for digit and rounded alike, without printf's cost.
+    if (std::isfinite(value)) {
+        const std::to_chars_result r =
+            std::to_chars(block, block + 127, value, std::chars_format::scientific, 12);
+        *r.ptr = '\0';
+    } else {
+        std::snprintf(block, 128, "%1.12e", value);
+    }
     return block;
 }
 

@@ -223,6 +223,26 @@ int BVVar::setCValueNoAction(const BVStr& text)
     return result;
 }
 
+int BVVar::setComputedValue(double value)
+{
+    const char* text = utilDoubleToExactText(value);
+    // The exact text of a number well inside the conversion's bounds always
+    // reads back as a number, so a double's check passes: it only consumes
+    // the skip flag. Any other case takes the check.
+    constexpr double kSureBound = 1e299;
+    if (classId() != BV_VAR || getTypeCode() != T_DOUBLE || !(std::fabs(value) < kSureBound)) {
+        skipNextRangeCheck();
+        return setCValue(BVStr(text));
+    }
+    skipRangeCheck = false;
+    if (std::strcmp(text, value_->getCValue()) != 0) {
+        value_->assign(text);
+        fireChangeAction();
+        markChanged();
+    }
+    return 0;
+}
+
 double BVVar::getCValueDouble()
 {
     if (getTypeCode() != T_DOUBLE) fatal("getCValueDouble", "Variable not double: %s", getName());

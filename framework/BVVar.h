@@ -100,6 +100,11 @@ public:
     // Checks and stores the text (also when equal) and marks the change;
     // fires no change action.
     virtual int setCValueNoAction(const BVStr& text);
+    // A computed number stored past the variable's bounds: the same as
+    // skipNextRangeCheck followed by setCValue of the number's exact text
+    // (utilDoubleToExactText), whose check a double variable need not read
+    // back. Returns the check result.
+    int setComputedValue(double value);
     // The value read as a number; a variable of another type code is reported
     // and read all the same.
     virtual double getCValueDouble();

@@ -7,12 +7,15 @@
 #include "BVVar.h"
 #include "BVVarType.h"
 #include "BVVarTypeDouble.h"
+#include "BVUtil.h"
 
 #include "FrameworkTestSupport.h"
 #include "VarTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +154,67 @@ TEST_F(VarTest, SkippingTheRangeCheckLetsOneNumberPass)
     BVVar::skipNextRangeCheck();
     EXPECT_EQ(count->setCValue("x"), 1);
     EXPECT_EQ(count->setCValue("300000"), 3);
+}
+
+// A computed number stored with setComputedValue does what skipNextRangeCheck
+// followed by setCValue of its exact text does: the same result, text,
+// change count and change action, and the skip flag used up the same way.
+TEST_F(VarTest, AComputedNumberIsStoredAsItsExactTextPastTheBounds)
+{
+    GlobalStruct s("VT_COMPUTED");
+    int fired = 0;
+    BVAction* action = new BVAction("VT_ACTION_COMPUTED", "Computed", [&fired](const char*) {
+        ++fired;
+        return 0;
+    });
+    BVVar* probe = new BVVar(s.get(), bvTypeInt, roleOut, "PROBE", "", "0");
+    // Whether the skip flag is still set: it lets the probe take a number
+    // beyond its bound (and is used up by that check).
+    auto flagLeft = [probe] {
+        const bool left = probe->setCValue("100000") == 0;
+        probe->setCValue("0");
+        return left;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        BVVarType* type;
+        double value;
+        int result;
+    };
+    const Case cases[] = {
+        {bvTypeDouble, 2.5, 0},       {bvTypeDouble, 0.0, 0},        {bvTypeDouble, -1.23e30, 0},
+        {bvTypeDouble, 5e40, 0},      {bvTypeDouble, -150.0, 0},     {bvTypeDouble, 2e299, 0},
+        {bvTypeDouble, 1e300, 0},     {bvTypeDouble, 1.1e300, 1},    {bvTypeDouble, inf, 1},
+        {bvTypeDouble, std::nan(""), 1}, {bvTypeInt, 7.0, 1},        {bvTypeString, 7.0, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(n) + " " + std::to_string(c.value));
+        BVVar* byText = new BVVar(s.get(), c.type, roleOut, ("A" + std::to_string(n)).c_str(), "", "0");
+        BVVar* byNumber = new BVVar(s.get(), c.type, roleOut, ("B" + std::to_string(n++)).c_str(), "", "0");
+        for (BVVar* v : {byText, byNumber}) {
+            v->setMin(-100);
+            v->setMax(100);
+            v->setChangeAction(action);
+        }
+        // Twice: a second store of the same number changes nothing.
+        for (int round = 0; round < 2; ++round) {
+            fired = 0;
+            BVVar::skipNextRangeCheck();
+            const int r1 = byText->setCValue(utilDoubleToExactText(c.value));
+            const bool left1 = flagLeft();
+            const int fired1 = fired;
+            fired = 0;
+            const int r2 = byNumber->setComputedValue(c.value);
+            const bool left2 = flagLeft();
+            EXPECT_EQ(r1, c.result);
+            EXPECT_EQ(r2, r1);
+            EXPECT_STREQ(byNumber->getCValue(), byText->getCValue());
+            EXPECT_EQ(byNumber->getChangeCount(), byText->getChangeCount());
+            EXPECT_EQ(fired, fired1);
+            EXPECT_EQ(left2, left1);
+        }
+    }
 }
 
 TEST_F(VarTest, PathsAreReadFromTheGlobalScope)

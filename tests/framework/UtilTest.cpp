@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,51 @@ TEST(UtilNumberText, DoubleConversionBoundsAndStatus)
     int status = 0;
     EXPECT_EQ(utilStrToDouble(nullptr, status), 1e300);
     EXPECT_EQ(status, -1);
+}
+
+// Every result is written as printf's "%1.12e" text and read back as strtod
+// reads it; the faster conversions give the very same texts and doubles.
+TEST(UtilNumberText, ExactTextsAndReadingAreTheCLibrarys)
+{
+    std::vector<double> values = {
+        0.0, -0.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, -1.23e30,
+        0.1, -273.15, 1e300, 1.0000000000001e300,
+        12345678901234.5,  // a tie at the last printed digit: rounds to even
+        1234567890123.5, 1234567890124.5, 0.5, 2.5e-5,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(52);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -40));
+    }
+    std::vector<std::string> texts = {"", "1.", ".5", "-.5", "+1", " 1", "1e", "1e+", "-", ".",
+                                      "00012.5000", "1e-400", "1e400", "1.1e300", "12abc",
+                                      "0x1p3", "inf", "nan", "9007199254740993"};
+    char printed[128];
+    for (double v : values) {
+        std::snprintf(printed, sizeof printed, "%1.12e", v);
+        EXPECT_STREQ(utilDoubleToExactText(v), printed);
+        texts.push_back(printed);
+        std::snprintf(printed, sizeof printed, "%.17g", v);
+        texts.push_back(printed);
+    }
+    for (const std::string& t : texts) {
+        // strtod's reading with the conversion's rules on what follows.
+        char* end = nullptr;
+        const double read = std::strtod(t.c_str(), &end);
+        const bool decimal = std::string(t.c_str(), static_cast<const char*>(end)).find_first_of("xXnNiIpP") == std::string::npos;
+        int expectedStatus = decimal && *end == '\0' ? 0 : -1;
+        if (expectedStatus == 0 && std::fabs(read) > 1e300) expectedStatus = -2;
+        int status = 99;
+        const double got = utilStrToDouble(t.c_str(), status);
+        EXPECT_EQ(status, expectedStatus) << '"' << t << '"';
+        const double expected = expectedStatus == 0 ? read : 1e300;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << '"' << t << '"';
+    }
 }
 
 TEST(UtilNumberText, FlagFormsRejectTheEmptyText)
