@@ -1,7 +1,9 @@
 // MH0 module core: record selection, accessors, the argument range check and
 // the two root finders.
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "mh0_support.h"
 
@@ -138,6 +140,86 @@ TEST_F(Mh0Core, GasVolumeAndSaturationTemperatureInvertTheirEquations)
             EXPECT_EQ(hxlibStatus, 0);
         }
     }
+}
+
+// The line calculation asks the saturation state of a pressure many times;
+// the module keeps its answers for the library's records. A kept answer is
+// bit for bit the computed one: the same record as a trial copy (whose
+// answers are never kept) is the computation to compare with.
+TEST_F(Mh0Core, KeptAnswersAreTheComputedOnes)
+{
+    for (int id : {kMh0R717, kMh0R22}) {
+        const MH0ConstRecord trial = record(id);
+        const MH0ConstRecord& r = record(id);
+        // More states than places, asked twice in opposite orders.
+        std::vector<double> ts, ps;
+        for (int i = 0; i < 90; ++i) {
+            ts.push_back(r.tsatmin + 2.0 + (r.tsatmax - r.tsatmin - 4.0) * i / 89.0);
+            ps.push_back(r.psatmin + 1000.0 + (r.psatmax - r.psatmin - 2000.0) * i / 89.0);
+        }
+        // The answers by state, whatever the order they were asked in; the
+        // gas volume of one temperature at two pressures.
+        auto answers = [&](bool backwards) {
+            std::vector<std::array<double, 5>> a(90);
+            for (int k = 0; k < 90; ++k) {
+                const int i = backwards ? 89 - k : k;
+                a[i] = {Tsat_MH0(ps[i]), Hsatgas_MH0(ts[i]), DHlqgs_MH0(ts[i]),
+                        Vgas_MH0(ts[i] + 20.0, ps[i / 2]), Vgas_MH0(ts[i] + 20.0, 0.5 * ps[i / 2])};
+            }
+            return a;
+        };
+        MH0UseRecord(&trial);
+        const auto computed = answers(false);
+        select(id);
+        EXPECT_EQ(answers(false), computed) << r.name;
+        EXPECT_EQ(answers(true), computed) << r.name;
+        EXPECT_EQ(answers(false), computed) << r.name;
+        EXPECT_EQ(hxlibStatus, 0);
+    }
+}
+
+TEST_F(Mh0Core, AnswersAreKeptOnlyWhereTheQuestionIsTheSame)
+{
+    select(kMh0R717);
+    const MH0ConstRecord& r = record(kMh0R717);
+    const double below = r.tsatmin - 1.5;  // outside the range Hsatgas_MH0 checks
+
+    // Without the range check the temperature has an answer; with it the
+    // same temperature is refused every time.
+    hxlibInputCheck = 0;
+    const double unchecked = Hsatgas_MH0(below);
+    EXPECT_EQ(hxlibStatus, 0);
+    EXPECT_TRUE(std::isfinite(unchecked));
+    hxlibInputCheck = 1;
+    for (int i = 0; i < 2; ++i) {
+        hxlibStatus = 0;
+        EXPECT_EQ(Hsatgas_MH0(below), -1.0);
+        EXPECT_EQ(hxlibStatus, 10);
+    }
+    hxlibInputCheck = 0;
+    hxlibStatus = 0;
+    EXPECT_EQ(Hsatgas_MH0(below), unchecked);
+    hxlibInputCheck = 1;
+
+    // A kept answer leaves the status word as the computation would: alone.
+    const double p = 0.5 * (r.psatmin + r.psatmax);
+    const double t = Tsat_MH0(p);
+    hxlibStatus = 21;
+    EXPECT_EQ(Tsat_MH0(p), t);
+    EXPECT_EQ(hxlibStatus, 21);
+
+    // Another record answers for itself.
+    select(kMh0R22);
+    EXPECT_NE(Tsat_MH0(p), t);
+
+    // A trial record is computed with the coefficients it has now.
+    MH0ConstRecord trial = record(kMh0R717);
+    MH0UseRecord(&trial);
+    hxlibStatus = 0;
+    EXPECT_EQ(Tsat_MH0(p), t);
+    trial.vp[0] *= 1.001;
+    EXPECT_NE(Tsat_MH0(p), t);
+    EXPECT_EQ(hxlibStatus, 0);
 }
 
 TEST_F(Mh0Core, SolveFindsARootAndClearsTrialStatuses)

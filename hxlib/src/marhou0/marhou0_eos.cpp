@@ -119,7 +119,9 @@ double Pgas_MH0(double t, double v)
     return pgasRaw(r, t, v);
 }
 
-double Vgas_MH0(double t, double p)
+namespace {
+
+double solveVgas(double t, double p)
 {
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
@@ -135,6 +137,15 @@ double Vgas_MH0(double t, double p)
                                    40, &converged);
     if (!converged) reportNoConvergence();
     return v;
+}
+
+KeptAnswers g_vgas;
+
+}  // namespace
+
+double Vgas_MH0(double t, double p)
+{
+    return g_vgas.answer(t, p, [t, p] { return solveVgas(t, p); });
 }
 
 double Psat_MH0(double t)
@@ -163,7 +174,9 @@ double Psat_MH0(double t)
     }
 }
 
-double Tsat_MH0(double p)
+namespace {
+
+double solveTsat(double p)
 {
     if (missing()) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
@@ -179,6 +192,15 @@ double Tsat_MH0(double p)
     }
     if (!converged) reportNoConvergence();
     return result;
+}
+
+KeptAnswers g_tsat;
+
+}  // namespace
+
+double Tsat_MH0(double p)
+{
+    return g_tsat.answer(p, 0.0, [p] { return solveTsat(p); });
 }
 
 double Vliq_MH0(double t)
@@ -219,7 +241,9 @@ double Vliq_MH0(double t)
     return (r.rspec / kRmol) / rho;
 }
 
-double DHlqgs_MH0(double t)
+namespace {
+
+double evaporationEnthalpy(double t)
 {
     if (missing() || satRejects("DHlqgs_MH0", t)) return kFail;
     const MH0ConstRecord& r = *mh0Cur;
@@ -251,6 +275,15 @@ double DHlqgs_MH0(double t)
         return (vg - vl) * kLn10 * T * dL * p;
     }
     }
+}
+
+KeptAnswers g_dhlqgs;
+
+}  // namespace
+
+double DHlqgs_MH0(double t)
+{
+    return g_dhlqgs.answer(t, 0.0, [t] { return evaporationEnthalpy(t); });
 }
 
 namespace {

@@ -74,10 +74,16 @@ double Sgas_MH0(double t, double p)
     return SgasV_MH0(t, Vgas_MH0(t, p));
 }
 
+namespace {
+KeptAnswers g_hsatgas;
+}  // namespace
+
 double Hsatgas_MH0(double t)
 {
-    if (missing() || satRejects("Hsatgas_MH0", t)) return kFail;
-    return Hgas_MH0(t, Psat_MH0(t));
+    return g_hsatgas.answer(t, 0.0, [t] {
+        if (missing() || satRejects("Hsatgas_MH0", t)) return kFail;
+        return Hgas_MH0(t, Psat_MH0(t));
+    });
 }
 
 double Ssatgas_MH0(double t)
