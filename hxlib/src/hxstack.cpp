@@ -1,6 +1,7 @@
 // Routine table positions, the call stack with its dump, the trace file and
 // the small file routines that go with them.
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +24,21 @@ int g_depth = -1;
 int g_savedDepth = -1;
 bool g_framesCleared = false;
 
-// Source positions recorded at each routine's first entry.
+// Source positions recorded at each routine's first entry; -1: none yet.
 std::string g_routineFile[HXR_COUNT];
-int g_routineLine[HXR_COUNT];
-bool g_positionsReady = false;
 
-void preparePositions() {
-  if (g_positionsReady) return;
-  for (int i = 0; i < HXR_COUNT; ++i) g_routineLine[i] = -1;
-  g_positionsReady = true;
+constexpr std::array<int, HXR_COUNT> noPositions() {
+  std::array<int, HXR_COUNT> lines{};
+  for (int& l : lines) l = -1;
+  return lines;
+}
+std::array<int, HXR_COUNT> g_routineLine = noPositions();
+
+[[gnu::noinline]] void recordPosition(int id, const char* file, int line) {
+  std::string f = file ? file : "";
+  if (f.size() > 1023) f.resize(1023);
+  g_routineFile[id] = f;
+  g_routineLine[id] = line;
 }
 
 const char* const kTypeNames[] = {"HXTYP_OTHER", "HXTYP_BOOL", "HXTYP_INT", "HXTYP_DOUBLE",
@@ -46,7 +53,6 @@ const char* RoutineFile(int id) {
 }
 
 int RoutineLine(int id) {
-  preparePositions();
   if (id < 0 || id >= HXR_COUNT) return -1;
   return g_routineLine[id];
 }
@@ -116,15 +122,9 @@ namespace {
 // the depth still counts the entry but nothing is recorded.
 template <class Arg>
 void pushEntry(int id, const char* file, int line, int count, Arg arg) {
-  preparePositions();
   if (id < 0 || id >= HXR_COUNT) id = HXR_R_NOFUNC;
   HxFrame* frame = PushFrame();
-  if (g_routineLine[id] == -1) {
-    std::string f = file ? file : "";
-    if (f.size() > 1023) f.resize(1023);
-    g_routineFile[id] = f;
-    g_routineLine[id] = line;
-  }
+  if (g_routineLine[id] == -1) recordPosition(id, file, line);
   if (!frame) return;
 
   frame->routine = id;
@@ -276,7 +276,6 @@ int R_SetPrint(int n) {
 }
 
 void hxlibResetRoutinePositions() {
-  preparePositions();
   for (int i = 0; i < HXR_COUNT; ++i) {
     g_routineFile[i].clear();
     g_routineLine[i] = -1;
