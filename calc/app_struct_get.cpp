@@ -17,7 +17,7 @@ namespace {
 // The member, or null; a missing one is asked about when `ask` is set.
 BVVar* findMember(BVStruct* s, const char* name, bool ask) {
   const char* member = name ? name : "";
-  BVVar* var = s ? s->lookupField(BVStr(member), 0) : nullptr;
+  BVVar* var = s ? s->findField(member) : nullptr;
   if (!var && ask)
     rsrcAskExit("No variable with name %s found in struct %s", member,
                 s ? s->getShortName() : "");

@@ -45,15 +45,25 @@ int sizeAbove(double d) {
   return sizeNumber(std::floor(d)) + 1;
 }
 
+// The members of a state point at maximum load, with their prefix.
+struct StateNames {
+  const char *vel, *t, *p, *h, *x, *rho, *dv;
+};
+constexpr StateNames kInState = {"IN_VEL_MAXLOAD", "IN_T_MAXLOAD",   "IN_P_MAXLOAD", "IN_H_MAXLOAD",
+                                 "IN_X_MAXLOAD",   "IN_RHO_MAXLOAD", "IN_DV_MAXLOAD"};
+constexpr StateNames kOutState = {"OUT_VEL_MAXLOAD", "OUT_T_MAXLOAD",   "OUT_P_MAXLOAD",
+                                  "OUT_H_MAXLOAD",   "OUT_X_MAXLOAD",   "OUT_RHO_MAXLOAD",
+                                  "OUT_DV_MAXLOAD"};
+
 // The member of that name; a missing one is asked about as the getters do.
 BVVar* member(BVStruct& s, const char* name) {
-  BVVar* var = s.lookupField(BVStr(name), 0);
+  BVVar* var = s.findField(name);
   if (!var) rsrcAskExit("No variable with name %s found in struct %s", name, s.getShortName());
   return var;
 }
 
 void mark(BVStruct& s, const char* name, int value) {
-  if (BVVar* var = s.lookupField(BVStr(name), 0)) var->setState(value);
+  if (BVVar* var = s.findField(name)) var->setState(value);
 }
 
 void storeText(BVStruct& s, const char* name, const std::string& text) {
@@ -67,8 +77,7 @@ void storeText(BVStruct& s, const char* name, const std::string& text) {
 bool storeNumber(BVVar* var, double v) {
   if (!var) return false;
   const bool ok = usable(v);
-  BVVar::skipNextRangeCheck();
-  var->setCValue(BVStr(utilDoubleToExactText(ok ? v : CALC_FAILURE_VALUE)));
+  var->setComputedValue(ok ? v : CALC_FAILURE_VALUE);
   return ok;
 }
 
@@ -96,15 +105,14 @@ void storeWord(BVStruct& s, const char* name, int v) {
   var->setCValue(BVStr(utilIntToText(v)));
 }
 
-void storeState(BVStruct& s, const char* prefix, const FluidState& st) {
-  const std::string p(prefix);
-  storeResult(s, (p + "VEL_MAXLOAD").c_str(), st.vel);
-  storeResult(s, (p + "T_MAXLOAD").c_str(), st.t);
-  storeResult(s, (p + "P_MAXLOAD").c_str(), st.p);
-  storeResult(s, (p + "H_MAXLOAD").c_str(), st.h);
-  storeResult(s, (p + "X_MAXLOAD").c_str(), st.x);
-  storeResult(s, (p + "RHO_MAXLOAD").c_str(), st.rho);
-  storeResult(s, (p + "DV_MAXLOAD").c_str(), st.dv);
+void storeState(BVStruct& s, const StateNames& names, const FluidState& st) {
+  storeResult(s, names.vel, st.vel);
+  storeResult(s, names.t, st.t);
+  storeResult(s, names.p, st.p);
+  storeResult(s, names.h, st.h);
+  storeResult(s, names.x, st.x);
+  storeResult(s, names.rho, st.rho);
+  storeResult(s, names.dv, st.dv);
 }
 
 // The load text of the maximum-load column and whether it applies.
@@ -263,8 +271,8 @@ void calc_store_component(BVStruct& s, const LineComponent& rec) {
   mark(s, "INFO_MAXREC", applies ? kMarkResult : kMarkNoResult);
   storeMarked(s, "Q_MINREC", rec.q_minrec, rec.q_minrec > 0);
   storeMarked(s, "IN_VEL_MINLOAD", rec.vel_minload, rec.vel_minload > 0);
-  storeState(s, "IN_", rec.in);
-  storeState(s, "OUT_", rec.out);
+  storeState(s, kInState, rec.in);
+  storeState(s, kOutState, rec.out);
 }
 
 // ---- the single task's ranking ----------------------------------------------------------------

@@ -50,6 +50,8 @@ public:
         return table_.add(const_cast<void*>(static_cast<const void*>(element)), key.getCValue());
     }
     virtual T* find(const BVStr& key) const { return static_cast<T*>(table_.find(key.getCValue())); }
+    // The same for a key given as a plain text, without a text object of it.
+    T* findText(const char* key) const { return static_cast<T*>(table_.find(key)); }
     virtual T* remove(const BVStr& key) { return static_cast<T*>(table_.remove(key.getCValue())); }
     virtual void clear() { table_.clear(); }
 

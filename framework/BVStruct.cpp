@@ -147,6 +147,8 @@ BVVar* BVStruct::lookupField(const BVStr& name, int mustExist)
     return field;
 }
 
+BVVar* BVStruct::findField(const char* name) const { return fieldTable_.findText(name ? name : ""); }
+
 const char* BVStruct::getFieldValue(const BVStr& name)
 {
     BVVar* field = lookupField(name, 1);

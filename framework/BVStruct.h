@@ -53,6 +53,9 @@ public:
     virtual BVVar* lookupField(const BVStr& name);
     // The field of that name or null; with mustExist a missing one is reported.
     virtual BVVar* lookupField(const BVStr& name, int mustExist);
+    // The field of that name or null, looked up without a text object of the
+    // name (for the calculation's many lookups); nothing is reported.
+    BVVar* findField(const char* name) const;
     // The value text of the named field; a missing field is reported and
     // gives "".
     virtual const char* getFieldValue(const BVStr& name);
