@@ -75,4 +75,11 @@ void BM_MbwrWetSuctionLine20(benchmark::State& state)
 }
 BENCHMARK(BM_MbwrWetSuctionLine20)->Unit(benchmark::kMillisecond);
 
+// The same at an evaporating temperature never calculated before.
+void BM_MbwrWetSuctionLine20Fresh(benchmark::State& state)
+{
+    benchWetSuctionLine20(state, "R290", "100", true);
+}
+BENCHMARK(BM_MbwrWetSuctionLine20Fresh)->Unit(benchmark::kMillisecond);
+
 }  // namespace

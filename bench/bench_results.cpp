@@ -17,6 +17,12 @@ namespace {
 void BM_CalcRunWetSuctionLine20(benchmark::State& state) { benchWetSuctionLine20(state, "R717"); }
 BENCHMARK(BM_CalcRunWetSuctionLine20)->Unit(benchmark::kMillisecond);
 
+// The same line at an evaporating temperature never calculated before.
+void BM_CalcRunWetSuctionLine20Fresh(benchmark::State& state) {
+  benchWetSuctionLine20(state, "R717", nullptr, true);
+}
+BENCHMARK(BM_CalcRunWetSuctionLine20Fresh)->Unit(benchmark::kMillisecond);
+
 // The result stage alone: the records of one run of that line written into
 // their 20 structures, every result number as its text.
 class StoredLine : public CalcAppServices {

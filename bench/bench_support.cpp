@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -138,7 +139,8 @@ const std::vector<BVStruct*>& benchWetSuctionStructs(const char* refrig) {
   return line.structs;
 }
 
-void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening) {
+void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening,
+                           bool fresh) {
   BenchDumpDirectory logs;
   SeriesList& line = wetSuctionLine(refrig);
   setGlobal("REFRIG", refrig);
@@ -147,7 +149,13 @@ void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const ch
       if (std::string(kBenchWetLine[i].type) == "MUV straight")
         line.structs[i]->lookupField(BVStr("OPENING"), 1)->setCValue(BVStr(opening));
   CalcAppServices* previous = calc_set_app(&line);
+  long run = 0;
   for (auto _ : state) {
+    if (fresh) {
+      char tEvap[32];
+      std::snprintf(tEvap, sizeof tEvap, "%.7f", -30.0 - 1e-6 * static_cast<double>(++run % 1000000));
+      setGlobal("T_EVAP", tEvap);
+    }
     if (calc_run(1) != 1) {
       state.SkipWithError("the calculation did not run");
       break;
@@ -157,6 +165,7 @@ void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const ch
   int computed = 0;
   for (int i = 1; i < calc_sys.ncomp; ++i) computed += calc_comp[i].nocalc == 0 ? 1 : 0;
   state.counters["computed"] = computed;
+  if (fresh) setGlobal("T_EVAP", "-30");
   calc_set_app(previous);
 }
 

@@ -73,7 +73,11 @@ const std::vector<BVStruct*>& benchWetSuctionStructs(const char* refrig);
 // suction line of refrigerant `refrig` with the catalogue's models for its
 // design size, the regulating valve at its default opening or at `opening`
 // (per cent). The counter "computed" tells how many elements got a result.
-void benchWetSuctionLine20(benchmark::State& state, const char* refrig, const char* opening = nullptr);
+// With `fresh` every iteration moves the evaporating temperature by a
+// micro-kelvin, so that no state of the line was ever asked before: the cost
+// of a calculation after an edit, not of the same one again.
+void benchWetSuctionLine20(benchmark::State& state, const char* refrig,
+                           const char* opening = nullptr, bool fresh = false);
 
 // Runs the body in a child process of its own, with a home of its own
 // (XDG_DATA_HOME) and standard output silenced, and answers the seconds the
