@@ -136,9 +136,12 @@ void shellDefineStructs()
     bindChangeAction("_PREF.UNITSYSTEM", "ACTION_UNITSYSTEM");
     bindChangeAction("_PREF.FONT", "ACTION_CHANGEFONT");
     // The languages are the codes of the language files, found after the
-    // preference file has been read.
-    if (BVVar* language = BVVar::lookupGlobal(BVStr("_PREF.LANGUAGE"), 0))
-        if (language->classId() == BV_ENUM) static_cast<BVEnum*>(language)->setOpenChoices(true);
+    // preference file has been read; the unit systems are those of the unit
+    // table, which may lack the one the preferences name ("Undefined" at
+    // first).
+    for (const char* path : {"_PREF.LANGUAGE", "_PREF.UNITSYSTEM"})
+        if (BVVar* choice = BVVar::lookupGlobal(BVStr(path), 0))
+            if (choice->classId() == BV_ENUM) static_cast<BVEnum*>(choice)->setOpenChoices(true);
     BVVar::parseFromString(BVStr(shellStructLines[lines - 1]));
     if (BVVar* info = BVVar::lookupGlobal(BVStr("_BRIV.INFO"), 1))
         info->setCValue(BVStr(BVMLing::text("TXT_INFODEFAULT", "Info text")));

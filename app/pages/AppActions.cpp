@@ -222,6 +222,13 @@ int setSingleType(const char* argument)
 
 int radioSingle(const char* argument)
 {
+    // Only a basis the single task knows: any other text could be stored
+    // but not read back from the project file.
+    BVEnum* based = BVEnum::lookupGlobal(BVStr("SINGLEVAR.KEY_BASED"));
+    if (!based || based->indexOf(BVStr(orEmpty(argument))) < 0) {
+        bvWarning("ACTION_RADIO_SINGLE", "No basis of the single task: %s", orEmpty(argument));
+        return 0;
+    }
     setValue("SINGLEVAR.KEY_BASED", orEmpty(argument));
     return BVAction::executeByName("ACTION_TOUCHSIM", "force");
 }

@@ -38,6 +38,9 @@ int dirtyFlag = 0;
 std::string seriesKey;
 std::string previousSeriesKey = " ";
 int keyResetFlag = 1;
+// The first series calculation of an opened project takes its key as the
+// previous one: it keeps the design size the file holds.
+bool adoptSeriesKey = false;
 std::string recommendedSizeText;
 // True while the driver runs.
 bool driverRunning = false;
@@ -127,6 +130,8 @@ void calculateSeries()
         keyResetFlag = 0;
     }
     seriesKey = formSeriesKey();
+    if (adoptSeriesKey) previousSeriesKey = seriesKey;
+    adoptSeriesKey = false;
     if (seriesKey != previousSeriesKey) {
         const int n = appRoundSize(getSizeAtLeast(BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE"))));
         char number[32];
@@ -195,6 +200,7 @@ void reportUnknownTask(const char* task)
 void calculate()
 {
     const std::string task = valueText("GLOBVAR.KEY_TASK");
+    if (task != "TASK_SERIES") adoptSeriesKey = false;
     if (task == "TASK_SERIES")
         calculateSeries();
     else if (task == "TASK_SINGLE")
@@ -297,15 +303,11 @@ void restoreTaskAfterLoad(int opened)
     // calculation finds nothing changed and resets nothing. A new one is
     // calculated as after the start of the program.
     keyResetFlag = 1;
-    if (opened) {
+    adoptSeriesKey = opened && task == "TASK_SERIES";
+    if (opened)
         calc_adopt_previous();
-        if (task == "TASK_SERIES") {
-            previousSeriesKey = formSeriesKey();
-            keyResetFlag = 0;
-        }
-    } else {
+    else
         calc_forget_previous();
-    }
     if (task == "TASK_SERIES") {
         if (seriesLineKnown()) calc_run(1);
         refreshSeriesTable();

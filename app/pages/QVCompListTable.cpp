@@ -7,7 +7,6 @@
 #include "BVEnum.h"
 #include "BVErrZel.h"
 #include "BVMLing.h"
-#include "BVRole.h"
 #include "BVStruct.h"
 #include "BVUtil.h"
 #include "BVVar.h"
@@ -347,7 +346,6 @@ void QVCompListTable::rebuildRows()
         }
         auto* binding = new GRBindingDD(model);
         binding->setLabel(label.getCValue());
-        s->setRole(BVRole::lookup(BVStr("s_p")));
         binding->setAction(BVAction::lookup("ACTION_EDIT_MODEL"), s->getName());
         binding->setDropAction(BVAction::lookup("ACTION_DELETE_MODEL"), s->getName());
         binding->setKey("COMP");
