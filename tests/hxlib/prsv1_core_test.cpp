@@ -229,6 +229,32 @@ TEST_F(Prsv1Fixture, VolumeRoots)
     EXPECT_EQ(hxlibStatus, 1);
 }
 
+// The mixture's a(T) answers for the blend and the values it is asked with:
+// another blend at the same temperature, or a record changed in place, gets
+// its own; the same again gets the same.
+TEST_F(Prsv1Fixture, MixtureParameterFollowsTheBlendAndItsCoefficients)
+{
+    const double T = 260.0;
+    select(kPrsvR404A);
+    const double a404 = Amix_PRSV1(T);
+    select(kPrsvR407C);
+    const double a407 = Amix_PRSV1(T);
+    EXPECT_GT(std::fabs(a407 - a404), 1e-3 * a404);
+    select(kPrsvR404A);
+    EXPECT_EQ(Amix_PRSV1(T), a404);
+    EXPECT_EQ(dAmixdT_PRSV1(T), dAmixdT_PRSV1(T));
+
+    PRSV1ConstRecord& r = trial(kPrsvR404A);
+    EXPECT_EQ(Amix_PRSV1(T), a404);
+    for (double* value : {&r.ca[0], &r.ckappa1[1], &r.xmole[2], &r.kij[0][1], &r.ctc[2]}) {
+        const double kept = *value;
+        *value = kept * 1.1 + 0.01;
+        EXPECT_GT(std::fabs(Amix_PRSV1(T) - a404), 1e-6 * a404);
+        *value = kept;
+        EXPECT_EQ(Amix_PRSV1(T), a404);
+    }
+}
+
 TEST_F(Prsv1Fixture, NoLiquidAtOrAboveTheCriticalTemperature)
 {
     select(kPrsvR404A);

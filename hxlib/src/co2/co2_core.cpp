@@ -53,7 +53,10 @@ std::string vformat(const char* format, va_list ap)
 
 // --- saturation ---------------------------------------------------------------
 
-CO2SatFit CO2_SatFits(double T)
+namespace {
+
+// The vapour-pressure fit alone.
+double fittedPressure(double T)
 {
     const double tr = T / CO2_T_RED;
     const double theta = 1.0 - tr;
@@ -64,8 +67,25 @@ CO2SatFit CO2_SatFits(double T)
         uk *= u;
         ex += kSatE[k] * uk;
     }
+    return CO2_P_CRIT * std::exp(ex);
+}
+
+// CO2_PsatResidual without the saturated volumes, which the search for a
+// saturation temperature does not need until it has found it.
+double pressureResidual(double T)
+{
+    if (T >= CO2_T_RED) T = 304.199;
+    return fittedPressure(T);
+}
+
+}  // namespace
+
+CO2SatFit CO2_SatFits(double T)
+{
+    const double tr = T / CO2_T_RED;
+    const double theta = 1.0 - tr;
     CO2SatFit fit;
-    fit.p = CO2_P_CRIT * std::exp(ex);
+    fit.p = fittedPressure(T);
     const double t1 = std::pow(theta, 0.347);
     const double t2 = std::pow(theta, 2.0 / 3.0);
     const double rhoLiq = kRhoRed * (1.0 + kSatD[0] * t1 + kSatD[1] * t2 + kSatD[2] * theta);
@@ -97,7 +117,10 @@ double CO2_Tsat(double p)
 {
     if (p == CO2_Sat.p) return CO2_Sat.T;
     double T = 226.58;
-    const int ok = CO2_Regula1(CO2_PsatResidual, &T, 294.2, 1e-4, 216.58, p);
+    const int ok = CO2_Regula1(pressureResidual, &T, 294.2, 1e-4, 216.58, p);
+    // The search ends on its last evaluation: the saturation state is that
+    // point's, as if each step had set it.
+    CO2_PsatResidual(T);
     if (!ok) {
         CO2_Format("Solve IKKE OK fra Tsat. T1: %g, T2: %g", T, 294.2);
         CO2_Error();

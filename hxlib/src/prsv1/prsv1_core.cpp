@@ -1,6 +1,7 @@
 // PRSV1 module core: record selection, accessors, range check, root finder
 // and the equation of state with its ideal-gas and residual functions.
 #include <cmath>
+#include <cstring>
 
 #include "hxlib_routines.h"
 #include "prsv1_int.h"
@@ -245,7 +246,54 @@ struct MixParts {
     double a, da, d2a;
 };
 
+MixParts computeMixParts(double T, int order);
+
+// The mixture's a(T) of the last temperature, up to the derivative order it
+// was computed to: the volume searches evaluate the equation many times at
+// one temperature. Kept with what it was computed from (the temperature and
+// the record's values that alphaParts and computeMixParts read), so that
+// another record, or a record changed in place, is computed afresh.
+struct MixKey {
+    double v[1 + 5 * kPRSV1Components + kPRSV1Components * kPRSV1Components];
+
+    MixKey(double T, const PRSV1ConstRecord& r)
+    {
+        double* out = v;
+        *out++ = T;
+        for (int i = 0; i < kPRSV1Components; ++i) {
+            *out++ = r.ctc[i];
+            *out++ = r.ckappa0[i];
+            *out++ = r.ckappa1[i];
+            *out++ = r.ca[i];
+            *out++ = r.xmole[i];
+            for (int j = 0; j < kPRSV1Components; ++j) *out++ = r.kij[i][j];
+        }
+    }
+    bool operator==(const MixKey& o) const { return std::memcmp(v, o.v, sizeof v) == 0; }
+};
+
+struct MixCache {
+    bool used = false;
+    int order = -1;
+    MixKey key{0.0, PRSV1ConstRecord{}};
+    MixParts parts{};
+};
+MixCache g_mixCache;
+
 MixParts mixParts(double T, int order)
+{
+    MixCache& c = g_mixCache;
+    const MixKey key(T, *prsv1Cur);
+    if (c.used && order <= c.order && c.key == key) return c.parts;
+    const MixParts parts = computeMixParts(T, order);
+    c.used = true;
+    c.order = order;
+    c.key = key;
+    c.parts = parts;
+    return parts;
+}
+
+MixParts computeMixParts(double T, int order)
 {
     const PRSV1ConstRecord& r = *prsv1Cur;
     double A[kPRSV1Components], dA[kPRSV1Components], d2A[kPRSV1Components];
