@@ -499,6 +499,53 @@ TEST_F(SeriesLines, LinesWithoutFlowGiveErrorBitsAndNoNumbersOfNothing) {
   }
 }
 
+namespace {
+
+// Every result text of the series list and the line's totals.
+std::string resultTexts(const std::vector<BVStruct*>& series) {
+  std::string all;
+  for (BVStruct* s : series)
+    for (int i = 0; i < s->getFieldCount(); ++i) {
+      BVVar* v = s->getFieldAt(i);
+      all += std::string(v->getShortName()) + "=" + v->getCValue() + " " +
+             std::to_string(v->getState()) + "\n";
+    }
+  for (const char* name : {"GLOBVAR.DP_MAXLOAD", "GLOBVAR.DT_MAXLOAD"})
+    all += std::string(name) + "=" + BVVar::lookupValue(BVStr(name)) + "\n";
+  return all;
+}
+
+}  // namespace
+
+// The property models keep answers and the calls convert in units resolved
+// beforehand; neither may move a result by a digit. A line calculated again,
+// after another line and with the library's trace on (every conversion then
+// runs its own routine), gives its texts byte for byte.
+TEST_F(SeriesLines, ALineCalculatedAgainGivesTheSameTextsByteForByte) {
+  for (const char* refrig : {"R717", "R22"}) {
+    SCOPED_TRACE(refrig);
+    select("SYSTEM_FLOOD", "LINE_SUCTION_WET", refrig);
+    buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
+    set(lists_.series[8], "OPENING", "100");
+    ASSERT_EQ(calc_run(1), 1);
+    const std::string first = resultTexts(lists_.series);
+    glob("T_EVAP", "-12");
+    ASSERT_EQ(calc_run(1), 1);
+    EXPECT_NE(resultTexts(lists_.series), first);
+    glob("T_EVAP", "-10");
+    ASSERT_EQ(calc_run(1), 1);
+    EXPECT_EQ(resultTexts(lists_.series), first);
+
+    TempDir trace;
+    ASSERT_EQ(R_SetOutputDirectory(trace.path().c_str()), 0);
+    ASSERT_EQ(R_SetPrint(2), 0);
+    ASSERT_EQ(calc_run(1), 1);
+    R_SetPrint(0);
+    R_SetOutputDirectory(".");
+    EXPECT_EQ(resultTexts(lists_.series), first);
+  }
+}
+
 TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
   // Every size of the stop valve on the dry suction line, on the
   // recommended velocity.
