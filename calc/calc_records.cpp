@@ -79,6 +79,5 @@ double limit_error_factor(int flags) {
 
 int comp_is_inlet(const LineComponent* rec) { return rec->typ >= COMP_INLET_MIN ? 1 : 0; }
 
-int is_defined(double v) { return v > CALC_UNDEFINED_LIMIT ? 1 : 0; }
 
 double defined_or_zero(double v) { return is_defined(v) ? v : 0.0; }

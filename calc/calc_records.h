@@ -258,5 +258,5 @@ double limit_error_factor(int flags);
 // 1 for the line's inlet record (typ 8 or more).
 int comp_is_inlet(const LineComponent* rec);
 // 1 when v holds a value (v > -1e30); a NaN holds none.
-int is_defined(double v);
+inline int is_defined(double v) { return v > CALC_UNDEFINED_LIMIT ? 1 : 0; }
 double defined_or_zero(double v);

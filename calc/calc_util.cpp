@@ -40,10 +40,6 @@ double k_to_c(double t) { return t - 273.0; }
 
 int sign(double v) { return v >= 0 ? 1 : -1; }
 
-bool usable(double v) { return is_defined(v) && std::isfinite(v); }
-
-bool positive(double v) { return usable(v) && v > 0; }
-
 double circle_area(double d) { return (d / 2.0) * (d / 2.0) * CALC_PI; }
 
 double mass_flow_of_flux(double mflux, double diaMm) {

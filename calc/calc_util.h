@@ -3,6 +3,7 @@
 // property library's, pipe geometry, state points, the pressure drop of a
 // local resistance, the property library's range and three text operations.
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -44,9 +45,9 @@ constexpr double CALC_PI = 3.14159265;
 
 int sign(double v);  // 1 when v >= 0, else -1
 // A number that may go on into the arithmetic: defined and finite.
-bool usable(double v);
+inline bool usable(double v) { return is_defined(v) && std::isfinite(v); }
 // A usable number above 0.
-bool positive(double v);
+inline bool positive(double v) { return usable(v) && v > 0; }
 double circle_area(double d);
 // kg/s through a pipe of that inner diameter (mm) at a mass flux kg/(s m2).
 double mass_flow_of_flux(double mflux, double diaMm);

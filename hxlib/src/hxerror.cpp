@@ -203,7 +203,7 @@ int CheckRange(const char* name, double x, double lo, double hi) {
 }
 
 int R_Status() {
-  TraceLine(2, "R_Status ->\n");
+  if (hxlibTraceLevel >= 2) TraceLine(2, "R_Status ->\n");
   return hxlibStatus;
 }
 

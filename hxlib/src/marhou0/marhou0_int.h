@@ -142,7 +142,7 @@ private:
         return at >= reinterpret_cast<std::uintptr_t>(&mh0Records[0]) &&
                at < reinterpret_cast<std::uintptr_t>(&mh0Records[0] + kMH0RecordCount);
     }
-    static constexpr int kBits = 6;
+    static constexpr int kBits = 8;
     static std::uint64_t bits(double x)
     {
         std::uint64_t b;
