@@ -5,12 +5,16 @@
 // name. Until a project is opened or saved under a name, the project name is
 // the text of "TXT_UNNAMED" and the window title "No project".
 //
-// The handlers fire each other by name (ACTION_NEW and ACTION_OPEN close
-// first, ACTION_CLOSE asks whether to save, ACTION_SAVE runs ACTION_SAVEAS
-// for an unnamed project), so that each step can be replaced on its own.
-// They answer 1 when done and 0 when cancelled, refused or failed; a project
-// counts as saved only when its file was written whole, and the
-// unsaved-changes mark stays set otherwise.
+// The handlers fire each other by name (ACTION_NEW closes first,
+// ACTION_CLOSE and ACTION_OPEN ask whether to save, ACTION_SAVE runs
+// ACTION_SAVEAS for an unnamed project), so that each step can be replaced
+// on its own. They answer 1 when done and 0 when cancelled, refused or
+// failed; a project counts as saved only when its file was written whole,
+// and the unsaved-changes mark stays as it was otherwise. Open closes the
+// open project only once the chosen file has been read and holds a
+// project: a file that cannot be read is told ("Could not open <path>:
+// <reason>") and changes nothing. An opened project is unmarked while it is
+// as its file holds it.
 #pragma once
 
 #include <string>

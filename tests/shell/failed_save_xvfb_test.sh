@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# A save into a folder the program may not write, in the real program under
+# Xvfb, driven with xdotool as a user drives it:
+#   the project is saved as plant.zel into a folder, a task is chosen (the
+#   project is changed: "#" in the status line), the folder is made
+#   read-only; File -> Save shows a notice, the program runs on with the
+#   project still marked unsaved and the saved file as it was;
+#   File -> Quit, Yes to the save question: the save fails again, the notice
+#   shows, and the program does not end;
+#   File -> Quit, No: the program ends with status 0.
+# As root the program would write anywhere: it runs without the capabilities
+# that pass over file permissions (setpriv), and the test is skipped (77)
+# where they cannot be dropped. With --xvfb first it runs itself under
+# xvfb-run (see ../support/xvfb_common.sh). Every wait is bounded.
+set -u
+. "$(dirname "$0")/../support/xvfb_common.sh" "$@"
+
+program=$(realpath "$1")
+work=$(mktemp -d)
+pid=
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    chmod -R u+w "$work" 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+boxes=$work/boxes.txt
+export HOME=$work XDG_DATA_HOME=$work/data NO_AT_BRIDGE=1 VELOMAR_ITEM_BOXES=$boxes
+
+run=()
+if [ "$(id -u)" = 0 ]; then
+    run=(setpriv --bounding-set -dac_override,-dac_read_search,-fowner --)
+    mkdir -p "$work/probe" && chmod 555 "$work/probe"
+    if ! "${run[@]}" true 2>/dev/null || "${run[@]}" touch "$work/probe/x" 2>/dev/null; then
+        echo "SKIP: the file permissions cannot be made to bind the program"
+        exit 77
+    fi
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+stop() {
+    fail "$*"
+    echo "--- the program's error output"
+    tail -40 "$work/err.txt" 2>/dev/null
+    echo "--- what the pane showed last"
+    grep -v -e '^ITEM' -e '^DRAG' "$boxes" 2>/dev/null | head -40
+    exit 1
+}
+
+# state KEY: the value of a state line of the program's listing (PAGE, MARK;
+# "-" for an empty one).
+state() { awk -F'\t' -v k="$1" '$1 == k { print $2; exit }' "$boxes" 2>/dev/null; }
+wait_state() {
+    for _ in $(seq $(( $3 * 10 ))); do
+        [ "$(state "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# click KIND ACTION ARGUMENT: a click on the middle of the listed item.
+click() {
+    local line pane
+    for _ in $(seq 30); do
+        line=$(awk -F'\t' -v k="$1" -v a="$2" -v g="$3" '$1 == k && $2 == a && $3 == g' "$boxes" 2>/dev/null | head -n 1)
+        [ -n "$line" ] && break
+        sleep 0.1
+    done
+    [ -n "$line" ] || stop "no item $*"
+    pane=$(awk -F'\t' '$1 == "PANE" { print $2, $3; exit }' "$boxes")
+    set -- $(echo "$line" | awk -F'\t' '{ print int(($5 + $7) / 2), int(($6 + $8) / 2) }') $pane
+    xdo mousemove --window "$wid" $(($1 + $3)) $(($2 + $4)) click 1
+    sleep 0.3
+}
+
+# menu KEYS...: opens the File menu and picks an entry with the keys.
+menu() {
+    local line
+    line=$(awk -F'\t' '$1 == "MENU" && $2 == "MENU_FILE"' "$boxes" | head -n 1)
+    [ -n "$line" ] || stop "no File menu"
+    local pane
+    pane=$(awk -F'\t' '$1 == "PANE" { print $2, $3; exit }' "$boxes")
+    set -- $(echo "$line" | awk -F'\t' '{ print int(($5 + $7) / 2), int(($6 + $8) / 2) }') $pane "$@"
+    local x=$(($1 + $3)) y=$(($2 + $4))
+    shift 4
+    xdo windowfocus --sync "$wid"
+    xdo mousemove --window "$wid" "$x" "$y" click 1
+    sleep 0.5
+    xdo key "$@"
+    sleep 0.3
+}
+
+# answer TITLE KEYS...: the dialog of that title shows; the keys answer it.
+# The save question has no title: "" finds the shown window without one.
+answer() {
+    local title=$1 dialog=
+    shift
+    for _ in $(seq 200); do
+        if [ -n "$title" ]; then
+            dialog=$(xdo search --name "^$title\$" 2>/dev/null | head -n 1)
+        else
+            dialog=$(xdo search --onlyvisible --name '^$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
+        fi
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || return 1
+    sleep 0.5
+    xdo windowfocus --sync "$dialog"
+    sleep 0.3
+    xdo key "$@"
+    for _ in $(seq 50); do
+        xdo getwindowname "$dialog" > /dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+(cd "$work" && exec "${run[@]}" "$program") > "$work/out.txt" 2> "$work/err.txt" &
+pid=$!
+answer Notice Return || stop "no notice that the preference file will be created"
+wid=$(find_window '^No project - VelomarTM$' 60)
+[ -n "$wid" ] || stop "no main window"
+wait_state PAGE PAGE_TASK_SELECT 30 || stop "the task page does not show"
+
+mkdir -p "$work/plants"
+project=$work/plants/plant.zel
+menu Down Down Down Down Return
+file_dialog "Save File As" "$project" || stop "no file dialog 'Save File As'"
+for _ in $(seq 200); do
+    [ "$(xdo getwindowname "$wid")" = "$project - VelomarTM" ] && break
+    sleep 0.1
+done
+[ "$(xdo getwindowname "$wid")" = "$project - VelomarTM" ] || stop "Save as does not name the project"
+wait_state MARK - 20 || fail "the saved project is marked unsaved"
+[ -s "$project" ] || stop "Save as wrote no project"
+cp "$project" "$work/saved.zel"
+
+click CLICK ACTION_SELECT_TASK TASK_SERIES
+wait_state MARK "#" 20 || fail "choosing a task does not mark the project unsaved"
+chmod 555 "$work/plants"
+
+# File -> Save: the notice, then the program as it was.
+menu Down Down Down Return
+answer Notice Return || fail "a save into the read-only folder shows no notice"
+sleep 1
+kill -0 "$pid" 2>/dev/null || stop "the program ended after the failed save"
+[ "$(xdo getwindowname "$wid")" = "$project - VelomarTM" ] ||
+    fail "after the failed save the title reads '$(xdo getwindowname "$wid")'"
+wait_state MARK "#" 5 || fail "after the failed save the project is not marked unsaved"
+cmp -s "$project" "$work/saved.zel" || fail "the failed save changed the saved file"
+[ "$(ls "$work/plants")" = plant.zel ] || fail "the failed save left files behind: $(ls "$work/plants")"
+
+# Quit, Yes: the save fails, the notice shows, the program runs on.
+menu Up Return
+answer "" Return || fail "Quit asks no save question"
+answer Notice Return || fail "the save of Quit shows no notice"
+sleep 1
+kill -0 "$pid" 2>/dev/null || stop "Quit ended the program though its save failed"
+wait_state MARK "#" 5 || fail "after Quit's failed save the project is not marked unsaved"
+
+# Quit, No: the program ends.
+menu Up Return
+answer "" Tab Return || fail "the second Quit asks no save question"
+wait_exit 30
+[ "$status" = 0 ] || fail "Quit with No ends with status $status"
+[ "$status" = running ] || pid=
+cmp -s "$project" "$work/saved.zel" || fail "the saved file changed"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS"
