@@ -109,11 +109,13 @@ QVStructArr* QVListStore::lookupCurrent() {
     if (!arr) {
       // Every redraw asks again: the same keys are reported once, until a
       // list is found.
+      // (Taken as told before the box shows: a redraw under it asks again.)
       const std::string keys = std::string(orNull(taskKey)) + "\n" + orNull(key);
-      if (keys != unfoundKeys_)
+      if (keys != unfoundKeys_) {
+        unfoundKeys_ = keys;
         fatal("getStructArr", "Array name not found: task=%s, line=%s, size=%s\n", orNull(taskKey),
               orNull(key), utilIntToText(arrays_.count()));
-      unfoundKeys_ = keys;
+      }
     }
   }
   if (arr) unfoundKeys_.clear();

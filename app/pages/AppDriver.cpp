@@ -103,20 +103,21 @@ std::string formSeriesKey()
            valueText("GLOBVAR.M_EVAP") + "," + valueText("GLOBVAR.REC_SIZE");
 }
 
-// The line of the series task is one of the line choices; a text that is
-// none (from a damaged file) is told once, not at every calculation.
+// The line of the series task is one of the line choices. A text that is
+// none (left by a damaged file or a stray action) is calculated not at all
+// and logged once; the list store has told the user already.
 bool seriesLineKnown()
 {
-    static std::string toldLine;
+    static std::string loggedLine;
     BVVar* variable = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_LINE"), 0);
     BVEnum* line = variable && variable->classId() == BV_ENUM ? static_cast<BVEnum*>(variable) : nullptr;
     const std::string text = line ? line->getCValue() : "";
     if (line && line->indexOf(BVStr(text.c_str())) >= 0) {
-        toldLine.clear();
+        loggedLine.clear();
         return true;
     }
-    if (text != toldLine) rsrcNotice("The line %s is none of the lines: nothing is calculated", text.c_str());
-    toldLine = text;
+    if (text != loggedLine) bvWarning("NON_ACTION_UPDATESIM", "Unknown line, nothing calculated: %s", text.c_str());
+    loggedLine = text;
     return false;
 }
 

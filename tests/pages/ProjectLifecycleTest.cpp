@@ -202,6 +202,21 @@ TEST(ProjectLifecycle, AProjectWhoseLineIsNoLineIsToldOnce)
         EXPECT_EQ(currentPage(), "PAGE_SERIES");
         EXPECT_FALSE(theMainApp().isFatal());
         EXPECT_EQ(errorLog().find("Array name not found"), std::string::npos) << errorLog();
+
+        // A line that is none of the lines, however it came in: one box for
+        // it however often the pages are drawn, and nothing calculated.
+        app.gui.clearModalLog();
+        app.gui.script(GuiAnswer::ok);
+        putValue("GLOBVAR.KEY_LINE", "X");
+        EngineRuns runs;
+        for (int i = 0; i < 5; ++i) {
+            fire("ACTION_TOUCHSIM");
+            ticks(app);
+            GRPage::redraw(1);
+        }
+        ASSERT_EQ(dialogs(app).size(), 1u);
+        EXPECT_NE(dialogs(app)[0].find("line=X"), std::string::npos) << dialogs(app)[0];
+        EXPECT_EQ(runs.count, 0);
     });
 }
 
