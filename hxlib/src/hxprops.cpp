@@ -16,19 +16,19 @@ const char* const kEnth[8] = {"J/kg", "J/kg", "kJ/kg", "kJ/kg", "kJ/kg", "J/kg",
 const char* const kEntr[8] = {"J/kgK", "J/kgK", "kJ/kgK", "kJ/kgK",
                               "kJ/kgK", "J/kgK", "kJ/kgK", "J/kgK"};
 
-// The model units of every kind, resolved once.
-struct ModelUnits {
-  const HxUnit* unit[8][HXQ_COUNT];
-};
+}  // namespace
 
-ModelUnits resolveModelUnits() {
-  ModelUnits m{};
+const HxUnit* hxModelUnitRefs[8][HXQ_COUNT] = {};
+
+namespace {
+
+bool resolveModelUnits() {
   for (int k = 0; k < 8; ++k)
-    for (int q = 0; q < HXQ_COUNT; ++q) m.unit[k][q] = hxResolveUnit(q, hxModelUnit(k, q));
-  return m;
+    for (int q = 0; q < HXQ_COUNT; ++q) hxModelUnitRefs[k][q] = hxResolveUnit(q, hxModelUnit(k, q));
+  return true;
 }
 
-const ModelUnits g_modelUnits = resolveModelUnits();
+const bool g_modelUnitsResolved = resolveModelUnits();
 
 }  // namespace
 
@@ -100,31 +100,18 @@ namespace {
 
 }  // namespace
 
-// The model unit of a conversion: the text's, or the current kind's.
-const HxUnit* HxProp::modelUnit(int q, const char* unit) const {
-  if (q < 0 || q >= HXQ_COUNT) return nullptr;
-  return unit ? hxResolveUnit(q, unit) : g_modelUnits.unit[kind_][q];
-}
-
-// Between the caller's unit and a model unit: both were resolved before, so
-// that a plain conversion is its arithmetic alone.
-double HxProp::convert(int q, double v, const HxUnit* model, const char* modelText,
-                       bool toModel) const {
-  const HxUnit* caller = model ? hxlibUnitRefs[q] : nullptr;
-  if (caller && hxlibPlainConversion())
+// Between the caller's unit and a model unit (the text's, or the current
+// kind's): both resolved, a plain conversion is its arithmetic alone; else the
+// G_Con routine runs with the texts.
+double HxProp::convert(int q, double v, const char* modelUnit, bool toModel) const {
+  if (q < 0 || q >= HXQ_COUNT) return v;
+  const HxUnit* model = modelUnit ? hxResolveUnit(q, modelUnit) : hxModelUnitRefs[kind_][q];
+  const HxUnit* caller = hxlibUnitRefs[q];
+  if (model && caller && hxlibPlainConversion())
     return toModel ? model->fromBase(caller->toBase(v)) : caller->fromBase(model->toBase(v));
-  return convertByRoutine(kind_, q, v, modelText, toModel);
+  return convertByRoutine(kind_, q, v, modelUnit, toModel);
 }
 
-double HxProp::inU(int q, double v, const char* unit) const {
-  return convert(q, v, modelUnit(q, unit), unit, true);
-}
-
-double HxProp::doneU(int q, double v, const char* unit) {
-  const double r = convert(q, v, modelUnit(q, unit), unit, false);
-  leave();
-  return r;
-}
 
 double HxProp::doneRaw(double v) {
   leave();
@@ -136,11 +123,6 @@ double HxProp::unavailable() {
   hxlibStatus = 1;
   leave();
   return fail_;
-}
-
-void HxProp::leave() {
-  if (entered_) RoutineLeave();
-  entered_ = false;
 }
 
 HxComposed::HxComposed(int routine, double input) {

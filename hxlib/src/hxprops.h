@@ -11,6 +11,9 @@
 
 // Model units of a quantity for a model kind (K/C, Pa/kPa/bar, ...).
 const char* hxModelUnit(int kind, int quantity);
+// The same units resolved, by kind and quantity; filled when the library is
+// set up (null until then, and for a text that is no unit).
+extern const HxUnit* hxModelUnitRefs[8][HXQ_COUNT];
 
 // Failure values that a property function returns when it cannot serve.
 constexpr double HX_FAIL_9999 = -9999.0;
@@ -28,19 +31,38 @@ class HxProp {
   // Caller's unit -> model unit of the current kind (or an explicit unit;
   // null: the kind's).
   double in(int q, double v) const { return inU(q, v, nullptr); }
-  double inU(int q, double v, const char* unit) const;
+  double inU(int q, double v, const char* unit) const {
+    if (const HxUnit* model = plainUnit(q, unit)) return model->fromBase(hxlibUnitRefs[q]->toBase(v));
+    return convert(q, v, unit, true);
+  }
   // Model unit of the current kind (or an explicit unit; null: the kind's)
   // -> caller's unit; these end the frame and give the function's result.
   double done(int q, double v) { return doneU(q, v, nullptr); }
-  double doneU(int q, double v, const char* unit);
+  double doneU(int q, double v, const char* unit) {
+    const HxUnit* model = plainUnit(q, unit);
+    const double r = model ? hxlibUnitRefs[q]->fromBase(model->toBase(v)) : convert(q, v, unit, false);
+    leave();
+    return r;
+  }
   double doneRaw(double v);
   // The current kind (or the chosen option) has no routine: error 1.
   double unavailable();
 
  private:
-  const HxUnit* modelUnit(int q, const char* unit) const;
-  double convert(int q, double v, const HxUnit* model, const char* modelText, bool toModel) const;
-  void leave();
+  // The kind's unit of q when no unit text is named and the conversion with
+  // the caller's unit is its arithmetic alone (both resolved, the routine's
+  // own frame not to be seen); null otherwise.
+  const HxUnit* plainUnit(int q, const char* unit) const {
+    if (unit || q < 0 || q >= HXQ_COUNT || !hxlibUnitRefs[q] || !hxlibPlainConversion())
+      return nullptr;
+    return hxModelUnitRefs[kind_][q];
+  }
+  // Any other conversion.
+  double convert(int q, double v, const char* modelUnit, bool toModel) const;
+  void leave() {
+    if (entered_) RoutineLeave();
+    entered_ = false;
+  }
   int kind_;
   double fail_;
   bool entered_ = false;
