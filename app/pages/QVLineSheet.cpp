@@ -178,21 +178,22 @@ void QVLineSheet::rebuild()
         placeField(4, 0, "GLOBVAR.REC_SIZE_S", flag_);
         placeField(4, 1, "GLOBVAR.REC_VEL", flag_);
     }
-    closeEmptyBlocks();
+    closeEmptyColumns();
     GRBinding::collectForCanvas(static_cast<GRCanvas*>(getCanvas()));
 }
 
-void QVLineSheet::closeEmptyBlocks()
+void QVLineSheet::closeEmptyColumns()
 {
-    for (int block = 0; block < 4; ++block) {
+    for (int column = 0; column < getNCol(); ++column) {
         bool shows = false;
-        for (int line = 0; line < getNLin() && !shows; ++line)
-            for (int part = 0; part < 3 && !shows; ++part) shows = getCellComp(line, fieldColumn(block, part));
-        const int room = shows ? kColumnRoom : 0;
-        for (int part = 0; part < 3; ++part) {
-            setColumnMargins(fieldColumn(block, part), room, room);
-            setColumnInsetAt(fieldColumn(block, part), room);
+        for (int line = 0; line < getNLin() && !shows; ++line) {
+            int w = 0, h = 0;
+            if (GRComp* comp = getCellComp(line, column)) comp->getSize(w, h);
+            shows = w > 0;
         }
+        const int room = shows ? kColumnRoom : 0;
+        setColumnMargins(column, room, room);
+        setColumnInsetAt(column, room);
     }
 }
 

@@ -64,9 +64,10 @@ private:
     // each plant type and line in turn, not at every layout.
     void reportUnlisted(const char* method, const char* line, bool fatal);
     void fillDesignSizeColours();
-    // A block that shows nothing takes no room: its columns lose their
-    // margins and insets, which a block with fields has.
-    void closeEmptyBlocks();
+    // A column that shows nothing (no component, or only empty texts, as
+    // the unit of a value without one) takes no room: it loses the margins
+    // and the inset that a column showing something has.
+    void closeEmptyColumns();
 
     int flag_;
     std::string reported_;

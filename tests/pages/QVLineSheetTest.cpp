@@ -120,7 +120,7 @@ TEST_F(LineSheetTest, RowsPerPlantAndLine)
 // Labels stay whole on one line at every base font size, the widest line
 // (all four blocks) too: each label column fits its longest label, so a
 // label ends before its value begins. A sheet wider than the page's view is
-// scrolled to, not squeezed. A block that shows nothing takes no room.
+// scrolled to, not squeezed. A column that shows nothing takes no room.
 TEST_F(LineSheetTest, LabelsStayWholeAndEachLabelColumnFitsItsLongestLabel)
 {
     BVVar::setRoleByName("GLOBVAR.Q_EVAP", "s_p");
@@ -149,10 +149,11 @@ TEST_F(LineSheetTest, LabelsStayWholeAndEachLabelColumnFitsItsLongestLabel)
     }
 
     // The wet suction line fills two blocks and the refrigerant's: the hot-gas
-    // block adds nothing to the sheet's width.
+    // block, and the refrigerant's unit column (no unit), add nothing to the
+    // sheet's width.
     UIFont::setBaseSize(12);
     lay("SYSTEM_FLOOD", "LINE_SUCTION_WET");
-    EXPECT_EQ(sheet_->getColumn(11)->_phigh, sheet_->getColumn(8)->_phigh);
+    EXPECT_EQ(sheet_->getColumn(11)->_phigh, sheet_->getColumn(7)->_phigh);
     lay("SYSTEM_FLOOD", "LINE_DISCHARGE");
     EXPECT_GT(sheet_->getColumn(11)->_phigh, sheet_->getColumn(8)->_phigh);
 }

@@ -321,7 +321,9 @@ result2=${project%.zel}.zeo
 [ -s "$result2" ] || fail "Results writes no result file beside the project"
 
 # For the manual only: the single-component and safety-valve pages, each
-# with a type chosen in its palette, from a new project.
+# with a type chosen in its palette, from a new project. The single page
+# shows the wet suction line, whose operating data fit the window's width
+# (a line with condenser data is scrolled to across).
 if [ -n "$shots" ]; then
     click TOOL ACTION_BACK
     wait_state PAGE PAGE_SERIES 10 || stop "Back from the report shows the page $(state PAGE)"
@@ -329,7 +331,7 @@ if [ -n "$shots" ]; then
     wait_state PAGE PAGE_TASK_SELECT 20 || stop "New shows the page $(state PAGE)"
     click CLICK ACTION_SELECT_TASK TASK_SINGLE
     wait_state PAGE PAGE_SYSTEM_FLOOD 10 || stop "'Single component' shows no flooded plant"
-    click CLICK ACTION_SELECT_LINE LINE_LIQUID_WITH PIPE
+    click CLICK ACTION_SELECT_LINE LINE_SUCTION_WET PIPE
     click CLICK ACTION_GOTO_TASK
     wait_state PAGE PAGE_SINGLE 10 || stop "continue shows no single page"
     click CLICK ACTION_SET_SNGLTY "TUW straight"
