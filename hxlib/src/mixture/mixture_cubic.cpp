@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "mixture/mixture_internal.h"
 
@@ -30,42 +31,52 @@ bool activeIndex(int i) { return i >= tpPkg.first && i <= tpPkg.last; }
 
 }  // namespace
 
-CBMixKey::CBMixKey(double T, const TPComp& z)
+namespace {
+
+// The values of the key of (T, z), in their order, each handed to f until
+// f returns false; whether all were taken.
+template <class F>
+bool visitMixKey(double T, const TPComp& z, F&& f)
 {
     const int t = tpPkg.thermo;
     const CBVariant var = t >= 1 && t <= 5 ? tpPkg.variants[t - 1] : CBVariant{};
     const int first = tpPkg.first, last = tpPkg.last;
-    double* out = v;
-    *out++ = T;
-    *out++ = first;
-    *out++ = last;
-    *out++ = t;
-    *out++ = tpPkg.nkij;
-    *out++ = var.u;
-    *out++ = var.mA;
-    *out++ = var.mB;
-    *out++ = var.mC;
-    *out++ = var.m1;
-    *out++ = var.m2;
-    *out++ = var.omegaA;
-    *out++ = var.omegaB;
+    for (double x : {T, static_cast<double>(first), static_cast<double>(last), static_cast<double>(t),
+                     static_cast<double>(tpPkg.nkij), static_cast<double>(var.u), var.mA, var.mB, var.mC, var.m1,
+                     var.m2, var.omegaA, var.omegaB})
+        if (!f(x)) return false;
     for (int i = 0; i < TP_NC; ++i) {
         const bool active = i >= first && i <= last;
-        *out++ = active ? z[i] : 0.0;
-        *out++ = active ? tpComp[i].Tc : 0.0;
-        *out++ = active ? tpComp[i].Pc : 0.0;
-        *out++ = active ? tpComp[i].omega : 0.0;
+        if (!f(active ? z[i] : 0.0) || !f(active ? tpComp[i].Tc : 0.0) || !f(active ? tpComp[i].Pc : 0.0) ||
+            !f(active ? tpComp[i].omega : 0.0))
+            return false;
     }
-    for (const TPInteraction& r : tpPkg.kij) {
-        *out++ = r.i;
-        *out++ = r.j;
-        *out++ = r.kij;
-    }
+    for (const TPInteraction& r : tpPkg.kij)
+        if (!f(r.i) || !f(r.j) || !f(r.kij)) return false;
+    return true;
+}
+
+}  // namespace
+
+CBMixKey::CBMixKey(double T, const TPComp& z)
+{
+    double* out = v;
+    visitMixKey(T, z, [&out](double x) {
+        *out++ = x;
+        return true;
+    });
 }
 
 bool CBMixKey::operator==(const CBMixKey& o) const
 {
     return std::memcmp(v, o.v, sizeof v) == 0;
+}
+
+bool CBMixKey::matches(double T, const TPComp& z) const
+{
+    // Bit for bit, as operator== compares.
+    const double* in = v;
+    return visitMixKey(T, z, [&in](double x) { return std::memcmp(in++, &x, sizeof x) == 0; });
 }
 
 const CBVariant* cbVariant()
@@ -153,6 +164,22 @@ MixCache mixCache;
 
 }  // namespace
 
+CBTerms cbTerms(const CBVariant& v, const TPComponent& c, double T)
+{
+    CBTerms t;
+    const double aci = v.omegaA * (R * c.Tc) * (R * c.Tc) / c.Pc;
+    t.b = v.omegaB * R * c.Tc / c.Pc;
+    const double mi = v.mA + v.mB * c.omega - v.mC * c.omega * c.omega;
+    const double Tr = T / c.Tc;
+    const double alpha = 1.0 + mi * mi * (Tr - 1.0) - 2.0 * mi * (mi + 1.0) * (std::sqrt(Tr) - 1.0);
+    const double sqTTc = std::sqrt(T * c.Tc);
+    const double dalpha = mi * mi / c.Tc - mi * (mi + 1.0) / sqTTc;
+    t.s = std::sqrt(aci * alpha);
+    t.s1 = aci * dalpha / (2.0 * t.s);
+    t.s2 = -0.25 * (aci / t.s) * (-2.0 * mi * (mi + 1.0) / (2.0 * sqTTc * T) + dalpha * dalpha / alpha);
+    return t;
+}
+
 int CB_mix(double T, double p, const TPComp& z)
 {
     const int t = tpPkg.thermo;
@@ -161,9 +188,8 @@ int CB_mix(double T, double p, const TPComp& z)
     CBMixBlock& m = tpPkg.mix;
     const int first = tpPkg.first, last = tpPkg.last;
 
-    const CBMixKey key(T, z);
     for (const MixCache::Entry& e : mixCache.entries) {
-        if (e.used && e.key == key) {
+        if (e.used && e.key.matches(T, z)) {
             m = e.block;
             m.B = m.b * p / (R * T);
             m.A = m.a * p / ((R * T) * (R * T));
@@ -174,18 +200,14 @@ int CB_mix(double T, double p, const TPComp& z)
     double s[TP_NC] = {}, s1[TP_NC] = {}, s2[TP_NC] = {};
     double S = 0.0, S1 = 0.0, S2 = 0.0, b = 0.0;
     for (int i = first; i <= last; ++i) {
-        const TPComponent& c = tpComp[i];
-        const double aci = v.omegaA * (R * c.Tc) * (R * c.Tc) / c.Pc;
-        m.bi[i] = v.omegaB * R * c.Tc / c.Pc;
-        const double mi = v.mA + v.mB * c.omega - v.mC * c.omega * c.omega;
-        const double Tr = T / c.Tc;
-        const double alpha = 1.0 + mi * mi * (Tr - 1.0) - 2.0 * mi * (mi + 1.0) * (std::sqrt(Tr) - 1.0);
-        const double sqTTc = std::sqrt(T * c.Tc);
-        const double dalpha = mi * mi / c.Tc - mi * (mi + 1.0) / sqTTc;
-        s[i] = std::sqrt(aci * alpha);
-        s1[i] = aci * dalpha / (2.0 * s[i]);
-        s2[i] = -0.25 * (aci / s[i]) *
-                (-2.0 * mi * (mi + 1.0) / (2.0 * sqTTc * T) + dalpha * dalpha / alpha);
+        const CBTerms c = cbTerms(v, tpComp[i], T);
+        m.bi[i] = c.b;
+        s[i] = c.s;
+        s1[i] = c.s1;
+        s2[i] = c.s2;
+        // A component that is not there adds nothing (and none of its
+        // terms, whatever they are).
+        if (z[i] == 0.0) continue;
         S += z[i] * s[i];
         S1 += z[i] * s1[i];
         S2 += z[i] * s2[i];
@@ -208,13 +230,19 @@ int CB_mix(double T, double p, const TPComp& z)
         const double q = s[i] * s[j] * r.kij;
         const double q1 = (s[j] * s1[i] + s[i] * s1[j]) * r.kij;
         const double q2 = (s[j] * s2[i] + 2.0 * s1[i] * s1[j] + s[i] * s2[j]) * r.kij;
-        m.a -= 2.0 * z[i] * z[j] * q;
-        m.aT -= 2.0 * z[i] * z[j] * q1;
-        m.aTT -= 2.0 * z[i] * z[j] * q2;
-        m.ai[i] -= 2.0 * q * z[j];
-        m.ai[j] -= 2.0 * q * z[i];
-        m.aiT[i] -= 2.0 * q1 * z[j];
-        m.aiT[j] -= 2.0 * q1 * z[i];
+        if (z[i] != 0.0 && z[j] != 0.0) {
+            m.a -= 2.0 * z[i] * z[j] * q;
+            m.aT -= 2.0 * z[i] * z[j] * q1;
+            m.aTT -= 2.0 * z[i] * z[j] * q2;
+        }
+        if (z[j] != 0.0) {
+            m.ai[i] -= 2.0 * q * z[j];
+            m.aiT[i] -= 2.0 * q1 * z[j];
+        }
+        if (z[i] != 0.0) {
+            m.ai[j] -= 2.0 * q * z[i];
+            m.aiT[j] -= 2.0 * q1 * z[i];
+        }
         m.aij[i][j] -= 2.0 * q;
         m.aij[j][i] -= 2.0 * q;
     }
@@ -223,8 +251,52 @@ int CB_mix(double T, double p, const TPComp& z)
     MixCache::Entry& e = mixCache.entries[mixCache.next];
     mixCache.next = 1 - mixCache.next;
     e.used = true;
-    e.key = key;
+    e.key = CBMixKey(T, z);
     e.block = m;
+    return 0;
+}
+
+int cbDerivParts(const CBVariant& var, double a, double b, double T, double p, double Z, CBDerivBlock& d,
+                 unsigned parts)
+{
+    const double m1 = var.m1, m2 = var.m2;
+    const double v = Z * R * T / p;
+    const double d1 = v - b, d2 = v - m1 * b, d3 = v - m2 * b, d23 = d2 * d3;
+    const double RT = R * T;
+    if (!(d3 / d2 > 0.0)) return 1;
+    if (parts & kDerivPressure) {
+        d.Prep = RT / d1;
+        d.Pa = -1.0 / d23;
+        d.Pb = RT / (d1 * d1) - a * (m1 * d3 + m2 * d2) / (d23 * d23);
+        d.PT = R / d1;
+        d.Pv = -RT / (d1 * d1) + a * (d2 + d3) / (d23 * d23);
+    }
+    if (!(v / d1 > 0.0)) return 1;
+    if (!(parts & (kDerivFirst | kDerivTemperature | kDerivSecond))) return 0;
+    const double L = std::log(d3 / d2);
+    const double dm = m1 - m2;
+    if (parts & kDerivFirst) {
+        d.g = std::log(v / d1);
+        d.F = d.g - a * L / (dm * b * RT);
+        d.Fa = -L / (dm * b * RT);
+        d.Fb = 1.0 / d1 - a * v / (b * RT * d23) + a * L / (b * b * RT * dm);
+        d.FT = a * L / (dm * b * RT * T);
+    }
+    if (parts & kDerivTemperature) {
+        d.Fab = L / (dm * b * b * RT) - v / (b * RT * d23);
+        d.FaT = L / (dm * b * RT * T);
+        d.FbT = a * v / (b * RT * T * d23) - a * L / (b * b * T * T * R * dm);
+        d.FTT = -2.0 * a * L / (dm * b * RT * T * T);
+    }
+    if (parts & kDerivSecond) {
+        d.gb = 1.0 / d1;
+        d.Fbb = 1.0 / (d1 * d1) - 2.0 * a * L / (b * b * b * RT * dm) +
+                a * v * (d23 - b * (m1 * d3 + m2 * d2)) / (b * b * d23 * d23 * RT) + a * v / (b * b * RT * d23);
+        d.Fv = -b / (v * d1) + a / (d23 * RT);
+        d.FvT = -a / (d23 * RT * T);
+        d.Fva = 1.0 / (d23 * RT);
+        d.Fvv = (2.0 * v - b) * b / (v * v * d1 * d1) - (a / RT) * (d2 + d3) / (d2 * d2 * d3 * d3);
+    }
     return 0;
 }
 
@@ -232,51 +304,16 @@ int CB_deriv(double T, double p, double Z)
 {
     const CBVariant* var = cbVariant();
     if (!var) return 1;
-    const double m1 = var->m1, m2 = var->m2;
-    const CBMixBlock& m = tpPkg.mix;
-    CBDerivBlock& d = tpPkg.der;
     if (Z < 0.0) {
         tpLog(2, "Enter CB_deriv with\n");
         tpLog(2, " - t    = %f\n", T);
         tpLog(2, " - p    = %f\n", p);
         tpLog(2, " - zfac = %f\n", Z);
     }
-    const double a = m.a, b = m.b;
-    const double v = Z * R * T / p;
-    const double d1 = v - b, d2 = v - m1 * b, d3 = v - m2 * b, d23 = d2 * d3;
-    const double RT = R * T;
-    auto outOfRange = [&]() {
-        TP_error(10, "CB_deriv", "Parameter completely out of range, check TP_log-file\n");
-        tpLog(1, "CB_deriv : t = %f p = %e zfac = %e m1(cb) = %f m2(cb) = %f\n", T, p, Z, m1, m2);
-        return 1;
-    };
-    if (!(d3 / d2 > 0.0)) return outOfRange();
-    d.Prep = RT / d1;
-    d.Pa = -1.0 / d23;
-    d.Pb = RT / (d1 * d1) - a * (m1 * d3 + m2 * d2) / (d23 * d23);
-    d.PT = R / d1;
-    d.Pv = -RT / (d1 * d1) + a * (d2 + d3) / (d23 * d23);
-    if (!(v / d1 > 0.0)) return outOfRange();
-    const double L = std::log(d3 / d2);
-    const double dm = m1 - m2;
-    d.g = std::log(v / d1);
-    d.gb = 1.0 / d1;
-    d.F = d.g - a * L / (dm * b * RT);
-    d.Fa = -L / (dm * b * RT);
-    d.Fb = 1.0 / d1 - a * v / (b * RT * d23) + a * L / (b * b * RT * dm);
-    d.FT = a * L / (dm * b * RT * T);
-    d.Fab = L / (dm * b * b * RT) - v / (b * RT * d23);
-    d.FaT = L / (dm * b * RT * T);
-    d.Fbb = 1.0 / (d1 * d1) - 2.0 * a * L / (b * b * b * RT * dm) +
-            a * v * (d23 - b * (m1 * d3 + m2 * d2)) / (b * b * d23 * d23 * RT) +
-            a * v / (b * b * RT * d23);
-    d.FbT = a * v / (b * RT * T * d23) - a * L / (b * b * T * T * R * dm);
-    d.FTT = -2.0 * a * L / (dm * b * RT * T * T);
-    d.Fv = -b / (v * d1) + a / (d23 * RT);
-    d.FvT = -a / (d23 * RT * T);
-    d.Fva = 1.0 / (d23 * RT);
-    d.Fvv = (2.0 * v - b) * b / (v * v * d1 * d1) - (a / RT) * (d2 + d3) / (d2 * d2 * d3 * d3);
-    return 0;
+    if (cbDerivParts(*var, tpPkg.mix.a, tpPkg.mix.b, T, p, Z, tpPkg.der, kDerivAll) == 0) return 0;
+    TP_error(10, "CB_deriv", "Parameter completely out of range, check TP_log-file\n");
+    tpLog(1, "CB_deriv : t = %f p = %e zfac = %e m1(cb) = %f m2(cb) = %f\n", T, p, Z, var->m1, var->m2);
+    return 1;
 }
 
 int CB_press(double T, double v, double* p, double* dpdv)
@@ -333,6 +370,63 @@ double CB_gibbs(double T, double p, double Z)
     return R * T * (d.F - std::log(Z) + Z - 1.0);
 }
 
+CBCubic cbCubic(double A, double B, const CBVariant& v)
+{
+    CBCubic c{};
+    const double u = v.u;
+    c.B = B;
+    c.c2 = u * B - 1.0;
+    c.c1 = A - (B + 1.0) * B - 2.0 * u * B * B - u * B;
+    c.c0 = (B * B * B + B * B) * u - A * B;
+    c.D = 4.0 * c.c2 * c.c2 - 12.0 * c.c1;
+    c.fc = cubicValue(c.c2, c.c1, c.c0, v.Zc);
+    if (c.D > 0.0) {
+        c.Zminus = (-2.0 * c.c2 - std::sqrt(c.D)) / 6.0;
+        c.Zplus = (-2.0 * c.c2 + std::sqrt(c.D)) / 6.0;
+        c.fminus = cubicValue(c.c2, c.c1, c.c0, c.Zminus);
+        c.fplus = cubicValue(c.c2, c.c1, c.c0, c.Zplus);
+    }
+    return c;
+}
+
+double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifail, bool& substitute, bool report)
+{
+    const double B = c.B;
+    // One solve from a start value; message number n when it fails.
+    auto solve = [&](double start, int n) {
+        double root = start;
+        if (CB_cubic(c.c2, c.c1, c.c0, &root, &ifail) != 0 && report)
+            tpPrint("OBS! Error with CB_cubic in CB_zfac #%d\n", n);
+        return root;
+    };
+    auto turning = [&](double Zturn) {
+        substitute = true;
+        return std::fmax(Zturn, 1.001 * B);
+    };
+    substitute = false;
+    if (c.D <= 0.0) return solve(c.fc <= 0.0 ? 1.0 : B, 1);
+    if (c.fminus * c.fplus > 0.0) {
+        // One root.
+        if (c.fc > 0.0) {  // on the liquid side
+            if (phase == 1) return solve(B, 2);
+            return rootmode == 2 ? turning(c.Zplus) : solve(B, 3);
+        }
+        // On the vapour side.
+        if (phase == 1) return rootmode == 2 ? turning(c.Zminus) : solve(1.0, 4);
+        return solve(1.0, 5);
+    }
+    // Three roots.
+    if (phase == 1) {
+        double Z = solve(B, 8);
+        if (Z < B) {
+            Z = solve(1.0, 9);
+            tpLog(1, "CB_cfac : Negative 'zfac' avoided p = %e\n", p);
+        }
+        return Z;
+    }
+    return solve(1.0, 10);
+}
+
 int CB_zfac(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP, int iN)
 {
     if (CB_mix(T, p, z) != 0) tpPrint("OBS! Contact programmer (Error with CB_mix)\n");
@@ -344,80 +438,39 @@ int CB_zfac(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, 
     if (!var) return 1;
     tpPkg.substitute[phase - 1] = 0;
     const CBMixBlock& m = tpPkg.mix;
-    const double A = m.A, B = m.B, u = var->u;
-    const double c2 = u * B - 1.0;
-    const double c1 = A - (B + 1.0) * B - 2.0 * u * B * B - u * B;
-    const double c0 = (B * B * B + B * B) * u - A * B;
-    const double D = 4.0 * c2 * c2 - 12.0 * c1;
-    const double fc = cubicValue(c2, c1, c0, var->Zc);
+    const CBCubic c = cbCubic(m.A, m.B, *var);
+    const double B = m.B;
 
     int ifail1 = 0, ifail2 = 0;
     double Z = 0.0;
-    // One solve from a start value; message number n when it fails.
-    auto solve = [&](double start, int n, int& ifail) {
-        double root = start;
-        if (CB_cubic(c2, c1, c0, &root, &ifail) != 0)
-            tpPrint("OBS! Error with CB_cubic in CB_zfac #%d\n", n);
-        return root;
-    };
-    auto substitute = [&](double turning) {
-        tpPkg.substitute[phase - 1] = 1;
-        return std::fmax(turning, 1.001 * B);
-    };
-
-    if (D <= 0.0) {
-        Z = solve(fc <= 0.0 ? 1.0 : B, 1, ifail1);
-    } else {
-        const double Zminus = (-2.0 * c2 - std::sqrt(D)) / 6.0;
-        const double Zplus = (-2.0 * c2 + std::sqrt(D)) / 6.0;
-        const double fminus = cubicValue(c2, c1, c0, Zminus);
-        const double fplus = cubicValue(c2, c1, c0, Zplus);
-        if (fminus * fplus > 0.0) {
-            // One root.
-            if (fc > 0.0) {  // on the liquid side
-                if (phase == 1)
-                    Z = solve(B, 2, ifail1);
-                else if (tpPkg.rootmode == 2)
-                    Z = substitute(Zplus);
-                else
-                    Z = solve(B, 3, ifail1);
-            } else {  // on the vapour side
-                if (phase == 1) {
-                    if (tpPkg.rootmode == 2)
-                        Z = substitute(Zminus);
-                    else
-                        Z = solve(1.0, 4, ifail1);
-                } else {
-                    Z = solve(1.0, 5, ifail1);
-                }
-            }
-        } else if (tpPkg.rootmode == 3) {
-            // Three roots: the stable one, whatever the phase asked for.
-            const double ZL = solve(B, 6, ifail1);
-            const double ZV = solve(1.0, 7, ifail2);
-            double GL, GV;
-            if (ZL < B) {
-                GL = 1e20;
-                tpLog(1, "CB_cfac : Negative 'zfac' avoided p = %e for 'phase' = 1\n", p);
-            } else {
-                GL = CB_gibbs(T, p, ZL);
-            }
-            if (ZV < B) {
-                GV = 1e20;
-                tpLog(1, "CB_cfac : Negative 'zfac' avoided p = %e for 'phase' = 2\n", p);
-            } else {
-                GV = CB_gibbs(T, p, ZV);
-            }
-            Z = GL < GV ? ZL : ZV;
-        } else if (phase == 1) {
-            Z = solve(B, 8, ifail1);
-            if (Z < B) {
-                Z = solve(1.0, 9, ifail1);
-                tpLog(1, "CB_cfac : Negative 'zfac' avoided p = %e\n", p);
-            }
+    if (cbThreeRoots(c) && tpPkg.rootmode == 3) {
+        // Three roots: the stable one, whatever the phase asked for.
+        auto solve = [&](double start, int n, int& ifail) {
+            double root = start;
+            if (CB_cubic(c.c2, c.c1, c.c0, &root, &ifail) != 0)
+                tpPrint("OBS! Error with CB_cubic in CB_zfac #%d\n", n);
+            return root;
+        };
+        const double ZL = solve(B, 6, ifail1);
+        const double ZV = solve(1.0, 7, ifail2);
+        double GL, GV;
+        if (ZL < B) {
+            GL = 1e20;
+            tpLog(1, "CB_cfac : Negative 'zfac' avoided p = %e for 'phase' = 1\n", p);
         } else {
-            Z = solve(1.0, 10, ifail1);
+            GL = CB_gibbs(T, p, ZL);
         }
+        if (ZV < B) {
+            GV = 1e20;
+            tpLog(1, "CB_cfac : Negative 'zfac' avoided p = %e for 'phase' = 2\n", p);
+        } else {
+            GV = CB_gibbs(T, p, ZV);
+        }
+        Z = GL < GV ? ZL : ZV;
+    } else {
+        bool substitute = false;
+        Z = cbPhaseRoot(c, phase, tpPkg.rootmode, p, ifail1, substitute, true);
+        if (substitute) tpPkg.substitute[phase - 1] = 1;
     }
     if (ifail1 != 0 || ifail2 != 0) {
         TP_error(4, "CB_zfac", "No convergence after maximum no of iterations");
@@ -459,10 +512,11 @@ double dPdn(int i)
     return d.Prep + d.Pa * tpPkg.mix.ai[i] + d.Pb * tpPkg.mix.bi[i];
 }
 
-double lnPhi(double Z, int i)
+// ln phi_i, given ln Z.
+double lnPhi(double lnZ, int i)
 {
     const CBDerivBlock& d = tpPkg.der;
-    return d.g + d.Fa * tpPkg.mix.ai[i] + d.Fb * tpPkg.mix.bi[i] - std::log(Z);
+    return d.g + d.Fa * tpPkg.mix.ai[i] + d.Fb * tpPkg.mix.bi[i] - lnZ;
 }
 
 // d ln phi_i / dT at constant p and composition.
@@ -481,8 +535,9 @@ int CB_fug(double T, double p, double Z, TPFug& out, int iT, int iP, int iN)
     const CBDerivBlock& d = tpPkg.der;
     const CBMixBlock& m = tpPkg.mix;
     const int first = tpPkg.first, last = tpPkg.last;
+    const double lnZ = std::log(Z);
     for (int i = first; i <= last; ++i) {
-        double lnphi = lnPhi(Z, i);
+        double lnphi = lnPhi(lnZ, i);
         if (lnphi > 30.0) lnphi = 30.0;
         out[i] = std::exp(lnphi);
         if (iT >= 1) out[TP_NC + i] = dlnPhidT(T, i);
@@ -564,8 +619,10 @@ int CB_gres(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, 
     out[0] = R * T * (r.Z - 1.0) + R * T * (F - r.lnZ);
     if (iT >= 1) out[1] = R * (T * r.FT + F - r.lnZ);
     if (iP >= 1) out[2] = (r.Z - 1.0) * R * T / p;
-    if (iN >= 1)
-        for (int i = tpPkg.first; i <= tpPkg.last; ++i) out[3 + i] = R * T * lnPhi(r.Z, i);
+    if (iN >= 1) {
+        const double lnZ = std::log(r.Z);
+        for (int i = tpPkg.first; i <= tpPkg.last; ++i) out[3 + i] = R * T * lnPhi(lnZ, i);
+    }
     return r.status;
 }
 
@@ -592,9 +649,11 @@ int CB_dentropy(double T, double p, const TPComp& z, int phase, TPOut& out, int 
     out[0] = -R * (T * r.FT + tpPkg.der.F - r.lnZ);
     if (iT >= 1) out[1] = -R * (2.0 * r.FT + T * r.FTT) - r.PT * r.PT / Pv - R / T;
     if (iP >= 1) out[2] = R / p + r.PT / Pv;
-    if (iN >= 1)
+    if (iN >= 1) {
+        const double lnZ = std::log(r.Z);
         for (int i = tpPkg.first; i <= tpPkg.last; ++i)
-            out[3 + i] = -R * T * dlnPhidT(T, i) - R * lnPhi(r.Z, i);
+            out[3 + i] = -R * T * dlnPhidT(T, i) - R * lnPhi(lnZ, i);
+    }
     return r.status;
 }
 

@@ -26,16 +26,30 @@ void copyActive(TPComp& to, const TPComp& from)
     for (int i = tpPkg.first; i <= tpPkg.last; ++i) to[i] = from[i];
 }
 
+// The active components of a feed whose fraction is not 0. The others add
+// exactly nothing to the split's residual, and their phase fractions stay
+// the feed's 0.
+struct Present {
+    int n = 0;
+    int idx[NC] = {};
+    explicit Present(const TPComp& z)
+    {
+        for (int i = tpPkg.first; i <= tpPkg.last; ++i)
+            if (z[i] != 0.0) idx[n++] = i;
+    }
+};
+
 // Residual of the split at fixed vapour fraction w and its derivative through
 // the K-values' logarithmic derivative at offset (7 for T, 14 for p).
 struct Residual {
     double f, df;
 };
 
-Residual splitResidual(const TPKval& K, const TPComp& z, double w, int offset)
+Residual splitResidual(const TPKval& K, const TPComp& z, double w, int offset, const Present& present)
 {
     Residual r{0.0, 0.0};
-    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+    for (int k = 0; k < present.n; ++k) {
+        const int i = present.idx[k];
         const double d = w * K[i] + 1.0 - w;
         r.f += z[i] * (K[i] - 1.0) / d;
         r.df += ((d * z[i] - (K[i] - 1.0) * z[i] * w) / (d * d)) * K[i] * K[offset + i];
@@ -45,27 +59,118 @@ Residual splitResidual(const TPKval& K, const TPComp& z, double w, int offset)
 
 // K carried to the new temperature or pressure by its logarithmic derivative,
 // then the phase compositions of the split.
-void carryAndSplit(TPKval& K, double step, int offset, const TPComp& z, double w, TPComp& x,
-                   TPComp& y)
+void carryAndSplit(TPKval& K, double step, int offset, const TPComp& z, double w, TPComp& x, TPComp& y,
+                   const Present& present)
 {
-    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) x[i] = y[i] = z[i];
+    for (int k = 0; k < present.n; ++k) {
+        const int i = present.idx[k];
         K[i] *= std::exp(step * K[offset + i]);
         x[i] = z[i] / (w * K[i] + 1.0 - w);
         y[i] = K[i] * x[i];
     }
 }
 
+// The K-values of the bubble and dew iterations: those of the feed's
+// components with ln K's derivative by T (byT) or by p, and the triviality
+// test of TP_kvl when asked for. Taken from the iteration's own evaluations
+// where it can (the terms and mixing rules of one temperature kept for the
+// next step), else from TP_kvl.
+class KValues {
+public:
+    KValues(const TPComp& z, const Present& present) : z_(z), present_(present) {}
+
+    // TP_kvl's result: 0, or 1 (nothing computed) for an illegal 'thermo'.
+    int operator()(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, bool byT, int* trivial)
+    {
+        if (own(T, p, x, y, K, byT, trivial)) return 0;
+        int flag = 0;
+        const int rc = TP_kvl(T, p, x, y, K, trivial ? trivial : &flag, byT ? 1 : 0, byT ? 0 : 1, 0, 0);
+        return rc;
+    }
+
+private:
+    bool own(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, bool byT, int* trivial)
+    {
+        const CBVariant* var = tpOwnVariant();
+        if (var == nullptr) return false;
+        if (!terms_.at(T)) terms_.set(*var, T);
+        if (!liquid_.holds(terms_, x)) liquid_.set(terms_, x);
+        TPPhaseMix* vapourMix = &liquid_;
+        if (!liquid_.holds(terms_, y)) {
+            if (!vapour_.holds(terms_, y)) vapour_.set(terms_, y);
+            vapourMix = &vapour_;
+        }
+        const double RT = TP_R * T;
+        const CBCubic cl = cbCubic(liquid_.a * p / (RT * RT), liquid_.b * p / RT, *var);
+        const CBCubic cv = vapourMix == &liquid_ ? cl : cbCubic(vapourMix->a * p / (RT * RT), vapourMix->b * p / RT, *var);
+        const unsigned parts = kDerivPressure | kDerivFirst | (byT ? kDerivTemperature : 0u);
+        TPPhase L, V;
+        if (!tpEvaluatePhase(*var, liquid_, cl, T, p, 1, parts, L) ||
+            !tpEvaluatePhase(*var, *vapourMix, cv, T, p, 2, parts, V))
+            return false;
+        for (int k = 0; k < present_.n; ++k) {
+            const int i = present_.idx[k];
+            K[i] = phi(L, liquid_, i) / phi(V, *vapourMix, i);
+            if (byT)
+                K[NC + i] = dlnPhidT(L, liquid_, T, i) - dlnPhidT(V, *vapourMix, T, i);
+            else
+                K[2 * NC + i] = (-dPdn(L, liquid_, i) / (T * TP_R * L.d.Pv) - 1.0 / p) -
+                                (-dPdn(V, *vapourMix, i) / (T * TP_R * V.d.Pv) - 1.0 / p);
+        }
+        if (trivial != nullptr && tpPkg.last > tpPkg.first) {
+            // TP_kvl's test over every active component, the feed's absent
+            // ones worked out only as far as the test reads them.
+            *trivial = 1;
+            for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+                const double Ki = z_[i] != 0.0 ? K[i] : phi(L, liquid_, i) / phi(V, *vapourMix, i);
+                if (std::fabs(Ki - 1.0) > TP_TOLTRIV) {
+                    *trivial = 0;
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The fugacity coefficient of CB_fug, capped at e^30.
+    static double phi(const TPPhase& ph, TPPhaseMix& m, int i)
+    {
+        double lnphi = ph.d.g + ph.d.Fa * m.ai(i) + ph.d.Fb * m.bi(i) - ph.lnZ;
+        if (lnphi > 30.0) lnphi = 30.0;
+        return std::exp(lnphi);
+    }
+    static double dPdn(const TPPhase& ph, TPPhaseMix& m, int i)
+    {
+        return ph.d.Prep + ph.d.Pa * m.ai(i) + ph.d.Pb * m.bi(i);
+    }
+    static double dlnPhidT(const TPPhase& ph, TPPhaseMix& m, double T, int i)
+    {
+        const CBDerivBlock& d = ph.d;
+        const double dPdT = d.Pa * m.aT + d.PT;
+        return 1.0 / T + dPdn(ph, m, i) * dPdT / (T * TP_R * d.Pv) + (d.Fab * m.aT + d.FbT) * m.bi(i) +
+               d.Fa * m.aiT(i) + d.FaT * m.ai(i);
+    }
+
+    const TPComp& z_;
+    const Present& present_;
+    TPTermsAtT terms_;
+    TPPhaseMix liquid_, vapour_;
+};
+
 // The checks and start estimate shared by TP_budet and TP_budep; 0 to go on.
 int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& y,
                      const TPComp& z, double w)
 {
     const char* routine = temperature ? "TP_budet" : "TP_budep";
-    tpLog(2, "Enter %s with\n", routine);
-    tpLog(2, " - t          = %f\n", *T);
-    tpLog(2, " - p          = %f\n", *p);
-    for (int i = tpPkg.first; i <= tpPkg.last; ++i)
-        tpLog(2, " - x,y,z [%2d] = %f %f %f\n", i, x[i], y[i], z[i]);
-    tpLog(2, " - w          = %f\n", w);
+    if (tpLogs(2)) {
+        tpLog(2, "Enter %s with\n", routine);
+        tpLog(2, " - t          = %f\n", *T);
+        tpLog(2, " - p          = %f\n", *p);
+        for (int i = tpPkg.first; i <= tpPkg.last; ++i)
+            tpLog(2, " - x,y,z [%2d] = %f %f %f\n", i, x[i], y[i], z[i]);
+        tpLog(2, " - w          = %f\n", w);
+    }
     tpPkg.iter = 0;
     if (!tpInside(w, 0.0, 1.0)) {
         TP_error(1, routine, "Parameter 'w' have illegal value\n");
@@ -117,16 +222,16 @@ int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     TPComp z = {};
     copyActive(z, zIn);  // x or y may be the caller's z
     if (saturationChecks(true, T, &p, x, y, z, w) != 0) return 1;
+    const Present present(z);
+    KValues kvalues(z, present);
     TPKval K = {};
     for (int step = 1; step <= TP_MAXITER; ++step) {
         tpPkg.iter = step;
-        int trivial = 0;
-        if (TP_kvl(*T, p, x, y, K, &trivial, 1, 0, 0, 0) != 0)
-            tpPrint("Error with TP_kvl in TP_budet\n");
-        const Residual r = splitResidual(K, z, w, NC);
+        if (kvalues(*T, p, x, y, K, true, nullptr) != 0) tpPrint("Error with TP_kvl in TP_budet\n");
+        const Residual r = splitResidual(K, z, w, NC, present);
         const double dT = std::clamp(-r.f / r.df, -20.0, 20.0);
         *T += dT;
-        carryAndSplit(K, dT, NC, z, w, x, y);
+        carryAndSplit(K, dT, NC, z, w, x, y, present);
         if (!normaliseBoth(x, y))
             tpPrint("OBS! Contact programmer (Error in TP_budet)\n");
         if (!tpInside(*T, TP_TMIN, TP_TMAX)) {
@@ -150,23 +255,24 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     TPComp z = {};
     copyActive(z, zIn);
     if (saturationChecks(false, &T, p, x, y, z, w) != 0) return 1;
+    const Present present(z);
+    KValues kvalues(z, present);
     TPKval K = {};
     for (int step = 1; step <= TP_MAXITER; ++step) {
         tpPkg.iter = step;
         int trivial = 0;
-        if (TP_kvl(T, *p, x, y, K, &trivial, 0, 1, 0, 0) != 0)
-            tpPrint("Error with TP_kvl in TP_budep\n");
+        if (kvalues(T, *p, x, y, K, false, &trivial) != 0) tpPrint("Error with TP_kvl in TP_budep\n");
         if (trivial) {
             TP_error(9, "TP_budep", "The k-values approaching unity, trivial solution\n");
             return 1;
         }
-        const Residual r = splitResidual(K, z, w, 2 * NC);
+        const Residual r = splitResidual(K, z, w, 2 * NC, present);
         // At most halving or doubling the pressure in one step.
         const double dp = std::clamp(-r.f / r.df, -*p / 2.0, *p);
         *p += dp;
-        carryAndSplit(K, dp, 2 * NC, z, w, x, y);
+        carryAndSplit(K, dp, 2 * NC, z, w, x, y, present);
         if (!normaliseBoth(x, y)) tpPrint("Error with TP_norm in TP_budep\n");
-        tpLog(3, "TP_budep at iteration %d p = %f f = %f\n", step, *p, r.f);
+        if (tpLogs(3)) tpLog(3, "TP_budep at iteration %d p = %f f = %f\n", step, *p, r.f);
         if (!tpInside(*p, TP_PMIN, TP_PMAX)) {
             TP_error(3, "TP_budep", "Pressure out of range during iteration\n");
             return 1;
@@ -248,17 +354,62 @@ struct GibbsPair {
     double diff, ddiff;
 };
 
-GibbsPair gibbsDifference(double T, double p, const TPComp& z, bool byT)
-{
-    TPOut gl = {}, gv = {};
-    const int iT = byT ? 1 : 0, iP = byT ? 0 : 1;
-    const int rl = TP_gres(T, p, z, 1, gl, iT, iP, 0);
-    const int rv = TP_gres(T, p, z, 2, gv, iT, iP, 0);
-    if (rl != 0 || rv != 0) tpPrint("Error with TP_gres in TP_puretsat)\n");
-    const int k = byT ? 1 : 2;
-    return {gl[0] - gv[0], gl[k] - gv[k]};
-}
+// The residual Gibbs energies of the mixture's liquid and vapour roots at
+// (T, p) as TP_gres gives them, from the routines' own evaluations where
+// they can (one composition: the terms and mixing rules of a temperature and
+// the cubic of a state serve both roots), else from TP_gres.
+class GibbsDifference {
+public:
+    explicit GibbsDifference(const TPComp& z) : z_(z) {}
 
+    GibbsPair operator()(double T, double p, bool byT)
+    {
+        GibbsPair g;
+        if (own(T, p, byT, g)) return g;
+        TPOut gl = {}, gv = {};
+        const int iT = byT ? 1 : 0, iP = byT ? 0 : 1;
+        const int rl = TP_gres(T, p, z_, 1, gl, iT, iP, 0);
+        const int rv = TP_gres(T, p, z_, 2, gv, iT, iP, 0);
+        if (rl != 0 || rv != 0) tpPrint("Error with TP_gres in TP_puretsat)\n");
+        const int k = byT ? 1 : 2;
+        return {gl[0] - gv[0], gl[k] - gv[k]};
+    }
+
+private:
+    bool own(double T, double p, bool byT, GibbsPair& g)
+    {
+        const CBVariant* var = tpOwnVariant();
+        if (var == nullptr) return false;
+        if (!terms_.at(T)) terms_.set(*var, T);
+        if (!mix_.holds(terms_, z_)) mix_.set(terms_, z_);
+        const double RT = TP_R * T;
+        const CBCubic c = cbCubic(mix_.a * p / (RT * RT), mix_.b * p / RT, *var);
+        TPPhase L, V;
+        if (!tpEvaluatePhase(*var, mix_, c, T, p, 1, kDerivFirst, L) ||
+            !tpEvaluatePhase(*var, mix_, c, T, p, 2, kDerivFirst, V))
+            return false;
+        const double l[2] = {value(L, T), derivative(L, T, p, byT)};
+        const double v[2] = {value(V, T), derivative(V, T, p, byT)};
+        g = {l[0] - v[0], l[1] - v[1]};
+        return true;
+    }
+
+    // CB_gres's value and its derivative by T or p, ln Z being ln |Z|.
+    static double value(const TPPhase& ph, double T)
+    {
+        return TP_R * T * (ph.Z - 1.0) + TP_R * T * (ph.d.F - std::log(std::fabs(ph.Z)));
+    }
+    double derivative(const TPPhase& ph, double T, double p, bool byT) const
+    {
+        if (!byT) return (ph.Z - 1.0) * TP_R * T / p;
+        const double FT = ph.d.Fa * mix_.aT + ph.d.FT;
+        return TP_R * (T * FT + ph.d.F - std::log(std::fabs(ph.Z)));
+    }
+
+    const TPComp& z_;
+    TPTermsAtT terms_;
+    TPPhaseMix mix_;
+};
 // The Newton iteration of the pseudo-pure routines under root mode 2, which
 // substitutes a turning point for a missing root. step() makes one step and
 // says whether it was small enough. A converged point reached with a
@@ -339,8 +490,9 @@ int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
     *T = tpc;
     if (ppc - p < 2000.0) return 0;
     *T = startTemperature(p, z, tpc, ppc);
+    GibbsDifference gibbsDifference(z);
     return pseudoPureIteration("TP_puretsat", [&]() {
-        const GibbsPair g = gibbsDifference(*T, p, z, true);
+        const GibbsPair g = gibbsDifference(*T, p, true);
         const double dT = -g.diff / g.ddiff;
         *T = std::min(*T + dT, tpc);
         return std::fabs(dT) < TP_TOLT;
@@ -358,8 +510,9 @@ int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
         return 1;
     }
     *p = startPressure(T, z, tpc, ppc);
+    GibbsDifference gibbsDifference(z);
     return pseudoPureIteration("TP_purepsat", [&]() {
-        const GibbsPair g = gibbsDifference(T, *p, z, false);
+        const GibbsPair g = gibbsDifference(T, *p, false);
         const double dp = std::clamp(-g.diff / g.ddiff, -*p / 2.0, *p / 2.0);
         *p = std::max(std::min(*p + dp, ppc), TP_PMIN);
         return std::fabs(dp / *p) < 1e-3;

@@ -99,6 +99,9 @@ struct CBMixKey {
     double v[13 + 4 * TP_NC + 3 * TP_NKIJ];
     CBMixKey(double T, const TPComp& z);
     bool operator==(const CBMixKey& o) const;
+    // Whether the key is that of (T, z) in the package's present state;
+    // compares in place, stopping at the first difference.
+    bool matches(double T, const TPComp& z) const;
 };
 
 // Whether the last CB_pseudo call converged.
@@ -108,6 +111,132 @@ int CB_variants();
 int CB_critconst(CBVariant& v);
 // The variant selected by 'thermo', or null for an illegal value.
 const CBVariant* cbVariant();
+
+// --- building blocks of the cubic core ----------------------------------------
+// The public routines and the equilibrium iterations' own evaluations
+// (below) are made of these, so that both give the same numbers bit for bit.
+
+// Soave's terms of one component at T: s = sqrt(a_c alpha), its first and
+// second temperature derivatives, and the co-volume b.
+struct CBTerms {
+    double s, s1, s2, b;
+};
+CBTerms cbTerms(const CBVariant& v, const TPComponent& c, double T);
+
+// The cubic in Z at the reduced parameters A and B, its value at the
+// equation's critical Z and, where its derivative has two zeros (D > 0), its
+// turning points and the values there.
+struct CBCubic {
+    double B, c2, c1, c0, D, fc, Zminus, Zplus, fminus, fplus;
+};
+CBCubic cbCubic(double A, double B, const CBVariant& v);
+inline bool cbThreeRoots(const CBCubic& c) { return c.D > 0.0 && !(c.fminus * c.fplus > 0.0); }
+
+// The root that CB_zfac takes for `phase` (1 or 2), for every case but the
+// three-root one under root mode 3. ifail is that of the last solve;
+// *substitute tells that a turning point stands in for a missing root. With
+// `report` a failing solve prints its message, as CB_zfac does; without, it
+// is left to the caller to see ifail.
+double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifail, bool& substitute,
+                   bool report);
+
+// Which entries of the derivative block cbDerivParts writes.
+enum : unsigned {
+    kDerivPressure = 1,     // Prep, Pa, Pb, PT, Pv
+    kDerivFirst = 2,        // g, F, Fa, Fb, FT
+    kDerivTemperature = 4,  // Fab, FaT, FbT, FTT
+    kDerivSecond = 8,       // gb, Fbb, Fv, FvT, Fva, Fvv
+    kDerivAll = 15,
+};
+// The derivative block of CB_deriv, the parts asked for, from the mixture's
+// a and b; 1 when d3/d2 or v/d1 is not positive (the pressure entries are
+// written before the second test), nothing reported.
+int cbDerivParts(const CBVariant& var, double a, double b, double T, double p, double Z, CBDerivBlock& d,
+                 unsigned parts);
+
+// --- the equilibrium iterations' own evaluations ------------------------------
+// The bubble, dew and pseudo-pure iterations evaluate the equation of state
+// for the components of their feed only: the mixing rules sum over the
+// components whose fraction is not 0 (the others add exactly nothing), the
+// terms of one temperature serve both phases and every step at that
+// temperature, and only the derivative entries a step uses are formed. The
+// arithmetic is that of CB_mix, CB_zfac, CB_fug and the residual functions,
+// so the numbers are the same bit for bit. Wherever the public routines
+// would print or log something (a failed solve, a block that cannot be
+// completed, the log open, root mode 3, a variant without coefficients) an
+// iteration takes its step through them instead.
+
+// The variant the iterations' own evaluations work with, or null when a
+// step must go through the public routines.
+const CBVariant* tpOwnVariant();
+
+// Soave's terms of the components at one temperature, each worked out when
+// first asked for.
+class TPTermsAtT {
+public:
+    void set(const CBVariant& v, double T)
+    {
+        var_ = &v;
+        T_ = T;
+        have_ = 0;
+    }
+    bool at(double T) const { return var_ != nullptr && T_ == T; }
+    double T() const { return T_; }
+    const CBTerms& operator[](int i)
+    {
+        if (!(have_ & (1u << i))) {
+            t_[i] = cbTerms(*var_, tpComp[i], T_);
+            have_ |= 1u << i;
+        }
+        return t_[i];
+    }
+
+private:
+    const CBVariant* var_ = nullptr;
+    double T_ = 0.0;
+    unsigned have_ = 0;
+    CBTerms t_[TP_NC];
+};
+
+// The mixing rules of one composition at the temperature of its terms, as
+// CB_mix forms them: a, b and a's temperature derivatives, and a_i' and
+// a_i'_T of any component when asked for.
+class TPPhaseMix {
+public:
+    void set(TPTermsAtT& terms, const TPComp& c);
+    // Set for this composition, bit for bit, at these terms' temperature.
+    bool holds(const TPTermsAtT& terms, const TPComp& c) const;
+    double ai(int i) { return need(i).ai; }
+    double aiT(int i) { return need(i).aiT; }
+    double bi(int i) { return (*terms_)[i].b; }
+    double a = 0.0, b = 0.0, aT = 0.0, aTT = 0.0;
+
+private:
+    struct Partial {
+        double ai, aiT;
+    };
+    const Partial& need(int i);
+    TPTermsAtT* terms_ = nullptr;
+    double T_ = 0.0;
+    TPComp c_ = {};
+    double S_ = 0.0, S1_ = 0.0;
+    unsigned have_ = 0;
+    Partial partial_[TP_NC] = {};
+};
+
+// One phase at (T, p): its root (as CB_zfac takes it, the phase's
+// substitute-root flag set as CB_zfac sets it), ln Z and the derivative
+// entries asked for. False where CB_zfac would report something or the root
+// is not positive: the step is then taken through the public routines.
+struct TPPhase {
+    double Z, lnZ;
+    CBDerivBlock d;
+};
+bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
+                     unsigned parts, TPPhase& out);
+
+// Whether a log line of this level would be written.
+inline bool tpLogs(int level) { return tpPkg.log != nullptr && tpPkg.loglevel >= level; }
 
 // Message channels; numbers always in the C locale.
 void tpPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,110 @@
+// The equilibrium iterations' own evaluations of the cubic: mixing rules over
+// the components present, one phase's root and the derivative entries a step
+// needs. Same arithmetic as the public core routines (mixture_cubic.cpp).
+
+#include <cmath>
+#include <cstring>
+
+#include "mixture/mixture_internal.h"
+
+namespace {
+
+constexpr double R = TP_R;
+
+bool active(int i) { return i >= tpPkg.first && i <= tpPkg.last; }
+
+int interactionCount() { return tpPkg.nkij < TP_NKIJ ? tpPkg.nkij : TP_NKIJ; }
+
+}  // namespace
+
+const CBVariant* tpOwnVariant()
+{
+    const int t = tpPkg.thermo;
+    if (tpPkg.log != nullptr || tpPkg.rootmode == 3 || (t != 1 && t != 2 && t != 5)) return nullptr;
+    return &tpPkg.variants[t - 1];
+}
+
+void TPPhaseMix::set(TPTermsAtT& terms, const TPComp& c)
+{
+    terms_ = &terms;
+    T_ = terms.T();
+    std::memcpy(c_, c, sizeof c_);
+    have_ = 0;
+    double S = 0.0, S1 = 0.0, S2 = 0.0, bsum = 0.0;
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+        if (c[i] == 0.0) continue;
+        const CBTerms& t = terms[i];
+        S += c[i] * t.s;
+        S1 += c[i] * t.s1;
+        S2 += c[i] * t.s2;
+        bsum += c[i] * t.b;
+    }
+    a = S * S;
+    aT = 2.0 * S * S1;
+    aTT = 2.0 * (S1 * S1 + S * S2);
+    b = bsum;
+    S_ = S;
+    S1_ = S1;
+    for (int k = 0; k < interactionCount(); ++k) {
+        const TPInteraction& r = tpPkg.kij[k];
+        const int i = r.i, j = r.j;
+        if (!active(i) || !active(j) || c[i] == 0.0 || c[j] == 0.0) continue;
+        const CBTerms &ti = terms[i], &tj = terms[j];
+        const double q = ti.s * tj.s * r.kij;
+        const double q1 = (tj.s * ti.s1 + ti.s * tj.s1) * r.kij;
+        const double q2 = (tj.s * ti.s2 + 2.0 * ti.s1 * tj.s1 + ti.s * tj.s2) * r.kij;
+        a -= 2.0 * c[i] * c[j] * q;
+        aT -= 2.0 * c[i] * c[j] * q1;
+        aTT -= 2.0 * c[i] * c[j] * q2;
+    }
+}
+
+bool TPPhaseMix::holds(const TPTermsAtT& terms, const TPComp& c) const
+{
+    return terms_ == &terms && terms.at(T_) && std::memcmp(c_, c, sizeof c_) == 0;
+}
+
+const TPPhaseMix::Partial& TPPhaseMix::need(int n)
+{
+    if (have_ & (1u << n)) return partial_[n];
+    TPTermsAtT& terms = *terms_;
+    const CBTerms& tn = terms[n];
+    Partial& out = partial_[n];
+    out.ai = 2.0 * tn.s * S_;
+    out.aiT = 2.0 * (tn.s1 * S_ + S1_ * tn.s);
+    for (int k = 0; k < interactionCount(); ++k) {
+        const TPInteraction& r = tpPkg.kij[k];
+        const int i = r.i, j = r.j;
+        if (!active(i) || !active(j)) continue;
+        // The record's share of a_n' in CB_mix's order: through j for i,
+        // then through i for j.
+        const bool viaJ = i == n && c_[j] != 0.0, viaI = j == n && c_[i] != 0.0;
+        if (!viaJ && !viaI) continue;
+        const CBTerms &ti = terms[i], &tj = terms[j];
+        const double q = ti.s * tj.s * r.kij;
+        const double q1 = (tj.s * ti.s1 + ti.s * tj.s1) * r.kij;
+        if (viaJ) {
+            out.ai -= 2.0 * q * c_[j];
+            out.aiT -= 2.0 * q1 * c_[j];
+        }
+        if (viaI) {
+            out.ai -= 2.0 * q * c_[i];
+            out.aiT -= 2.0 * q1 * c_[i];
+        }
+    }
+    have_ |= 1u << n;
+    return out;
+}
+
+bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
+                     unsigned parts, TPPhase& out)
+{
+    int ifail = 0;
+    bool substitute = false;
+    out.Z = cbPhaseRoot(c, phase, tpPkg.rootmode, p, ifail, substitute, false);
+    tpPkg.substitute[phase - 1] = substitute ? 1 : 0;
+    if (ifail != 0 || !(out.Z > 0.0)) return false;
+    if (cbDerivParts(var, m.a, m.b, T, p, out.Z, out.d, parts) != 0) return false;
+    out.lnZ = std::log(out.Z);
+    return true;
+}
