@@ -5,8 +5,11 @@
 // of the package's original iterations (each from its plain start estimate);
 // work on the package's speed must not move them further.
 //
-// VELOMAR_UPDATE_GOLDEN=1 records the grid afresh (arguments chained from
-// the answers: each pressure asked is the bubble pressure just found).
+// The arguments are chained from the answers (each pressure asked is the
+// bubble pressure just found), as a calculation chains them, so that a kept
+// bubble or dew point answers where it answered when the grid was recorded.
+// VELOMAR_UPDATE_GOLDEN=1 records the grid afresh; VELOMAR_GRID_EXACT=1
+// allows no move at all (for work that must leave every bit as it was).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,42 +218,41 @@ double tolerance(const Answer& a)
 
 TEST_F(MbwrGrid, AnswersStayWhereTheOriginalIterationsPutThem)
 {
+    const std::vector<Answer> got = record();
     if (const char* update = std::getenv("VELOMAR_UPDATE_GOLDEN"); update && *update == '1') {
         std::ofstream file(kGridFile);
         file << "# row\tcall\targ1\targ2\tvalue\tstatus\tprinted (units degC, Pa, J/kg, J/kgK, m3/kg)\n";
-        for (const Answer& a : record()) file << format(a) << "\n";
+        for (const Answer& a : got) file << format(a) << "\n";
         GTEST_SKIP() << "recorded " << kGridFile;
     }
     std::ifstream file(kGridFile);
     ASSERT_TRUE(file) << kGridFile;
-    std::string line, row;
-    int answers = 0;
-    double worstP = 0.0, worstT = 0.0, worstD = 0.0;
-    while (std::getline(file, line)) {
+    std::vector<Answer> want;
+    for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;
-        Answer want;
-        ASSERT_TRUE(parse(line, want)) << line;
-        if (want.row != row) {
-            row = want.row;
-            ASSERT_EQ(selectRow(row), 0) << row;
-        }
-        const Answer got = ask(want.row, want.call, want.a1, want.a2);
-        const std::string where = want.row + " " + want.call + " " + line.substr(0, line.find('\t', 40));
-        ++answers;
-        EXPECT_EQ(got.status, want.status) << where;
-        EXPECT_EQ(got.printed, want.printed) << where;
-        if (want.status != 0) continue;  // the value of a failed call is fixed per function
-        const double moved = std::fabs(got.value - want.value);
-        EXPECT_LE(moved, tolerance(want)) << where << ": " << got.value << " against " << want.value;
-        const double scale = std::max(std::fabs(want.value), 1e-300);
-        switch (functions().at(want.call).kind) {
+        want.emplace_back();
+        ASSERT_TRUE(parse(line, want.back())) << line;
+    }
+    ASSERT_EQ(got.size(), want.size());
+    double worstP = 0.0, worstT = 0.0, worstD = 0.0;
+    for (std::size_t k = 0; k < got.size(); ++k) {
+        const Answer &g = got[k], &w = want[k];
+        ASSERT_EQ(g.row + " " + g.call, w.row + " " + w.call) << "answer " << k;
+        const std::string where = format(w);
+        EXPECT_EQ(g.status, w.status) << where;
+        EXPECT_EQ(g.printed, w.printed) << where;
+        if (w.status != 0) continue;  // the value of a failed call is fixed per function
+        const double moved = std::fabs(g.value - w.value);
+        EXPECT_LE(moved, std::getenv("VELOMAR_GRID_EXACT") ? 0.0 : tolerance(w)) << where << ": " << g.value;
+        const double scale = std::max(std::fabs(w.value), 1e-300);
+        switch (functions().at(w.call).kind) {
         case kPressure: worstP = std::max(worstP, moved / scale); break;
         case kTemperature: worstT = std::max(worstT, moved); break;
         default: worstD = std::max(worstD, moved / scale); break;
         }
     }
-    EXPECT_GT(answers, 2000);
-    std::printf("[ grid ] %d answers; largest moves: pressure %.2g (relative), temperature %.2g K, "
+    EXPECT_GT(got.size(), 2000u);
+    std::printf("[ grid ] %zu answers; largest moves: pressure %.2g (relative), temperature %.2g K, "
                 "enthalpy, entropy, volume and quality %.2g (relative)\n",
-                answers, worstP, worstT, worstD);
+                got.size(), worstP, worstT, worstD);
 }
