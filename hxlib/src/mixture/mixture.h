@@ -47,12 +47,13 @@ using TPJac = double[6];
 
 // Everything the package's results depend on besides the state asked for: the
 // composition, the active range, the selectors and flags, the equation's
-// variant, the component table and the interaction table, as plain numbers
-// compared bit for bit. The caches of the package's callers are keyed on it,
-// so that none ever answers for another fluid, another composition or changed
-// coefficients.
+// variant, the component table and the interaction table, compared bit for
+// bit (the two tables as the bytes they are held in). The caches of the
+// package's callers are keyed on it, so that none ever answers for another
+// fluid, another composition or changed coefficients.
 struct TPSetupKey {
-    double v[7 + 8 + 9 + 20 * TP_NC + 3 * TP_NKIJ];
+    static constexpr int kBytes = 8 * (TP_NC + 8 + 9) + 168 * TP_NC + 16 * TP_NKIJ;
+    unsigned char bytes[kBytes];
     bool operator==(const TPSetupKey& o) const;
     bool operator!=(const TPSetupKey& o) const { return !(*this == o); }
 };

@@ -38,19 +38,20 @@ namespace {
 template <class F>
 bool visitMixKey(double T, const TPComp& z, F&& f)
 {
+    // The temperature and the composition first: keys that differ mostly
+    // differ there.
+    const int first = tpPkg.first, last = tpPkg.last;
+    if (!f(T)) return false;
+    for (int i = 0; i < TP_NC; ++i)
+        if (!f(i >= first && i <= last ? z[i] : 0.0)) return false;
     const int t = tpPkg.thermo;
     const CBVariant var = t >= 1 && t <= 5 ? tpPkg.variants[t - 1] : CBVariant{};
-    const int first = tpPkg.first, last = tpPkg.last;
-    for (double x : {T, static_cast<double>(first), static_cast<double>(last), static_cast<double>(t),
+    for (double x : {static_cast<double>(first), static_cast<double>(last), static_cast<double>(t),
                      static_cast<double>(tpPkg.nkij), static_cast<double>(var.u), var.mA, var.mB, var.mC, var.m1,
                      var.m2, var.omegaA, var.omegaB})
         if (!f(x)) return false;
-    for (int i = 0; i < TP_NC; ++i) {
-        const bool active = i >= first && i <= last;
-        if (!f(active ? z[i] : 0.0) || !f(active ? tpComp[i].Tc : 0.0) || !f(active ? tpComp[i].Pc : 0.0) ||
-            !f(active ? tpComp[i].omega : 0.0))
-            return false;
-    }
+    for (int i = first; i <= last; ++i)
+        if (!f(tpComp[i].Tc) || !f(tpComp[i].Pc) || !f(tpComp[i].omega)) return false;
     for (const TPInteraction& r : tpPkg.kij)
         if (!f(r.i) || !f(r.j) || !f(r.kij)) return false;
     return true;
@@ -272,12 +273,14 @@ int cbDerivParts(const CBVariant& var, double a, double b, double T, double p, d
         d.Pv = -RT / (d1 * d1) + a * (d2 + d3) / (d23 * d23);
     }
     if (!(v / d1 > 0.0)) return 1;
-    if (!(parts & (kDerivFirst | kDerivTemperature | kDerivSecond))) return 0;
+    if (!(parts & (kDerivGibbs | kDerivFirst | kDerivTemperature | kDerivSecond))) return 0;
     const double L = std::log(d3 / d2);
     const double dm = m1 - m2;
-    if (parts & kDerivFirst) {
+    if (parts & kDerivGibbs) {
         d.g = std::log(v / d1);
         d.F = d.g - a * L / (dm * b * RT);
+    }
+    if (parts & kDerivFirst) {
         d.Fa = -L / (dm * b * RT);
         d.Fb = 1.0 / d1 - a * v / (b * RT * d23) + a * L / (b * b * RT * dm);
         d.FT = a * L / (dm * b * RT * T);

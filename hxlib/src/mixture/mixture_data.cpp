@@ -42,35 +42,35 @@ TPPackage tpPkg;
 
 TPSetupKey TP_setupKey(const TPComp& z)
 {
+    static_assert(sizeof tpComp == 168 * TP_NC && sizeof tpPkg.kij == 16 * TP_NKIJ,
+                  "TPSetupKey::kBytes follows the tables' sizes");
     TPSetupKey key;
-    double* out = key.v;
+    unsigned char* out = key.bytes;
+    auto put = [&out](const void* from, std::size_t n) {
+        std::memcpy(out, from, n);
+        out += n;
+    };
     const int first = tpPkg.first, last = tpPkg.last;
-    for (int i = 0; i < TP_NC; ++i) *out++ = i >= first && i <= last ? z[i] : 0.0;
+    double values[TP_NC + 8 + 9];
+    double* v = values;
+    for (int i = 0; i < TP_NC; ++i) *v++ = i >= first && i <= last ? z[i] : 0.0;
     for (int flag : {first, last, tpPkg.thermo, tpPkg.psatcode, tpPkg.refcode, tpPkg.rootmode, tpPkg.checking,
                      tpPkg.nkij})
-        *out++ = flag;
+        *v++ = flag;
     const int t = tpPkg.thermo;
     const CBVariant var = t >= 1 && t <= 5 ? tpPkg.variants[t - 1] : CBVariant{};
     for (double x : {static_cast<double>(var.u), var.mA, var.mB, var.mC, var.m1, var.m2, var.omegaA, var.omegaB,
                      var.Zc})
-        *out++ = x;
-    for (const TPComponent& c : tpComp) {
-        for (double x : {c.M, c.Tc, c.Pc, c.Zc, c.omega, c.href, c.sref, static_cast<double>(c.igcode)}) *out++ = x;
-        for (double x : c.ig) *out++ = x;
-        for (double x : c.antoine) *out++ = x;
-        for (double x : {c.antTmin, c.antTmax, static_cast<double>(c.hypothetical)}) *out++ = x;
-    }
-    for (const TPInteraction& r : tpPkg.kij) {
-        *out++ = r.i;
-        *out++ = r.j;
-        *out++ = r.kij;
-    }
+        *v++ = x;
+    put(values, sizeof values);
+    put(tpComp, sizeof tpComp);
+    put(tpPkg.kij, sizeof tpPkg.kij);
     return key;
 }
 
 bool TPSetupKey::operator==(const TPSetupKey& o) const
 {
-    return std::memcmp(v, o.v, sizeof v) == 0;
+    return std::memcmp(bytes, o.bytes, sizeof bytes) == 0;
 }
 
 // --- message channels ---------------------------------------------------------
@@ -251,10 +251,14 @@ double TP_sid(double T, double p, int i)
     return 1000.0 * c.M * poly - TP_R * std::log(std::fabs(p) / 1000.0) + c.sref;
 }
 
+// Sums over the components skip those whose fraction is 0: they add exactly
+// nothing (their terms are finite) and cost the time of the others.
+
 double TP_cpidmix(double T, const TPComp& z)
 {
     double cp = 0.0;
-    for (int i = tpPkg.first; i <= tpPkg.last; ++i) cp += z[i] * TP_cpid(T, i);
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i)
+        if (z[i] != 0.0) cp += z[i] * TP_cpid(T, i);
     return cp;
 }
 
@@ -262,8 +266,9 @@ int TP_hidmix(double T, const TPComp& z, TPOut& out, int iT, int iP, int iN)
 {
     double h = 0.0;
     for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+        if (z[i] == 0.0 && iN < 1) continue;
         const double hi = TP_hid(T, i);
-        h += z[i] * hi;
+        if (z[i] != 0.0) h += z[i] * hi;
         if (iN >= 1) out[3 + i] = hi;
     }
     out[0] = h;
@@ -276,10 +281,11 @@ int TP_sidmix(double T, double p, const TPComp& z, TPOut& out, int iT, int iP, i
 {
     double s = 0.0;
     for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+        if (z[i] == 0.0 && iN < 1) continue;
         // A fraction of 0 enters the mixing term as 1e-35, so z ln z stays 0.
         const double zi = std::fabs(z[i]) < 1e-35 ? 1e-35 : z[i];
         const double si = TP_sid(T, p, i) - TP_R * std::log(zi);
-        s += z[i] * si;
+        if (z[i] != 0.0) s += z[i] * si;
         if (iN >= 1) out[3 + i] = si;
     }
     out[0] = s;

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "mixture/mixture_internal.h"
 
@@ -78,7 +82,9 @@ void carryAndSplit(TPKval& K, double step, int offset, const TPComp& z, double w
 // next step), else from TP_kvl.
 class KValues {
 public:
-    KValues(const TPComp& z, const Present& present) : z_(z), present_(present) {}
+    KValues(const TPComp& z, const Present& present, TPOwnMixes& mixes) : z_(z), present_(present), mixes_(mixes)
+    {
+    }
 
     // TP_kvl's result: 0, or 1 (nothing computed) for an illegal 'thermo'.
     int operator()(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, bool byT, int* trivial)
@@ -92,38 +98,38 @@ public:
 private:
     bool own(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, bool byT, int* trivial)
     {
-        const CBVariant* var = tpOwnVariant();
-        if (var == nullptr) return false;
-        if (!terms_.at(T)) terms_.set(*var, T);
-        if (!liquid_.holds(terms_, x)) liquid_.set(terms_, x);
-        TPPhaseMix* vapourMix = &liquid_;
-        if (!liquid_.holds(terms_, y)) {
-            if (!vapour_.holds(terms_, y)) vapour_.set(terms_, y);
-            vapourMix = &vapour_;
-        }
+        TPPhaseMix* liquidMix = mixes_.at(T, x);
+        if (liquidMix == nullptr) return false;
+        // The liquid's rules stay kept while the vapour's are worked out
+        // (the least recent of the two is replaced).
+        TPPhaseMix* vapourMix = mixes_.at(T, y);
+        const CBVariant& var = *mixes_.variant();
         const double RT = TP_R * T;
-        const CBCubic cl = cbCubic(liquid_.a * p / (RT * RT), liquid_.b * p / RT, *var);
-        const CBCubic cv = vapourMix == &liquid_ ? cl : cbCubic(vapourMix->a * p / (RT * RT), vapourMix->b * p / RT, *var);
-        const unsigned parts = kDerivPressure | kDerivFirst | (byT ? kDerivTemperature : 0u);
+        const CBCubic cl = cbCubic(liquidMix->a * p / (RT * RT), liquidMix->b * p / RT, var);
+        const CBCubic cv =
+            vapourMix == liquidMix ? cl : cbCubic(vapourMix->a * p / (RT * RT), vapourMix->b * p / RT, var);
+        const unsigned parts = kDerivPressure | kDerivGibbs | kDerivFirst | (byT ? kDerivTemperature : 0u);
         TPPhase L, V;
-        if (!tpEvaluatePhase(*var, liquid_, cl, T, p, 1, parts, L) ||
-            !tpEvaluatePhase(*var, *vapourMix, cv, T, p, 2, parts, V))
+        if (!tpEvaluatePhase(var, *liquidMix, cl, T, p, 1, parts, L) ||
+            !tpEvaluatePhase(var, *vapourMix, cv, T, p, 2, parts, V))
             return false;
+        TPPhaseMix& lm = *liquidMix;
+        TPPhaseMix& vm = *vapourMix;
         for (int k = 0; k < present_.n; ++k) {
             const int i = present_.idx[k];
-            K[i] = phi(L, liquid_, i) / phi(V, *vapourMix, i);
+            K[i] = phi(L, lm, i) / phi(V, vm, i);
             if (byT)
-                K[NC + i] = dlnPhidT(L, liquid_, T, i) - dlnPhidT(V, *vapourMix, T, i);
+                K[NC + i] = dlnPhidT(L, lm, T, i) - dlnPhidT(V, vm, T, i);
             else
-                K[2 * NC + i] = (-dPdn(L, liquid_, i) / (T * TP_R * L.d.Pv) - 1.0 / p) -
-                                (-dPdn(V, *vapourMix, i) / (T * TP_R * V.d.Pv) - 1.0 / p);
+                K[2 * NC + i] = (-dPdn(L, lm, i) / (T * TP_R * L.d.Pv) - 1.0 / p) -
+                                (-dPdn(V, vm, i) / (T * TP_R * V.d.Pv) - 1.0 / p);
         }
         if (trivial != nullptr && tpPkg.last > tpPkg.first) {
             // TP_kvl's test over every active component, the feed's absent
             // ones worked out only as far as the test reads them.
             *trivial = 1;
             for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
-                const double Ki = z_[i] != 0.0 ? K[i] : phi(L, liquid_, i) / phi(V, *vapourMix, i);
+                const double Ki = z_[i] != 0.0 ? K[i] : phi(L, lm, i) / phi(V, vm, i);
                 if (std::fabs(Ki - 1.0) > TP_TOLTRIV) {
                     *trivial = 0;
                     break;
@@ -154,13 +160,16 @@ private:
 
     const TPComp& z_;
     const Present& present_;
-    TPTermsAtT terms_;
-    TPPhaseMix liquid_, vapour_;
+    TPOwnMixes& mixes_;
 };
+
+// The start estimates of TP_Ch_BDT (temperature) and TP_Ch_BDP, below.
+int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z,
+                  TPOwnMixes& mixes);
 
 // The checks and start estimate shared by TP_budet and TP_budep; 0 to go on.
 int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& y,
-                     const TPComp& z, double w)
+                     const TPComp& z, double w, TPOwnMixes& mixes)
 {
     const char* routine = temperature ? "TP_budet" : "TP_budep";
     if (tpLogs(2)) {
@@ -188,12 +197,7 @@ int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& 
         TP_error(1, routine, "'z' does not sum to one\n");
         return 1;
     }
-    if (tpPkg.checking) {
-        if (temperature)
-            TP_Ch_BDT(T, *p, x, y, z, w);
-        else
-            TP_Ch_BDP(*T, p, x, y, z, w);
-    }
+    if (tpPkg.checking) startEstimate(temperature, T, p, x, y, z, mixes);
     if (!sumsToOne(x)) {
         TP_error(1, routine, "'x' does not sum to one\n");
         return 1;
@@ -221,10 +225,12 @@ int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
 {
     TPComp z = {};
     copyActive(z, zIn);  // x or y may be the caller's z
-    if (saturationChecks(true, T, &p, x, y, z, w) != 0) return 1;
+    TPOwnMixes mixes;
+    if (saturationChecks(true, T, &p, x, y, z, w, mixes) != 0) return 1;
     const Present present(z);
-    KValues kvalues(z, present);
-    TPKval K = {};
+    KValues kvalues(z, present, mixes);
+    TPKval K;
+    std::fill(K, K + 3 * NC, 0.0);  // all a step reads
     for (int step = 1; step <= TP_MAXITER; ++step) {
         tpPkg.iter = step;
         if (kvalues(*T, p, x, y, K, true, nullptr) != 0) tpPrint("Error with TP_kvl in TP_budet\n");
@@ -254,10 +260,12 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
 {
     TPComp z = {};
     copyActive(z, zIn);
-    if (saturationChecks(false, &T, p, x, y, z, w) != 0) return 1;
+    TPOwnMixes mixes;
+    if (saturationChecks(false, &T, p, x, y, z, w, mixes) != 0) return 1;
     const Present present(z);
-    KValues kvalues(z, present);
-    TPKval K = {};
+    KValues kvalues(z, present, mixes);
+    TPKval K;
+    std::fill(K, K + 3 * NC, 0.0);  // all a step reads
     for (int step = 1; step <= TP_MAXITER; ++step) {
         tpPkg.iter = step;
         int trivial = 0;
@@ -292,63 +300,6 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
 
 namespace {
 
-// Start estimates of the bubble and dew iterations from the pseudo-pure
-// saturation point. Above the pseudo-critical pressure (temperature) no
-// estimate can be made: the error is printed, the caller's value is left as
-// it is and the iteration starts from it.
-// The pseudo-critical point of the last feed whose calculation converged
-// (the mixture parameters it leaves behind are replaced by the iteration that
-// follows, so that keeping it changes nothing but the time).
-struct PseudoCache {
-    bool used = false;
-    CBMixKey key{0.0, TPComp{}};
-    double tpc = 0.0, ppc = 0.0;
-};
-PseudoCache pseudoCache;
-
-int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z)
-{
-    double tpc = 0.0, ppc = 0.0, acfpc = 0.0, zpc = 0.0, vpc = 0.0;
-    const CBMixKey key(0.0, z);
-    if (pseudoCache.used && pseudoCache.key == key) {
-        tpc = pseudoCache.tpc;
-        ppc = pseudoCache.ppc;
-    } else {
-        pseudoCache.used = TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc) == 0 && cbPseudoConverged();
-        pseudoCache.key = key;
-        pseudoCache.tpc = tpc;
-        pseudoCache.ppc = ppc;
-    }
-    if (temperature) {
-        if (*p > ppc)
-            TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
-        else
-            TP_puretsat(T, *p, z, tpc, ppc);
-    } else {
-        if (*T > tpc)
-            TP_error(1, "TP_Ch_BDP", "Temperature above pseudo-critical temperature");
-        else
-            TP_purepsat(*T, p, z, tpc, ppc);
-    }
-    copyActive(x, z);
-    copyActive(y, z);
-    return 0;
-}
-
-}  // namespace
-
-int TP_Ch_BDT(double* T, double p, TPComp& x, TPComp& y, const TPComp& z, double)
-{
-    return startEstimate(true, T, &p, x, y, z);
-}
-
-int TP_Ch_BDP(double T, double* p, TPComp& x, TPComp& y, const TPComp& z, double)
-{
-    return startEstimate(false, &T, p, x, y, z);
-}
-
-namespace {
-
 // Residual Gibbs energies of the liquid and vapour roots with one derivative.
 struct GibbsPair {
     double diff, ddiff;
@@ -360,12 +311,12 @@ struct GibbsPair {
 // the cubic of a state serve both roots), else from TP_gres.
 class GibbsDifference {
 public:
-    explicit GibbsDifference(const TPComp& z) : z_(z) {}
+    GibbsDifference(const TPComp& z, TPOwnMixes& mixes) : z_(z), mixes_(mixes) {}
 
     GibbsPair operator()(double T, double p, bool byT)
     {
         GibbsPair g;
-        if (own(T, p, byT, g)) return g;
+        if (own(T, p, byT ? kByT : kByP, g, g)) return g;
         TPOut gl = {}, gv = {};
         const int iT = byT ? 1 : 0, iP = byT ? 0 : 1;
         const int rl = TP_gres(T, p, z_, 1, gl, iT, iP, 0);
@@ -375,40 +326,43 @@ public:
         return {gl[0] - gv[0], gl[k] - gv[k]};
     }
 
-private:
-    bool own(double T, double p, bool byT, GibbsPair& g)
+    enum Wanted { kByT = 1, kByP = 2 };
+    // From the routines' own evaluations: the difference with its derivative
+    // by T in gT and by p in gp, as wanted; false where TP_gres must be asked.
+    bool own(double T, double p, int wanted, GibbsPair& gT, GibbsPair& gp)
     {
-        const CBVariant* var = tpOwnVariant();
-        if (var == nullptr) return false;
-        if (!terms_.at(T)) terms_.set(*var, T);
-        if (!mix_.holds(terms_, z_)) mix_.set(terms_, z_);
+        TPPhaseMix* mix = mixes_.at(T, z_);
+        if (mix == nullptr) return false;
+        const CBVariant& var = *mixes_.variant();
         const double RT = TP_R * T;
-        const CBCubic c = cbCubic(mix_.a * p / (RT * RT), mix_.b * p / RT, *var);
+        const CBCubic c = cbCubic(mix->a * p / (RT * RT), mix->b * p / RT, var);
         TPPhase L, V;
-        if (!tpEvaluatePhase(*var, mix_, c, T, p, 1, kDerivFirst, L) ||
-            !tpEvaluatePhase(*var, mix_, c, T, p, 2, kDerivFirst, V))
+        const unsigned parts = kDerivGibbs | (wanted & kByT ? kDerivFirst : 0u);
+        if (!tpEvaluatePhase(var, *mix, c, T, p, 1, parts, L) || !tpEvaluatePhase(var, *mix, c, T, p, 2, parts, V))
             return false;
-        const double l[2] = {value(L, T), derivative(L, T, p, byT)};
-        const double v[2] = {value(V, T), derivative(V, T, p, byT)};
-        g = {l[0] - v[0], l[1] - v[1]};
+        const double diff = value(L, T) - value(V, T);
+        if (wanted & kByT) gT = {diff, derivative(L, *mix, T, p, true) - derivative(V, *mix, T, p, true)};
+        if (wanted & kByP) gp = {diff, derivative(L, *mix, T, p, false) - derivative(V, *mix, T, p, false)};
         return true;
     }
 
-    // CB_gres's value and its derivative by T or p, ln Z being ln |Z|.
+private:
+
+    // CB_gres's value and its derivative by T or p (ln |Z| is ph.lnZ: the
+    // root is positive).
     static double value(const TPPhase& ph, double T)
     {
-        return TP_R * T * (ph.Z - 1.0) + TP_R * T * (ph.d.F - std::log(std::fabs(ph.Z)));
+        return TP_R * T * (ph.Z - 1.0) + TP_R * T * (ph.d.F - ph.lnZ);
     }
-    double derivative(const TPPhase& ph, double T, double p, bool byT) const
+    static double derivative(const TPPhase& ph, const TPPhaseMix& mix, double T, double p, bool byT)
     {
         if (!byT) return (ph.Z - 1.0) * TP_R * T / p;
-        const double FT = ph.d.Fa * mix_.aT + ph.d.FT;
-        return TP_R * (T * FT + ph.d.F - std::log(std::fabs(ph.Z)));
+        const double FT = ph.d.Fa * mix.aT + ph.d.FT;
+        return TP_R * (T * FT + ph.d.F - ph.lnZ);
     }
 
     const TPComp& z_;
-    TPTermsAtT terms_;
-    TPPhaseMix mix_;
+    TPOwnMixes& mixes_;
 };
 // The Newton iteration of the pseudo-pure routines under root mode 2, which
 // substitutes a turning point for a missing root. step() makes one step and
@@ -457,16 +411,16 @@ double meanAcentricFactor(const TPComp& z)
     return omega;
 }
 
-// Start pressure at T below tpc, in [TP_PMIN, ppc].
-double startPressure(double T, const TPComp& z, double tpc, double ppc)
+// The correlation's pressure at T, unbounded (not finite where T is no
+// temperature).
+double correlationPressure(double T, const TPComp& z, double tpc, double ppc)
 {
-    const double p = ppc * std::exp(reducedVapourPressure(T / tpc, meanAcentricFactor(z)).lnPr);
-    return std::isfinite(p) ? std::clamp(p, TP_PMIN, ppc) : 100000.0;
+    return ppc * std::exp(reducedVapourPressure(T / tpc, meanAcentricFactor(z)).lnPr);
 }
 
-// Start temperature at p below ppc, at most tpc: the correlation inverted by
-// Newton's method from the two-parameter form ln Pr = 5.4 (1 - 1/Tr).
-double startTemperature(double p, const TPComp& z, double tpc, double ppc)
+// The correlation inverted at p below ppc by Newton's method from the
+// two-parameter form ln Pr = 5.4 (1 - 1/Tr); at most tpc.
+double correlationTemperature(double p, const TPComp& z, double tpc, double ppc)
 {
     const double omega = meanAcentricFactor(z), target = std::log(p / ppc);
     double Tr = 1.0 / (1.0 - target / 5.4);
@@ -479,9 +433,156 @@ double startTemperature(double p, const TPComp& z, double tpc, double ppc)
     return std::isfinite(Tr) && Tr > 0.0 ? Tr * tpc : tpc;
 }
 
-}  // namespace
+// The pseudo-pure saturation line of one feed (liquid and vapour roots of
+// the same composition at equal residual Gibbs energy, root mode 2), solved
+// by the package's own equations at evenly spaced temperatures from a
+// quarter of the pseudo-critical temperature (60 K at least) to 0.995 of it,
+// with its slope from the Gibbs energies' derivatives; between two nodes a
+// cubic in 1/T through their ln p and slopes. It ends below the first node
+// that does not converge cleanly (a turning point for a root, no
+// convergence); where it does not reach, the correlation starts. The
+// iterations start from it within a millionth of their answer and take one
+// step where they took two or three; they still find the answer themselves.
+class PseudoPureLine {
+public:
+    void build(const TPComp& z, double tpc, double ppc);
+    // ln p on the line at T, or false outside it.
+    bool lnPressure(double T, double* lnp) const;
+    // The temperature of ln p on the line, or false outside it.
+    bool temperature(double lnp, double* T) const;
 
-int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
+private:
+    struct Node {
+        double T, lnp, slope;  // slope: d ln p / d(1/T)
+    };
+    static constexpr int kNodes = 64;
+    double value(int k, double t) const;
+    double derivative(int k, double t) const;
+    std::vector<Node> nodes_;
+    double h_ = 0.0;
+};
+
+void PseudoPureLine::build(const TPComp& z, double tpc, double ppc)
+{
+    nodes_.clear();
+    const double Tlo = std::max(TP_TMIN, 0.25 * tpc), Thi = 0.995 * tpc;
+    h_ = (Thi - Tlo) / (kNodes - 1);
+    if (!(h_ > 0.0)) return;
+    // The line is worked out under the root mode of the pseudo-pure
+    // routines; the package's state is left as it was.
+    const int rootmode = tpPkg.rootmode, iter = tpPkg.iter;
+    const int substitute[2] = {tpPkg.substitute[0], tpPkg.substitute[1]};
+    tpPkg.rootmode = 2;
+    TPOwnMixes mixes;
+    GibbsDifference gibbs(z, mixes);
+    for (int k = 0; k < kNodes; ++k) {
+        const double T = Tlo + k * h_;
+        double lnp = 0.0;
+        if (nodes_.empty()) {
+            lnp = std::log(correlationPressure(T, z, tpc, ppc));
+        } else {
+            const Node& n = nodes_.back();
+            lnp = n.lnp + n.slope * (1.0 / T - 1.0 / n.T);
+        }
+        bool converged = false;
+        double slope = 0.0;
+        for (int step = 0; step < 30 && std::isfinite(lnp); ++step) {
+            GibbsPair gT{}, gp{};
+            const double p = std::exp(lnp);
+            if (!gibbs.own(T, p, GibbsDifference::kByT | GibbsDifference::kByP, gT, gp) ||
+                tpPkg.substitute[0] || tpPkg.substitute[1])
+                break;
+            const double dlnp = -gp.diff / (p * gp.ddiff);
+            // d ln p / dT on the line, then by 1/T.
+            slope = -T * T * (-gT.ddiff / (p * gp.ddiff));
+            lnp += dlnp;
+            if (std::fabs(dlnp) < 1e-12) {
+                converged = std::isfinite(lnp) && std::isfinite(slope);
+                break;
+            }
+        }
+        if (!converged) {
+            if (nodes_.empty()) continue;
+            break;
+        }
+        nodes_.push_back({T, lnp, slope});
+    }
+    if (nodes_.size() < 2) nodes_.clear();
+    tpPkg.rootmode = rootmode;
+    tpPkg.iter = iter;
+    tpPkg.substitute[0] = substitute[0];
+    tpPkg.substitute[1] = substitute[1];
+}
+
+// Hermite's cubic on node k's interval at t in [0, 1] (from 1/T of node k to
+// that of node k + 1), and its derivative by t.
+double PseudoPureLine::value(int k, double t) const
+{
+    const Node &a = nodes_[k], &b = nodes_[k + 1];
+    const double H = 1.0 / b.T - 1.0 / a.T, t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * a.lnp + (t3 - 2 * t2 + t) * H * a.slope + (-2 * t3 + 3 * t2) * b.lnp +
+           (t3 - t2) * H * b.slope;
+}
+
+double PseudoPureLine::derivative(int k, double t) const
+{
+    const Node &a = nodes_[k], &b = nodes_[k + 1];
+    const double H = 1.0 / b.T - 1.0 / a.T, t2 = t * t;
+    return (6 * t2 - 6 * t) * a.lnp + (3 * t2 - 4 * t + 1) * H * a.slope + (-6 * t2 + 6 * t) * b.lnp +
+           (3 * t2 - 2 * t) * H * b.slope;
+}
+
+bool PseudoPureLine::lnPressure(double T, double* lnp) const
+{
+    if (nodes_.empty() || !(T >= nodes_.front().T && T <= nodes_.back().T)) return false;
+    const int last = static_cast<int>(nodes_.size()) - 2;
+    const int k = std::min(static_cast<int>((T - nodes_.front().T) / h_), last);
+    const Node &a = nodes_[k], &b = nodes_[k + 1];
+    *lnp = value(k, (1.0 / T - 1.0 / a.T) / (1.0 / b.T - 1.0 / a.T));
+    return std::isfinite(*lnp);
+}
+
+bool PseudoPureLine::temperature(double lnp, double* T) const
+{
+    if (nodes_.empty() || !(lnp >= nodes_.front().lnp && lnp <= nodes_.back().lnp)) return false;
+    // The interval by bisection (ln p rises with T), then t by Newton's
+    // method from the chord.
+    int lo = 0, hi = static_cast<int>(nodes_.size()) - 1;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (nodes_[mid].lnp <= lnp ? lo : hi) = mid;
+    }
+    const Node &a = nodes_[lo], &b = nodes_[lo + 1];
+    double t = (lnp - a.lnp) / (b.lnp - a.lnp);
+    for (int k = 0; k < 8; ++k) {
+        const double step = (value(lo, t) - lnp) / derivative(lo, t);
+        t = std::clamp(t - step, 0.0, 1.0);
+        if (!(std::fabs(step) > 1e-13)) break;
+    }
+    *T = 1.0 / (1.0 / a.T + t * (1.0 / b.T - 1.0 / a.T));
+    return std::isfinite(*T);
+}
+
+// Start pressure of the pseudo-pure iteration at T below tpc, in
+// [TP_PMIN, ppc]: from the feed's line where it reaches, else from the
+// correlation.
+double startPressure(double T, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line)
+{
+    double lnp = 0.0;
+    const double p = line && line->lnPressure(T, &lnp) ? std::exp(lnp) : correlationPressure(T, z, tpc, ppc);
+    return std::isfinite(p) ? std::clamp(p, TP_PMIN, ppc) : 100000.0;
+}
+
+// Start temperature at p below ppc, at most tpc, likewise.
+double startTemperature(double p, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line)
+{
+    double T = 0.0;
+    if (line && line->temperature(std::log(p), &T)) return std::min(T, tpc);
+    return correlationTemperature(p, z, tpc, ppc);
+}
+
+int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line,
+             TPOwnMixes& mixes)
 {
     if (p > ppc) {
         TP_error(1, "TP_puretsat", "Pressure above pseudo critical pressure");
@@ -489,8 +590,8 @@ int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
     }
     *T = tpc;
     if (ppc - p < 2000.0) return 0;
-    *T = startTemperature(p, z, tpc, ppc);
-    GibbsDifference gibbsDifference(z);
+    *T = startTemperature(p, z, tpc, ppc, line);
+    GibbsDifference gibbsDifference(z, mixes);
     return pseudoPureIteration("TP_puretsat", [&]() {
         const GibbsPair g = gibbsDifference(*T, p, true);
         const double dT = -g.diff / g.ddiff;
@@ -499,7 +600,8 @@ int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
     });
 }
 
-int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
+int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line,
+             TPOwnMixes& mixes)
 {
     if (T > tpc) {
         TP_error(1, "TP_purepsat", "Temperature above pseudo critical temperature");
@@ -509,14 +611,191 @@ int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
         *p = ppc;
         return 1;
     }
-    *p = startPressure(T, z, tpc, ppc);
-    GibbsDifference gibbsDifference(z);
+    *p = startPressure(T, z, tpc, ppc, line);
+    GibbsDifference gibbsDifference(z, mixes);
     return pseudoPureIteration("TP_purepsat", [&]() {
         const GibbsPair g = gibbsDifference(T, *p, false);
         const double dp = std::clamp(-g.diff / g.ddiff, -*p / 2.0, *p / 2.0);
         *p = std::max(std::min(*p + dp, ppc), TP_PMIN);
         return std::fabs(dp / *p) < 1e-3;
     });
+}
+
+// What a feed's pseudo-critical point and pseudo-pure line depend on: the
+// feed, the active range, the variant, the critical data and acentric
+// factors of the components present and the interaction records between two
+// of them (the others add exactly nothing to the mixing rules); compared bit
+// for bit, in place.
+class FeedKey {
+public:
+    void take(const TPComp& z)
+    {
+        n_ = 0;
+        visit(z, [this](double x) {
+            std::memcpy(&v_[n_++], &x, sizeof x);
+            return true;
+        });
+    }
+    bool matches(const TPComp& z) const
+    {
+        int k = 0;
+        return visit(z, [this, &k](double x) {
+                   std::uint64_t bits;
+                   std::memcpy(&bits, &x, sizeof bits);
+                   return k < n_ && v_[k++] == bits;
+               }) &&
+               k == n_;
+    }
+
+private:
+    template <class F>
+    static bool visit(const TPComp& z, F&& f)
+    {
+        const int first = tpPkg.first, last = tpPkg.last, t = tpPkg.thermo;
+        if (!f(first) || !f(last) || !f(t)) return false;
+        for (int i = first; i <= last; ++i) {
+            if (!f(z[i])) return false;
+            if (z[i] != 0.0 && (!f(tpComp[i].Tc) || !f(tpComp[i].Pc) || !f(tpComp[i].omega))) return false;
+        }
+        if (const CBVariant* var = cbVariant()) {
+            for (double x : {static_cast<double>(var->u), var->mA, var->mB, var->mC, var->m1, var->m2,
+                             var->omegaA, var->omegaB, var->Zc})
+                if (!f(x)) return false;
+        }
+        const int nkij = tpPkg.nkij < TP_NKIJ ? tpPkg.nkij : TP_NKIJ;
+        for (int k = 0; k < nkij; ++k) {
+            const TPInteraction& r = tpPkg.kij[k];
+            if (r.i < first || r.i > last || r.j < first || r.j > last || z[r.i] == 0.0 || z[r.j] == 0.0)
+                continue;
+            if (!f(k) || !f(r.i) || !f(r.j) || !f(r.kij)) return false;
+        }
+        return true;
+    }
+    std::uint64_t v_[3 + 4 * TP_NC + 9 + 4 * TP_NKIJ] = {};
+    int n_ = 0;
+};
+
+// What the start estimates keep per feed: its pseudo-critical point when
+// that calculation converged (the mixture parameters it leaves behind are
+// replaced by the iteration that follows, so that keeping it changes nothing
+// but the time) and its pseudo-pure line, worked out when first needed. A
+// few feeds are kept, so that the reference state's pure components
+// (TP_hsref at every selection of a fluid) do not push the fluid's own out.
+struct PseudoPoint {
+    bool used = false;
+    FeedKey key;
+    double tpc = 0.0, ppc = 0.0;
+    bool lineBuilt = false;
+    PseudoPureLine line;
+    unsigned long stamp = 0;
+};
+
+class PseudoPoints {
+public:
+    // The kept point of z, or null.
+    PseudoPoint* find(const TPComp& z)
+    {
+        if (last_ != nullptr && last_->used && last_->key.matches(z)) return last_;
+        for (PseudoPoint& e : entries_) {
+            if (e.used && e.key.matches(z)) {
+                e.stamp = ++clock_;
+                return last_ = &e;
+            }
+        }
+        return nullptr;
+    }
+    // Keeps a converged point of z in place of the least recently used one.
+    PseudoPoint& keep(const TPComp& z, double tpc, double ppc)
+    {
+        PseudoPoint* e = &entries_[0];
+        for (PseudoPoint& c : entries_)
+            if (c.stamp < e->stamp) e = &c;
+        e->used = true;
+        e->key.take(z);
+        e->tpc = tpc;
+        e->ppc = ppc;
+        e->lineBuilt = false;
+        e->stamp = ++clock_;
+        return *(last_ = e);
+    }
+
+private:
+    PseudoPoint entries_[8];
+    PseudoPoint* last_ = nullptr;
+    unsigned long clock_ = 0;
+};
+PseudoPoints pseudoPoints;
+
+// Start estimates of the bubble and dew iterations from the pseudo-pure
+// saturation point. Above the pseudo-critical pressure (temperature) no
+// estimate can be made: the error is printed, the caller's value is left as
+// it is and the iteration starts from it.
+int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z,
+                  TPOwnMixes& mixes)
+{
+    double tpc = 0.0, ppc = 0.0;
+    PseudoPoint* kept = pseudoPoints.find(z);
+    if (kept != nullptr) {
+        tpc = kept->tpc;
+        ppc = kept->ppc;
+    } else {
+        double acfpc = 0.0, zpc = 0.0, vpc = 0.0;
+        if (TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc) == 0 && cbPseudoConverged())
+            kept = &pseudoPoints.keep(z, tpc, ppc);
+    }
+    // The line serves a pure feed, whose pseudo-pure line is its saturation
+    // line: the bubble or dew iteration that follows then takes one step. A
+    // mixture's iteration goes on from x = y = z for several steps, and where
+    // it leaves its range its end turns on the last digits of its start:
+    // a mixture keeps the correlation's start.
+    const PseudoPureLine* line = nullptr;
+    if (kept != nullptr && Present(z).n == 1 && tpOwnVariant() != nullptr) {
+        if (!kept->lineBuilt) {
+            kept->line.build(z, tpc, ppc);
+            kept->lineBuilt = true;
+        }
+        line = &kept->line;
+    }
+    if (temperature) {
+        if (*p > ppc)
+            TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
+        else
+            puretsat(T, *p, z, tpc, ppc, line, mixes);
+    } else {
+        if (*T > tpc)
+            TP_error(1, "TP_Ch_BDP", "Temperature above pseudo-critical temperature");
+        else
+            purepsat(*T, p, z, tpc, ppc, line, mixes);
+    }
+    copyActive(x, z);
+    copyActive(y, z);
+    return 0;
+}
+
+}  // namespace
+
+int TP_Ch_BDT(double* T, double p, TPComp& x, TPComp& y, const TPComp& z, double)
+{
+    TPOwnMixes mixes;
+    return startEstimate(true, T, &p, x, y, z, mixes);
+}
+
+int TP_Ch_BDP(double T, double* p, TPComp& x, TPComp& y, const TPComp& z, double)
+{
+    TPOwnMixes mixes;
+    return startEstimate(false, &T, p, x, y, z, mixes);
+}
+
+int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
+{
+    TPOwnMixes mixes;
+    return puretsat(T, p, z, tpc, ppc, nullptr, mixes);
+}
+
+int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
+{
+    TPOwnMixes mixes;
+    return purepsat(T, p, z, tpc, ppc, nullptr, mixes);
 }
 
 int TP_flash(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, double* w,

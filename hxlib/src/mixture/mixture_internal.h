@@ -96,7 +96,7 @@ extern TPPackage tpPkg;  // zero at program start
 // caches are keyed on it, so that no other fluid, composition or changed
 // coefficient is ever answered from them.
 struct CBMixKey {
-    double v[13 + 4 * TP_NC + 3 * TP_NKIJ];
+    double v[13 + 4 * TP_NC + 3 * TP_NKIJ] = {};
     CBMixKey(double T, const TPComp& z);
     bool operator==(const CBMixKey& o) const;
     // Whether the key is that of (T, z) in the package's present state;
@@ -143,10 +143,11 @@ double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifa
 // Which entries of the derivative block cbDerivParts writes.
 enum : unsigned {
     kDerivPressure = 1,     // Prep, Pa, Pb, PT, Pv
-    kDerivFirst = 2,        // g, F, Fa, Fb, FT
-    kDerivTemperature = 4,  // Fab, FaT, FbT, FTT
-    kDerivSecond = 8,       // gb, Fbb, Fv, FvT, Fva, Fvv
-    kDerivAll = 15,
+    kDerivGibbs = 2,        // g, F
+    kDerivFirst = 4,        // Fa, Fb, FT
+    kDerivTemperature = 8,  // Fab, FaT, FbT, FTT
+    kDerivSecond = 16,      // gb, Fbb, Fv, FvT, Fva, Fvv
+    kDerivAll = 31,
 };
 // The derivative block of CB_deriv, the parts asked for, from the mixture's
 // a and b; 1 when d3/d2 or v/d1 is not positive (the pressure entries are
@@ -222,6 +223,25 @@ private:
     double S_ = 0.0, S1_ = 0.0;
     unsigned have_ = 0;
     Partial partial_[TP_NC] = {};
+    // The interaction records of two active components of which at least
+    // one is present: the only ones with a share in a_i'.
+    int records_[TP_NKIJ] = {};
+    int nrecords_ = 0;
+};
+
+// The mixing rules the iterations meet at one temperature: the terms of the
+// components and the rules of the last two compositions. Null where a step
+// must go through the public routines.
+class TPOwnMixes {
+public:
+    TPPhaseMix* at(double T, const TPComp& c);
+    const CBVariant* variant() const { return var_; }
+
+private:
+    const CBVariant* var_ = nullptr;
+    TPTermsAtT terms_;
+    TPPhaseMix mix_[2];
+    int recent_ = 0;
 };
 
 // One phase at (T, p): its root (as CB_zfac takes it, the phase's
@@ -229,11 +249,15 @@ private:
 // entries asked for. False where CB_zfac would report something or the root
 // is not positive: the step is then taken through the public routines.
 struct TPPhase {
-    double Z, lnZ;
+    double Z, lnZ;  // ln Z with the entries of kDerivGibbs
     CBDerivBlock d;
 };
 bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
                      unsigned parts, TPPhase& out);
+// The same for a phase (1 or 2) of composition z at (T, p), its mixing
+// rules from mixes (in *mix).
+bool tpOwnPhase(double T, double p, const TPComp& z, int phase, unsigned parts, TPOwnMixes& mixes, TPPhaseMix*& mix,
+                TPPhase& out);
 
 // Whether a log line of this level would be written.
 inline bool tpLogs(int level) { return tpPkg.log != nullptr && tpPkg.loglevel >= level; }

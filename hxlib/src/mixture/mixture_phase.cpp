@@ -4,18 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "mixture/mixture_internal.h"
-
-namespace {
-
-constexpr double R = TP_R;
-
-bool active(int i) { return i >= tpPkg.first && i <= tpPkg.last; }
-
-int interactionCount() { return tpPkg.nkij < TP_NKIJ ? tpPkg.nkij : TP_NKIJ; }
-
-}  // namespace
 
 const CBVariant* tpOwnVariant()
 {
@@ -30,8 +21,9 @@ void TPPhaseMix::set(TPTermsAtT& terms, const TPComp& c)
     T_ = terms.T();
     std::memcpy(c_, c, sizeof c_);
     have_ = 0;
+    const int first = tpPkg.first, last = tpPkg.last;
     double S = 0.0, S1 = 0.0, S2 = 0.0, bsum = 0.0;
-    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+    for (int i = first; i <= last; ++i) {
         if (c[i] == 0.0) continue;
         const CBTerms& t = terms[i];
         S += c[i] * t.s;
@@ -45,10 +37,15 @@ void TPPhaseMix::set(TPTermsAtT& terms, const TPComp& c)
     b = bsum;
     S_ = S;
     S1_ = S1;
-    for (int k = 0; k < interactionCount(); ++k) {
+    nrecords_ = 0;
+    const int nkij = tpPkg.nkij < TP_NKIJ ? tpPkg.nkij : TP_NKIJ;
+    for (int k = 0; k < nkij; ++k) {
         const TPInteraction& r = tpPkg.kij[k];
         const int i = r.i, j = r.j;
-        if (!active(i) || !active(j) || c[i] == 0.0 || c[j] == 0.0) continue;
+        if (i < first || i > last || j < first || j > last) continue;
+        if (c[i] == 0.0 && c[j] == 0.0) continue;
+        records_[nrecords_++] = k;
+        if (c[i] == 0.0 || c[j] == 0.0) continue;
         const CBTerms &ti = terms[i], &tj = terms[j];
         const double q = ti.s * tj.s * r.kij;
         const double q1 = (tj.s * ti.s1 + ti.s * tj.s1) * r.kij;
@@ -72,10 +69,9 @@ const TPPhaseMix::Partial& TPPhaseMix::need(int n)
     Partial& out = partial_[n];
     out.ai = 2.0 * tn.s * S_;
     out.aiT = 2.0 * (tn.s1 * S_ + S1_ * tn.s);
-    for (int k = 0; k < interactionCount(); ++k) {
-        const TPInteraction& r = tpPkg.kij[k];
+    for (int k = 0; k < nrecords_; ++k) {
+        const TPInteraction& r = tpPkg.kij[records_[k]];
         const int i = r.i, j = r.j;
-        if (!active(i) || !active(j)) continue;
         // The record's share of a_n' in CB_mix's order: through j for i,
         // then through i for j.
         const bool viaJ = i == n && c_[j] != 0.0, viaI = j == n && c_[i] != 0.0;
@@ -96,6 +92,25 @@ const TPPhaseMix::Partial& TPPhaseMix::need(int n)
     return out;
 }
 
+TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
+{
+    const CBVariant* var = tpOwnVariant();
+    if (var == nullptr) return nullptr;
+    if (var != var_ || !terms_.at(T)) {
+        var_ = var;
+        terms_.set(*var, T);
+    }
+    for (int k : {recent_, 1 - recent_}) {
+        if (mix_[k].holds(terms_, c)) {
+            recent_ = k;
+            return &mix_[k];
+        }
+    }
+    recent_ = 1 - recent_;
+    mix_[recent_].set(terms_, c);
+    return &mix_[recent_];
+}
+
 bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
                      unsigned parts, TPPhase& out)
 {
@@ -105,6 +120,18 @@ bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c
     tpPkg.substitute[phase - 1] = substitute ? 1 : 0;
     if (ifail != 0 || !(out.Z > 0.0)) return false;
     if (cbDerivParts(var, m.a, m.b, T, p, out.Z, out.d, parts) != 0) return false;
-    out.lnZ = std::log(out.Z);
+    out.lnZ = parts & kDerivGibbs ? std::log(out.Z) : 0.0;
     return true;
+}
+
+bool tpOwnPhase(double T, double p, const TPComp& z, int phase, unsigned parts, TPOwnMixes& mixes, TPPhaseMix*& mix,
+                TPPhase& out)
+{
+    if (phase != 1 && phase != 2) return false;
+    mix = mixes.at(T, z);
+    if (mix == nullptr) return false;
+    const CBVariant& var = *mixes.variant();
+    const double RT = TP_R * T;
+    const CBCubic c = cbCubic(mix->a * p / (RT * RT), mix->b * p / RT, var);
+    return tpEvaluatePhase(var, *mix, c, T, p, phase, parts, out);
 }

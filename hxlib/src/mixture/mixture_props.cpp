@@ -20,6 +20,24 @@ void logComposition(int level, const TPComp& z)
     for (int i = tpPkg.first; i <= tpPkg.last; ++i) tpLog(level, " - z[%2d] = %f\n", i, z[i]);
 }
 
+// The single-phase values below come from the package's own evaluation of
+// the phase (the components present only, the derivative entries the value
+// needs; the same arithmetic as CB_zfac and the residual functions) where it
+// can be made; where the public routines would report something they answer
+// themselves. The ideal-gas sums are TP_hidmix's, TP_sidmix's and
+// TP_cpidmix's.
+struct Own {
+    TPOwnMixes mixes;
+    TPPhaseMix* mix = nullptr;
+    TPPhase ph;
+    bool at(double T, double p, const TPComp& z, int phase, unsigned parts)
+    {
+        return tpOwnPhase(T, p, z, phase, parts, mixes, mix, ph);
+    }
+    // The total temperature derivatives of F of the residual functions.
+    double FT() const { return ph.d.Fa * mix->aT + ph.d.FT; }
+};
+
 }  // namespace
 
 int TP_pseudo(const TPComp& z, double* tpc, double* ppc, double* acfpc, double* zpc, double* vpc)
@@ -58,6 +76,8 @@ double TP_zfac(double T, double p, const TPComp& z, int phase)
 
 double TP_density(double T, double p, const TPComp& z, int phase)
 {
+    Own own;
+    if (own.at(T, p, z, phase, 0)) return p / (TP_R * own.ph.Z * T);
     TPOut out = {};
     if (TP_dzfac(T, p, z, phase, out, 0, 0, 0) != 0) tpPrint("Error with TP_dzfac in TP_density\n");
     return p / (TP_R * out[0] * T);
@@ -153,20 +173,49 @@ double totalValue(const char* routine, PropertyFn total, const char* failure, do
 
 }  // namespace
 
+namespace {
+
+double idealValue(void (*ideal)(double, double, const TPComp&, TPOut&, int, int, int), double T, double p,
+                  const TPComp& z)
+{
+    TPOut ig;
+    ideal(T, p, z, ig, 0, 0, 0);
+    return ig[0];
+}
+
+}  // namespace
+
 double TP_enthalpy(double T, double p, const TPComp& z, int phase)
 {
+    Own own;
+    if (own.at(T, p, z, phase, kDerivFirst)) {
+        const double Z = own.ph.Z;
+        return (TP_R * T * (Z - 1.0) - TP_R * T * T * own.FT()) + idealValue(idealEnthalpy, T, p, z);
+    }
     return totalValue("TP_enthalpy", TP_denthalpy, "Error with TP_denthalpy in TP_enthalpy)\n", T,
                       p, z, phase);
 }
 
 double TP_entropy(double T, double p, const TPComp& z, int phase)
 {
+    Own own;
+    if (own.at(T, p, z, phase, kDerivGibbs | kDerivFirst))
+        return -TP_R * (T * own.FT() + own.ph.d.F - own.ph.lnZ) + idealValue(idealEntropy, T, p, z);
     return totalValue("TP_entropy", TP_dentropy, "Error with TP_dentropy in TP_entropy)\n", T, p,
                       z, phase);
 }
 
 double TP_cp(double T, double p, const TPComp& z, int phase)
 {
+    Own own;
+    if (own.at(T, p, z, phase, kDerivPressure | kDerivFirst | kDerivTemperature)) {
+        const CBDerivBlock& d = own.ph.d;
+        const TPPhaseMix& m = *own.mix;
+        const double FT = own.FT();
+        const double FTT = d.Fa * m.aTT + 2.0 * d.FaT * m.aT + d.FTT;
+        const double PT = d.Pa * m.aT + d.PT;
+        return (-TP_R * T * (2.0 * FT + T * FTT) - T * PT * PT / d.Pv - TP_R) + TP_cpidmix(T, z);
+    }
     TPOut out = {};
     TP_denthalpy(T, p, z, phase, out, 1, 0, 0);
     return out[1];
