@@ -137,3 +137,37 @@ TEST_F(MbwrTest, KeptPointsFollowChangedCoefficients)
     EXPECT_EQ(HsatliqT_MBWR(TsatliqP_MBWR(kP)), hLow);
     EXPECT_EQ(hxlibStatus, 0);
 }
+
+// The lowest bubble pressure (at the lowest saturation temperature) is kept
+// for the fluid once found, and follows a changed coefficient; an iteration
+// that fails there is not kept: it fails, and says so, at every call.
+TEST_F(MbwrTest, LowestBubblePressureKeptOnlyWhenFound)
+{
+    ASSERT_EQ(select("R290"), 0);
+    const double p = Psatmin_MBWR();
+    EXPECT_EQ(hxlibStatus, 0);
+    EXPECT_EQ(p, PsatliqT_MBWR(Tsatmin_MBWR()));
+    PsatliqT_MBWR(kT);  // another point on the bubble line between
+    EXPECT_EQ(Psatmin_MBWR(), p);
+    const double omega = tpComp[3].omega;
+    tpComp[3].omega = omega + 0.02;
+    EXPECT_LT(Psatmin_MBWR(), 0.9 * p);
+    tpComp[3].omega = omega;
+    EXPECT_EQ(Psatmin_MBWR(), p);
+    EXPECT_EQ(hxlibStatus, 0);
+
+    // A critical temperature below the lowest saturation temperature: no
+    // saturation there.
+    const double Tc = tpComp[3].Tc;
+    tpComp[3].Tc = 80.0;
+    const std::string report = "err = 1\nrout = TP_Ch_BDP\nerrtext = Temperature above pseudo-critical temperature\n"
+                               "err = 9\nrout = TP_budep\nerrtext = The k-values approaching unity, trivial solution\n\n";
+    for (int call = 0; call < 2; ++call) {
+        hxlibStatus = 0;
+        testing::internal::CaptureStdout();
+        Psatmin_MBWR();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), report) << call;
+        EXPECT_EQ(hxlibStatus, 1) << call;
+    }
+    tpComp[3].Tc = Tc;
+}

@@ -244,6 +244,46 @@ TEST_F(MixtureEquilibrium, StartEstimateAbovePseudoCriticalPoint)
     EXPECT_LT(p, pBubble);
 }
 
+// A pure feed's start estimates come from its saturation line, kept for it:
+// they are the pseudo-pure points the iterations find from the correlation's
+// start, reached in one step, and the bubble and dew iterations after them
+// take one step too; from 0.27 to 0.99 of the critical temperature, for the
+// light and the heavy end of the table.
+TEST_F(MixtureEquilibrium, PureFeedStartsOnItsSaturationLine)
+{
+    for (int i : {C2, C3, NC4}) {
+        TPComp z = {};
+        z[i] = 1.0;
+        double tpc = 0, ppc = 0, acf = 0, zpc = 0, vpc = 0;
+        ASSERT_EQ(TP_pseudo(z, &tpc, &ppc, &acf, &zpc, &vpc), 0);
+        for (double Tr : {0.27, 0.4, 0.6, 0.8, 0.9, 0.95, 0.99}) {
+            SCOPED_TRACE(testing::Message() << tpComp[i].code << " at Tr " << Tr);
+            const double T = Tr * tpc;
+            double pLine = 0.0, pCorrelation = 0.0;
+            TPComp x = {}, y = {};
+            ASSERT_EQ(TP_Ch_BDP(T, &pLine, x, y, z, 0.0), 0);
+            EXPECT_EQ(tpPkg.iter, 1);
+            ASSERT_EQ(TP_purepsat(T, &pCorrelation, z, tpc, ppc), 0);
+            EXPECT_NEAR(rel(pLine, pCorrelation), 0.0, 1e-6);
+            double TLine = 0.0, TCorrelation = 0.0;
+            ASSERT_EQ(TP_Ch_BDT(&TLine, pLine, x, y, z, 0.0), 0);
+            EXPECT_EQ(tpPkg.iter, 1);
+            ASSERT_EQ(TP_puretsat(&TCorrelation, pLine, z, tpc, ppc), 0);
+            EXPECT_NEAR(TLine, TCorrelation, 1e-3);
+            EXPECT_NEAR(TLine, T, 1e-3);
+            double p = 1e5;
+            ASSERT_EQ(TP_budep(T, &p, x, y, z, 0.0), 0);
+            EXPECT_EQ(tpPkg.iter, 1);
+            EXPECT_NEAR(rel(p, pCorrelation), 0.0, 1e-5);
+            double Tb = 300.0;
+            ASSERT_EQ(TP_budet(&Tb, p, x, y, z, 1.0), 0);
+            EXPECT_EQ(tpPkg.iter, 1);
+            EXPECT_NEAR(Tb, T, 1e-3);
+        }
+    }
+    EXPECT_EQ(output(), "");
+}
+
 class MixtureFlash : public MixtureTest {
  protected:
     void SetUp() override

@@ -160,7 +160,7 @@ double Tgasmax_MBWR()
 
 double Psatmin_MBWR()
 {
-    return PsatliqT_MBWR(tsatmin());
+    return lowestBubblePressure();
 }
 
 double Psatmax_MBWR()

@@ -66,6 +66,10 @@ double recordVcrit(const MBWRConstRecord& r);
 // Lowest saturation temperature of the current fluid, K.
 double tsatmin();
 
+// The bubble pressure at tsatmin() (PsatliqT_MBWR), Pa: kept for the fluid
+// once its iteration has converged without a failure.
+double lowestBubblePressure();
+
 // Package evaluations at (T, p) for the current composition, per kg; NaN
 // (and status 1) for a state the package cannot take (T or p not a positive
 // number).

@@ -2,6 +2,7 @@
 // properties, each a question to the mixture package for the current
 // composition, with molar results turned into specific ones.
 #include <algorithm>
+#include <cstring>
 
 #include "mbwr/mbwr_int.h"
 
@@ -17,19 +18,41 @@ bool admissible(double T, double p)
     return false;
 }
 
-// What the adapter's caches are keyed on: the package's set-up for the
-// current composition, and the fluid's lowest saturation temperature (the
-// record's, or its components' for a mixture).
+// What the adapter's caches are keyed on: the package's set-up generation,
+// the current composition and the fluid's lowest saturation temperature (the
+// record's, or its components' for a mixture), compared bit for bit.
 struct AdapterKey {
-    TPSetupKey package;
-    double tmin;
+    unsigned long generation = 0;
+    double z[TP_NC] = {};
+    double tmin = 0.0;
 
-    bool operator==(const AdapterKey& o) const { return package == o.package && tmin == o.tmin; }
+    bool operator==(const AdapterKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
 
 AdapterKey currentKey()
 {
-    return {TP_setupKey(mbwrZ), tsatmin()};
+    AdapterKey key;
+    key.generation = TP_setupGeneration();
+    std::memcpy(key.z, mbwrZ, sizeof key.z);
+    key.tmin = tsatmin();
+    return key;
+}
+
+// The same for values that carry molar masses, ideal-gas coefficients or
+// the reference state: those too.
+struct CaloricKey {
+    AdapterKey adapter;
+    double caloric[TP_NCALORIC] = {};
+
+    bool operator==(const CaloricKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+
+CaloricKey caloricKey()
+{
+    CaloricKey key;
+    key.adapter = currentKey();
+    TP_caloricData(key.caloric);
+    return key;
 }
 
 // The last solved point of the bubble line and of the dew line, with the phase
@@ -189,10 +212,19 @@ double mix(double x, double liquid, double vapour)
 // saturation temperature and 1e-4 Pa (liquid) and at 1000 K and 1e-4 Pa (gas).
 // They depend on the fluid alone and are kept for it; a value that is no
 // number is not kept (its failure is reported at every call).
+// The lowest bubble pressure: a failed iteration is not kept (it is asked
+// again, and reports again, at every call).
+struct LowestBubble {
+    bool known = false;
+    AdapterKey key{};
+    double p = 0.0;
+};
+LowestBubble g_lowestBubble;
+
 enum Limit { kHLow, kHHigh, kSLow, kSHigh, kVLow, kVHigh, kLimits };
 
 struct Limits {
-    AdapterKey key{};
+    CaloricKey key{};
     bool known[kLimits] = {};
     double value[kLimits] = {};
 };
@@ -200,7 +232,7 @@ Limits g_limits;
 
 double limit(Limit which)
 {
-    const AdapterKey key = currentKey();
+    const CaloricKey key = caloricKey();
     if (!(g_limits.key == key)) g_limits = Limits{key};
     if (g_limits.known[which]) return g_limits.value[which];
     double v = NAN;
@@ -237,6 +269,20 @@ bool pressureRejects(const char* name, int argno, double p)
 }
 
 }  // namespace
+
+double mbwr::lowestBubblePressure()
+{
+    const AdapterKey key = currentKey();
+    if (g_lowestBubble.known && g_lowestBubble.key == key) return g_lowestBubble.p;
+    // A failure reported before stays the status word's; this call's own is
+    // seen on a clear word.
+    const int before = hxlibStatus;
+    hxlibStatus = 0;
+    const double p = PsatliqT_MBWR(tsatmin());
+    if (hxlibStatus == 0 && std::isfinite(p)) g_lowestBubble = {true, key, p};
+    if (before != 0) hxlibStatus = before;
+    return p;
+}
 
 // --- package evaluations per kg -------------------------------------------------------
 

@@ -45,19 +45,21 @@ using TPFug = double[TP_NFUG];
 using TPKval = double[TP_NKVAL];
 using TPJac = double[6];
 
-// Everything the package's results depend on besides the state asked for: the
-// composition, the active range, the selectors and flags, the equation's
-// variant, the component table and the interaction table, compared bit for
-// bit (the two tables as the bytes they are held in). The caches of the
-// package's callers are keyed on it, so that none ever answers for another
-// fluid, another composition or changed coefficients.
-struct TPSetupKey {
-    static constexpr int kBytes = 8 * (TP_NC + 8 + 9) + 168 * TP_NC + 16 * TP_NKIJ;
-    unsigned char bytes[kBytes];
-    bool operator==(const TPSetupKey& o) const;
-    bool operator!=(const TPSetupKey& o) const { return !(*this == o); }
-};
-TPSetupKey TP_setupKey(const TPComp& z);
+// The set-up's generation: a number that two calls return alike exactly when
+// everything the equation of state's answers depend on besides the
+// compositions and the state asked for was the same at both (the active
+// range, the selectors and flags, the equation's variant, the components'
+// critical temperatures, critical pressures and acentric factors, the
+// interaction table), compared bit for bit with what it was at the last
+// call. A set-up that changes, even back to an earlier one, gets a new
+// number. The package's caches and those of its callers are keyed on it
+// (with the composition), so that none ever answers for another fluid,
+// another composition or changed coefficients.
+unsigned long TP_setupGeneration();
+// What the caloric values carry beyond the set-up: per component its molar
+// mass, ideal-gas coefficients and reference offsets, in turn.
+constexpr int TP_NCALORIC = 9 * TP_NC;
+void TP_caloricData(double out[TP_NCALORIC]);
 
 // --- set-up, data and log ---------------------------------------------------
 int TP_setlog(int level);

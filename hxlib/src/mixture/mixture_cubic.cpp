@@ -33,51 +33,27 @@ bool activeIndex(int i) { return i >= tpPkg.first && i <= tpPkg.last; }
 
 namespace {
 
-// The values of the key of (T, z), in their order, each handed to f until
-// f returns false; whether all were taken.
-template <class F>
-bool visitMixKey(double T, const TPComp& z, F&& f)
+// The active part of a composition (the rest as 0).
+void activePart(const TPComp& z, TPComp& out)
 {
-    // The temperature and the composition first: keys that differ mostly
-    // differ there.
-    const int first = tpPkg.first, last = tpPkg.last;
-    if (!f(T)) return false;
-    for (int i = 0; i < TP_NC; ++i)
-        if (!f(i >= first && i <= last ? z[i] : 0.0)) return false;
-    const int t = tpPkg.thermo;
-    const CBVariant var = t >= 1 && t <= 5 ? tpPkg.variants[t - 1] : CBVariant{};
-    for (double x : {static_cast<double>(first), static_cast<double>(last), static_cast<double>(t),
-                     static_cast<double>(tpPkg.nkij), static_cast<double>(var.u), var.mA, var.mB, var.mC, var.m1,
-                     var.m2, var.omegaA, var.omegaB})
-        if (!f(x)) return false;
-    for (int i = first; i <= last; ++i)
-        if (!f(tpComp[i].Tc) || !f(tpComp[i].Pc) || !f(tpComp[i].omega)) return false;
-    for (const TPInteraction& r : tpPkg.kij)
-        if (!f(r.i) || !f(r.j) || !f(r.kij)) return false;
-    return true;
+    for (int i = 0; i < TP_NC; ++i) out[i] = i >= tpPkg.first && i <= tpPkg.last ? z[i] : 0.0;
 }
 
 }  // namespace
 
-CBMixKey::CBMixKey(double T, const TPComp& z)
+void CBMixKey::take(double temperature, const TPComp& comp)
 {
-    double* out = v;
-    visitMixKey(T, z, [&out](double x) {
-        *out++ = x;
-        return true;
-    });
+    generation = TP_setupGeneration();
+    T = temperature;
+    activePart(comp, z);
 }
 
-bool CBMixKey::operator==(const CBMixKey& o) const
+bool CBMixKey::matches(double temperature, const TPComp& comp) const
 {
-    return std::memcmp(v, o.v, sizeof v) == 0;
-}
-
-bool CBMixKey::matches(double T, const TPComp& z) const
-{
-    // Bit for bit, as operator== compares.
-    const double* in = v;
-    return visitMixKey(T, z, [&in](double x) { return std::memcmp(in++, &x, sizeof x) == 0; });
+    if (generation == 0 || std::memcmp(&T, &temperature, sizeof T) != 0) return false;
+    TPComp active;
+    activePart(comp, active);
+    return std::memcmp(z, active, sizeof z) == 0 && generation == TP_setupGeneration();
 }
 
 const CBVariant* cbVariant()
@@ -155,7 +131,7 @@ namespace {
 struct MixCache {
     struct Entry {
         bool used = false;
-        CBMixKey key{0.0, TPComp{}};
+        CBMixKey key;
         CBMixBlock block{};
     };
     Entry entries[2];
@@ -252,7 +228,7 @@ int CB_mix(double T, double p, const TPComp& z)
     MixCache::Entry& e = mixCache.entries[mixCache.next];
     mixCache.next = 1 - mixCache.next;
     e.used = true;
-    e.key = CBMixKey(T, z);
+    e.key.take(T, z);
     e.block = m;
     return 0;
 }
@@ -333,8 +309,9 @@ int CB_press(double T, double v, double* p, double* dpdv)
 int CB_cubic(double c2, double c1, double c0, double* Z, int* ifail)
 {
     double z = *Z;
+    // f at z: the value the step's test found at the point it moved to.
+    double f = cubicValue(c2, c1, c0, z);
     for (int step = 0; step < 50; ++step) {
-        const double f = cubicValue(c2, c1, c0, z);
         const double f1 = (2.0 * c2 + 3.0 * z) * z + c1;
         const double f2 = 2.0 * c2 + 6.0 * z;
         double delta = quadraticStep(f, f1, f2);
@@ -345,7 +322,8 @@ int CB_cubic(double c2, double c1, double c0, double* Z, int* ifail)
             return *ifail ? 1 : 0;
         }
         int halvings = 0;
-        while (std::fabs(cubicValue(c2, c1, c0, z + delta)) > std::fabs(f)) {
+        double fnew;
+        while (std::fabs(fnew = cubicValue(c2, c1, c0, z + delta)) > std::fabs(f)) {
             if (++halvings > 15) {
                 *ifail = 3;
                 return 1;
@@ -353,6 +331,7 @@ int CB_cubic(double c2, double c1, double c0, double* Z, int* ifail)
             delta *= 0.5;
         }
         z += delta;
+        f = fnew;
         *Z = z;
     }
     *ifail = 1;

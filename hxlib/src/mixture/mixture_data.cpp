@@ -40,37 +40,44 @@ TPComponent tpComp[TP_NC] = {
 
 TPPackage tpPkg;
 
-TPSetupKey TP_setupKey(const TPComp& z)
+unsigned long TP_setupGeneration()
 {
-    static_assert(sizeof tpComp == 168 * TP_NC && sizeof tpPkg.kij == 16 * TP_NKIJ,
-                  "TPSetupKey::kBytes follows the tables' sizes");
-    TPSetupKey key;
-    unsigned char* out = key.bytes;
-    auto put = [&out](const void* from, std::size_t n) {
-        std::memcpy(out, from, n);
-        out += n;
-    };
-    const int first = tpPkg.first, last = tpPkg.last;
-    double values[TP_NC + 8 + 9];
-    double* v = values;
-    for (int i = 0; i < TP_NC; ++i) *v++ = i >= first && i <= last ? z[i] : 0.0;
-    for (int flag : {first, last, tpPkg.thermo, tpPkg.psatcode, tpPkg.refcode, tpPkg.rootmode, tpPkg.checking,
-                     tpPkg.nkij})
+    constexpr int n = 8 + 9 + 3 * TP_NC + 3 * TP_NKIJ;
+    static double last[n];
+    static unsigned long generation = 0;
+    double now[n];
+    double* v = now;
+    for (int flag : {tpPkg.first, tpPkg.last, tpPkg.thermo, tpPkg.psatcode, tpPkg.refcode, tpPkg.rootmode,
+                     tpPkg.checking, tpPkg.nkij})
         *v++ = flag;
     const int t = tpPkg.thermo;
     const CBVariant var = t >= 1 && t <= 5 ? tpPkg.variants[t - 1] : CBVariant{};
     for (double x : {static_cast<double>(var.u), var.mA, var.mB, var.mC, var.m1, var.m2, var.omegaA, var.omegaB,
                      var.Zc})
         *v++ = x;
-    put(values, sizeof values);
-    put(tpComp, sizeof tpComp);
-    put(tpPkg.kij, sizeof tpPkg.kij);
-    return key;
+    for (const TPComponent& c : tpComp) {
+        *v++ = c.Tc;
+        *v++ = c.Pc;
+        *v++ = c.omega;
+    }
+    for (const TPInteraction& r : tpPkg.kij) {
+        *v++ = r.i;
+        *v++ = r.j;
+        *v++ = r.kij;
+    }
+    if (generation != 0 && std::memcmp(last, now, sizeof now) == 0) return generation;
+    std::memcpy(last, now, sizeof now);
+    return ++generation;
 }
 
-bool TPSetupKey::operator==(const TPSetupKey& o) const
+void TP_caloricData(double out[TP_NCALORIC])
 {
-    return std::memcmp(bytes, o.bytes, sizeof bytes) == 0;
+    for (const TPComponent& c : tpComp) {
+        *out++ = c.M;
+        for (double k : c.ig) *out++ = k;
+        *out++ = c.href;
+        *out++ = c.sref;
+    }
 }
 
 // --- message channels ---------------------------------------------------------

@@ -129,8 +129,7 @@ private:
             // ones worked out only as far as the test reads them.
             *trivial = 1;
             for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
-                const double Ki = z_[i] != 0.0 ? K[i] : phi(L, lm, i) / phi(V, vm, i);
-                if (std::fabs(Ki - 1.0) > TP_TOLTRIV) {
+                if (z_[i] != 0.0 ? std::fabs(K[i] - 1.0) > TP_TOLTRIV : absentApart(L, lm, V, vm, i)) {
                     *trivial = 0;
                     break;
                 }
@@ -139,12 +138,26 @@ private:
         return true;
     }
 
-    // The fugacity coefficient of CB_fug, capped at e^30.
-    static double phi(const TPPhase& ph, TPPhaseMix& m, int i)
+    // ln of the fugacity coefficient of CB_fug, capped at 30, and the
+    // coefficient.
+    static double lnPhi(const TPPhase& ph, TPPhaseMix& m, int i)
     {
-        double lnphi = ph.d.g + ph.d.Fa * m.ai(i) + ph.d.Fb * m.bi(i) - ph.lnZ;
-        if (lnphi > 30.0) lnphi = 30.0;
-        return std::exp(lnphi);
+        const double lnphi = ph.d.g + ph.d.Fa * m.ai(i) + ph.d.Fb * m.bi(i) - ph.lnZ;
+        return lnphi > 30.0 ? 30.0 : lnphi;
+    }
+    static double phi(const TPPhase& ph, TPPhaseMix& m, int i) { return std::exp(lnPhi(ph, m, i)); }
+
+    // Whether the K-value of a component the feed does not hold differs from
+    // 1 by more than the triviality tolerance. Its logarithm tells where it
+    // lies well clear of the tolerance (exp(d) - 1 and d agree to d^2/2, the
+    // quotient of the two exponentials to a few units of the last place);
+    // near it the quotient decides, as TP_kvl forms it.
+    static bool absentApart(const TPPhase& L, TPPhaseMix& lm, const TPPhase& V, TPPhaseMix& vm, int i)
+    {
+        const double a = lnPhi(L, lm, i), b = lnPhi(V, vm, i), d = a - b;
+        if (std::fabs(d) > 2.0 * TP_TOLTRIV) return true;
+        if (std::fabs(d) < 0.5 * TP_TOLTRIV) return false;
+        return std::fabs(std::exp(a) / std::exp(b) - 1.0) > TP_TOLTRIV;
     }
     static double dPdn(const TPPhase& ph, TPPhaseMix& m, int i)
     {
@@ -219,6 +232,25 @@ bool normaliseBoth(TPComp& x, TPComp& y)
     return rx == 0 && ry == 0;
 }
 
+// TP_norm of a phase whose only fractions that are not 0 are those of the
+// feed's components (as the split leaves them): the zeros add nothing to the
+// sum and stay what they are.
+bool normalisePresent(TPComp& c, const Present& present)
+{
+    double sum = 0.0;
+    for (int k = 0; k < present.n; ++k) sum += c[present.idx[k]];
+    if (!(sum > 0.0)) return false;
+    for (int k = 0; k < present.n; ++k) c[present.idx[k]] /= sum;
+    return true;
+}
+
+bool normaliseBoth(TPComp& x, TPComp& y, const Present& present)
+{
+    const bool rx = normalisePresent(x, present);
+    const bool ry = normalisePresent(y, present);
+    return rx && ry;
+}
+
 }  // namespace
 
 int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, double w)
@@ -238,7 +270,7 @@ int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
         const double dT = std::clamp(-r.f / r.df, -20.0, 20.0);
         *T += dT;
         carryAndSplit(K, dT, NC, z, w, x, y, present);
-        if (!normaliseBoth(x, y))
+        if (!normaliseBoth(x, y, present))
             tpPrint("OBS! Contact programmer (Error in TP_budet)\n");
         if (!tpInside(*T, TP_TMIN, TP_TMAX)) {
             tpPrint("In TP_budet, temperature out of range during iteration\n");
@@ -279,7 +311,7 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
         const double dp = std::clamp(-r.f / r.df, -*p / 2.0, *p);
         *p += dp;
         carryAndSplit(K, dp, 2 * NC, z, w, x, y, present);
-        if (!normaliseBoth(x, y)) tpPrint("Error with TP_norm in TP_budep\n");
+        if (!normaliseBoth(x, y, present)) tpPrint("Error with TP_norm in TP_budep\n");
         if (tpLogs(3)) tpLog(3, "TP_budep at iteration %d p = %f f = %f\n", step, *p, r.f);
         if (!tpInside(*p, TP_PMIN, TP_PMAX)) {
             TP_error(3, "TP_budep", "Pressure out of range during iteration\n");
@@ -621,60 +653,6 @@ int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, const
     });
 }
 
-// What a feed's pseudo-critical point and pseudo-pure line depend on: the
-// feed, the active range, the variant, the critical data and acentric
-// factors of the components present and the interaction records between two
-// of them (the others add exactly nothing to the mixing rules); compared bit
-// for bit, in place.
-class FeedKey {
-public:
-    void take(const TPComp& z)
-    {
-        n_ = 0;
-        visit(z, [this](double x) {
-            std::memcpy(&v_[n_++], &x, sizeof x);
-            return true;
-        });
-    }
-    bool matches(const TPComp& z) const
-    {
-        int k = 0;
-        return visit(z, [this, &k](double x) {
-                   std::uint64_t bits;
-                   std::memcpy(&bits, &x, sizeof bits);
-                   return k < n_ && v_[k++] == bits;
-               }) &&
-               k == n_;
-    }
-
-private:
-    template <class F>
-    static bool visit(const TPComp& z, F&& f)
-    {
-        const int first = tpPkg.first, last = tpPkg.last, t = tpPkg.thermo;
-        if (!f(first) || !f(last) || !f(t)) return false;
-        for (int i = first; i <= last; ++i) {
-            if (!f(z[i])) return false;
-            if (z[i] != 0.0 && (!f(tpComp[i].Tc) || !f(tpComp[i].Pc) || !f(tpComp[i].omega))) return false;
-        }
-        if (const CBVariant* var = cbVariant()) {
-            for (double x : {static_cast<double>(var->u), var->mA, var->mB, var->mC, var->m1, var->m2,
-                             var->omegaA, var->omegaB, var->Zc})
-                if (!f(x)) return false;
-        }
-        const int nkij = tpPkg.nkij < TP_NKIJ ? tpPkg.nkij : TP_NKIJ;
-        for (int k = 0; k < nkij; ++k) {
-            const TPInteraction& r = tpPkg.kij[k];
-            if (r.i < first || r.i > last || r.j < first || r.j > last || z[r.i] == 0.0 || z[r.j] == 0.0)
-                continue;
-            if (!f(k) || !f(r.i) || !f(r.j) || !f(r.kij)) return false;
-        }
-        return true;
-    }
-    std::uint64_t v_[3 + 4 * TP_NC + 9 + 4 * TP_NKIJ] = {};
-    int n_ = 0;
-};
-
 // What the start estimates keep per feed: its pseudo-critical point when
 // that calculation converged (the mixture parameters it leaves behind are
 // replaced by the iteration that follows, so that keeping it changes nothing
@@ -683,7 +661,7 @@ private:
 // (TP_hsref at every selection of a fluid) do not push the fluid's own out.
 struct PseudoPoint {
     bool used = false;
-    FeedKey key;
+    CBMixKey key;  // at T = 0
     double tpc = 0.0, ppc = 0.0;
     bool lineBuilt = false;
     PseudoPureLine line;
@@ -695,9 +673,9 @@ public:
     // The kept point of z, or null.
     PseudoPoint* find(const TPComp& z)
     {
-        if (last_ != nullptr && last_->used && last_->key.matches(z)) return last_;
+        if (last_ != nullptr && last_->used && last_->key.matches(0.0, z)) return last_;
         for (PseudoPoint& e : entries_) {
-            if (e.used && e.key.matches(z)) {
+            if (e.used && e.key.matches(0.0, z)) {
                 e.stamp = ++clock_;
                 return last_ = &e;
             }
@@ -711,7 +689,7 @@ public:
         for (PseudoPoint& c : entries_)
             if (c.stamp < e->stamp) e = &c;
         e->used = true;
-        e->key.take(z);
+        e->key.take(0.0, z);
         e->tpc = tpc;
         e->ppc = ppc;
         e->lineBuilt = false;

@@ -89,18 +89,13 @@ struct TPPackage {
 
 extern TPPackage tpPkg;  // zero at program start
 
-// What the cubic's mixture parameters at one temperature depend on besides
-// the pressure: the temperature, the composition and the active range, the
-// variant, the components' critical data and acentric factors and the
-// interaction table, as plain doubles compared bit for bit. The package's
-// caches are keyed on it, so that no other fluid, composition or changed
-// coefficient is ever answered from them.
+// The mixing rules' inputs: the set-up's generation, the temperature and the
+// composition (its active part), compared bit for bit.
 struct CBMixKey {
-    double v[13 + 4 * TP_NC + 3 * TP_NKIJ] = {};
-    CBMixKey(double T, const TPComp& z);
-    bool operator==(const CBMixKey& o) const;
-    // Whether the key is that of (T, z) in the package's present state;
-    // compares in place, stopping at the first difference.
+    unsigned long generation = 0;
+    double T = 0.0;
+    TPComp z = {};
+    void take(double T, const TPComp& z);
     bool matches(double T, const TPComp& z) const;
 };
 
@@ -169,7 +164,7 @@ int cbDerivParts(const CBVariant& var, double a, double b, double T, double p, d
 
 // The variant the iterations' own evaluations work with, or null when a
 // step must go through the public routines.
-const CBVariant* tpOwnVariant();
+inline const CBVariant* tpOwnVariant();
 
 // Soave's terms of the components at one temperature, each worked out when
 // first asked for.
@@ -199,16 +194,28 @@ private:
     CBTerms t_[TP_NC];
 };
 
+// The interaction records whose two components are active, in table order.
+struct TPActiveRecords {
+    struct Record {
+        int i, j;
+        unsigned bi, bj;  // 1 << i, 1 << j
+        double kij;
+    };
+    Record r[TP_NKIJ];
+    int n = 0;
+    void take();
+};
+
 // The mixing rules of one composition at the temperature of its terms, as
 // CB_mix forms them: a, b and a's temperature derivatives, and a_i' and
 // a_i'_T of any component when asked for.
 class TPPhaseMix {
 public:
-    void set(TPTermsAtT& terms, const TPComp& c);
+    void set(TPTermsAtT& terms, const TPActiveRecords& records, const TPComp& c);
     // Set for this composition, bit for bit, at these terms' temperature.
     bool holds(const TPTermsAtT& terms, const TPComp& c) const;
-    double ai(int i) { return need(i).ai; }
-    double aiT(int i) { return need(i).aiT; }
+    double ai(int i) { return have_ & (1u << i) ? partial_[i].ai : need(i).ai; }
+    double aiT(int i) { return have_ & (1u << i) ? partial_[i].aiT : need(i).aiT; }
     double bi(int i) { return (*terms_)[i].b; }
     double a = 0.0, b = 0.0, aT = 0.0, aTT = 0.0;
 
@@ -218,15 +225,13 @@ private:
     };
     const Partial& need(int i);
     TPTermsAtT* terms_ = nullptr;
+    const TPActiveRecords* records_ = nullptr;
     double T_ = 0.0;
     TPComp c_ = {};
     double S_ = 0.0, S1_ = 0.0;
+    unsigned present_ = 0;  // the components whose fraction is not 0
     unsigned have_ = 0;
     Partial partial_[TP_NC] = {};
-    // The interaction records of two active components of which at least
-    // one is present: the only ones with a share in a_i'.
-    int records_[TP_NKIJ] = {};
-    int nrecords_ = 0;
 };
 
 // The mixing rules the iterations meet at one temperature: the terms of the
@@ -240,6 +245,7 @@ public:
 private:
     const CBVariant* var_ = nullptr;
     TPTermsAtT terms_;
+    TPActiveRecords records_;
     TPPhaseMix mix_[2];
     int recent_ = 0;
 };
@@ -258,6 +264,13 @@ bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c
 // rules from mixes (in *mix).
 bool tpOwnPhase(double T, double p, const TPComp& z, int phase, unsigned parts, TPOwnMixes& mixes, TPPhaseMix*& mix,
                 TPPhase& out);
+
+inline const CBVariant* tpOwnVariant()
+{
+    const int t = tpPkg.thermo;
+    if (tpPkg.log != nullptr || tpPkg.rootmode == 3 || (t != 1 && t != 2 && t != 5)) return nullptr;
+    return &tpPkg.variants[t - 1];
+}
 
 // Whether a log line of this level would be written.
 inline bool tpLogs(int level) { return tpPkg.log != nullptr && tpPkg.loglevel >= level; }

@@ -3,62 +3,73 @@
 // needs. Same arithmetic as the public core routines (mixture_cubic.cpp).
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
 #include "mixture/mixture_internal.h"
 
-const CBVariant* tpOwnVariant()
+void TPActiveRecords::take()
 {
-    const int t = tpPkg.thermo;
-    if (tpPkg.log != nullptr || tpPkg.rootmode == 3 || (t != 1 && t != 2 && t != 5)) return nullptr;
-    return &tpPkg.variants[t - 1];
+    n = 0;
+    const int first = tpPkg.first, last = tpPkg.last;
+    const int nkij = tpPkg.nkij < TP_NKIJ ? tpPkg.nkij : TP_NKIJ;
+    for (int k = 0; k < nkij; ++k) {
+        const TPInteraction& t = tpPkg.kij[k];
+        if (t.i < first || t.i > last || t.j < first || t.j > last) continue;
+        r[n++] = {t.i, t.j, 1u << t.i, 1u << t.j, t.kij};
+    }
 }
 
-void TPPhaseMix::set(TPTermsAtT& terms, const TPComp& c)
+void TPPhaseMix::set(TPTermsAtT& terms, const TPActiveRecords& records, const TPComp& c)
 {
     terms_ = &terms;
+    records_ = &records;
     T_ = terms.T();
     std::memcpy(c_, c, sizeof c_);
     have_ = 0;
-    const int first = tpPkg.first, last = tpPkg.last;
+    unsigned present = 0;
     double S = 0.0, S1 = 0.0, S2 = 0.0, bsum = 0.0;
-    for (int i = first; i <= last; ++i) {
-        if (c[i] == 0.0) continue;
+    for (int i = tpPkg.first, last = tpPkg.last; i <= last; ++i) {
+        if (c_[i] == 0.0) continue;
+        present |= 1u << i;
         const CBTerms& t = terms[i];
-        S += c[i] * t.s;
-        S1 += c[i] * t.s1;
-        S2 += c[i] * t.s2;
-        bsum += c[i] * t.b;
+        S += c_[i] * t.s;
+        S1 += c_[i] * t.s1;
+        S2 += c_[i] * t.s2;
+        bsum += c_[i] * t.b;
     }
+    present_ = present;
     a = S * S;
     aT = 2.0 * S * S1;
     aTT = 2.0 * (S1 * S1 + S * S2);
     b = bsum;
     S_ = S;
     S1_ = S1;
-    nrecords_ = 0;
-    const int nkij = tpPkg.nkij < TP_NKIJ ? tpPkg.nkij : TP_NKIJ;
-    for (int k = 0; k < nkij; ++k) {
-        const TPInteraction& r = tpPkg.kij[k];
-        const int i = r.i, j = r.j;
-        if (i < first || i > last || j < first || j > last) continue;
-        if (c[i] == 0.0 && c[j] == 0.0) continue;
-        records_[nrecords_++] = k;
-        if (c[i] == 0.0 || c[j] == 0.0) continue;
-        const CBTerms &ti = terms[i], &tj = terms[j];
+    for (int k = 0; k < records.n; ++k) {
+        const TPActiveRecords::Record& r = records.r[k];
+        if (!(present & r.bi) || !(present & r.bj)) continue;
+        const CBTerms &ti = terms[r.i], &tj = terms[r.j];
         const double q = ti.s * tj.s * r.kij;
         const double q1 = (tj.s * ti.s1 + ti.s * tj.s1) * r.kij;
         const double q2 = (tj.s * ti.s2 + 2.0 * ti.s1 * tj.s1 + ti.s * tj.s2) * r.kij;
-        a -= 2.0 * c[i] * c[j] * q;
-        aT -= 2.0 * c[i] * c[j] * q1;
-        aTT -= 2.0 * c[i] * c[j] * q2;
+        a -= 2.0 * c_[r.i] * c_[r.j] * q;
+        aT -= 2.0 * c_[r.i] * c_[r.j] * q1;
+        aTT -= 2.0 * c_[r.i] * c_[r.j] * q2;
     }
 }
 
 bool TPPhaseMix::holds(const TPTermsAtT& terms, const TPComp& c) const
 {
-    return terms_ == &terms && terms.at(T_) && std::memcmp(c_, c, sizeof c_) == 0;
+    if (terms_ != &terms || !terms.at(T_)) return false;
+    // Bit for bit (0 and -0 apart).
+    for (int i = 0; i < TP_NC; ++i) {
+        std::uint64_t a, b;
+        std::memcpy(&a, &c_[i], sizeof a);
+        std::memcpy(&b, &c[i], sizeof b);
+        if (a != b) return false;
+    }
+    return true;
 }
 
 const TPPhaseMix::Partial& TPPhaseMix::need(int n)
@@ -69,12 +80,12 @@ const TPPhaseMix::Partial& TPPhaseMix::need(int n)
     Partial& out = partial_[n];
     out.ai = 2.0 * tn.s * S_;
     out.aiT = 2.0 * (tn.s1 * S_ + S1_ * tn.s);
-    for (int k = 0; k < nrecords_; ++k) {
-        const TPInteraction& r = tpPkg.kij[records_[k]];
+    for (int k = 0; k < records_->n; ++k) {
+        const TPActiveRecords::Record& r = records_->r[k];
         const int i = r.i, j = r.j;
         // The record's share of a_n' in CB_mix's order: through j for i,
         // then through i for j.
-        const bool viaJ = i == n && c_[j] != 0.0, viaI = j == n && c_[i] != 0.0;
+        const bool viaJ = i == n && (present_ & r.bj), viaI = j == n && (present_ & r.bi);
         if (!viaJ && !viaI) continue;
         const CBTerms &ti = terms[i], &tj = terms[j];
         const double q = ti.s * tj.s * r.kij;
@@ -97,6 +108,7 @@ TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
     const CBVariant* var = tpOwnVariant();
     if (var == nullptr) return nullptr;
     if (var != var_ || !terms_.at(T)) {
+        if (var_ == nullptr) records_.take();
         var_ = var;
         terms_.set(*var, T);
     }
@@ -107,7 +119,7 @@ TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
         }
     }
     recent_ = 1 - recent_;
-    mix_[recent_].set(terms_, c);
+    mix_[recent_].set(terms_, records_, c);
     return &mix_[recent_];
 }
 
