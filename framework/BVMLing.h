@@ -91,6 +91,10 @@ public:
     static void fillLanguageEnum();
     // 1 for a language code: exactly two ASCII letters.
     static int isLanguageCode(const char* code);
+    // 1 when a registered language sheet (current-language or default
+    // texts) has a column of the code; the sheets are read for their header
+    // alone, no text changes and nothing is shown.
+    static int offersLanguage(const char* code);
     // Names of the language sheets giving current-language texts, and those
     // giving the default texts, in registration order.
     static void addTextSheet(const char* sheetName);

@@ -48,6 +48,26 @@ void refuseCode(const char* method, const char* code)
     bvWarning(method, "Language code refused (two letters expected): %s", code);
 }
 
+// The sheet read through the kind, with its header line set.
+void readSheet(BVFil* kind, BVSTable& sheet)
+{
+    sheet.readTabDelimited(kind);
+    sheet.setHeader(HEADER_LINE, 0);
+}
+
+bool sheetHasColumn(BVFil* kind, const char* sheetName, const char* code)
+{
+    kind->setBaseName(BVStr(sheetName));
+    if (kind->countChars() < 0) return false;
+    BVSTable sheet{BVStr(sheetName)};
+    readSheet(kind, sheet);
+    for (int column = 0; column < sheet.columnCount(); ++column) {
+        const char* header = sheet.headerCell(column);
+        if (header && std::strcmp(header, code) == 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int BVMLing::isLanguageCode(const char* code)
@@ -78,6 +98,17 @@ void BVMLing::setLanguage(const char* code)
     parseLng(language.getCValue());
 }
 
+int BVMLing::offersLanguage(const char* code)
+{
+    if (!isLanguageCode(code)) return 0;
+    BVFil* kind = BVFil::lookup(BVStr("FILE_DBA"));
+    if (!kind) return 0;
+    for (const BVList<BVStr>* sheets : {&textSheets(), &defaultTextSheets()})
+        for (int i = 0; i < sheets->count(); ++i)
+            if (sheetHasColumn(kind, (*sheets)[i].getCValue(), code)) return 1;
+    return 0;
+}
+
 void BVMLing::fillLanguageEnum()
 {
     BVEnum* choice = BVEnum::lookupGlobal(BVStr("_PREF.LANGUAGE"));
@@ -102,8 +133,7 @@ void readMLing(BVFil* kind, const char* sheetName, const char* code, int textFla
     }
 
     BVSTable sheet{BVStr(sheetName)};
-    sheet.readTabDelimited(kind);
-    sheet.setHeader(HEADER_LINE, 0);
+    readSheet(kind, sheet);
 
     // Language columns: headed by a two-letter code; the last column of the
     // requested code is the chosen one.

@@ -17,6 +17,7 @@
 #include "BVAction.h"
 #include "BVLogicalPage.h"
 #include "BVMLing.h"
+#include "BVShell.h"
 #include "BVStruct.h"
 #include "BVUnitSystem.h"
 #include "BVUtil.h"
@@ -264,10 +265,28 @@ int shellSetLanguage(const char* code)
     // While the program starts, the set-up itself sets the language of the
     // preferences once they are read: its texts are not read twice.
     if (!theMainApp().isStarted()) return 0;
-    BVMLing::setLanguage(code);
+    if (!shellRefusesLanguage(code, nullptr)) BVMLing::setLanguage(code);
     relayoutCanvases();
     shellPageServices()->redraw(1);
     return 0;
+}
+
+bool shellRefusesLanguage(const char* code, const char* source)
+{
+    if (!code || BVMLing::offersLanguage(code) || !BVMLing::offersLanguage(BVMLing::getLanguage()))
+        return false;
+    // The code may be the text of _PREF.LANGUAGE, which is set below.
+    const std::string refused = code;
+    const std::string current = BVMLing::getLanguage();
+    if (source)
+        rsrcNotice("The language %s named in %s is not available: the program goes on in %s.",
+                   refused.c_str(), source, current.c_str());
+    else
+        rsrcNotice("The language %s is not available: the program goes on in %s.", refused.c_str(),
+                   current.c_str());
+    if (BVVar* preference = BVVar::lookupGlobal(BVStr("_PREF.LANGUAGE"), 0))
+        preference->setCValueNoAction(BVStr(current.c_str()));
+    return true;
 }
 
 void shellSetBaseFontSize(const char* size)

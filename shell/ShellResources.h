@@ -94,8 +94,14 @@ int shellRefresh(const char* argument);
 // name in the status line (while the main window exists) and redraws.
 int shellUnitSystem(const char* argument);
 // Sets the language and redraws; nothing while the program starts (the
-// set-up sets the language of the preferences itself).
+// set-up sets the language of the preferences itself). A language the
+// language sheets do not offer is refused as shellRefusesLanguage says.
 int shellSetLanguage(const char* code);
+// True for a code that no language sheet offers while the current language
+// is offered: one notice names the code (and `source`, the file that named
+// it, when given), the current language stays and _PREF.LANGUAGE takes it
+// back, so that the preference file is written with it.
+bool shellRefusesLanguage(const char* code, const char* source);
 // The base font size of the text (12 for anything but 1 .. 100), then a redraw.
 int shellChangeFont(const char* size);
 // Sets the base font size from a size text as shellChangeFont does, with no

@@ -149,10 +149,14 @@ void readUnitSystems()
     if (kind) BVUnitSystem::readFromFile(kind);
 }
 
+// A language the sheets do not offer (a damaged or older preference file)
+// is said once, and the program goes on in the default language.
 void setLanguageFromPreferences()
 {
     BVVar* language = BVVar::lookupGlobal(BVStr("_PREF.LANGUAGE"), 0);
-    BVMLing::setLanguage(language ? language->getCValue() : nullptr);
+    const char* code = language ? language->getCValue() : nullptr;
+    if (shellRefusesLanguage(code, rsrcGetFile("FILE_PRF")->getFullPath().getCValue())) code = nullptr;
+    BVMLing::setLanguage(code);
     BVMLing::fillLanguageEnum();
 }
 

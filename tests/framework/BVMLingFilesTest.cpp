@@ -94,6 +94,11 @@ TEST_F(LanguageFilesTest, SwitchingReadsTheSheetsThenTheHelpFileAndOffersTheLang
     BVVar::parseFromString("      * T_STRUCT   _PREF            pref      *   *   * {Struct for preferences}");
     BVVar::parseFromString("_PREF   T_ENUM     LANGUAGE         pref      0   UK  * {Current language}");
 
+    // Offered: a code of any sheet, read from the headers alone.
+    for (const char* code : {"UK", "DE", "FR"}) EXPECT_TRUE(BVMLing::offersLanguage(code)) << code;
+    for (const char* code : {"KU", "uk", "", "UKX"}) EXPECT_FALSE(BVMLing::offersLanguage(code)) << code;
+    EXPECT_EQ(BVMLing::lookup("LF_VALVE"), nullptr);
+
     BVMLing::setLanguage("UK");
     EXPECT_STREQ(BVMLing::getLanguage(), "UK");
     EXPECT_TRUE(shell.notices.empty());

@@ -10,6 +10,7 @@
 #include "GRTag.h"
 #include "GRVarSelector.h"
 #include "InstanceFile.h"
+#include "Preferences.h"
 #include "MainApp.h"
 #include "UIProp.h"
 #include "ShellMenus.h"
@@ -339,17 +340,44 @@ TEST(AppStart, LanguageFileListsEveryText)
     });
 }
 
-TEST(AppStart, LanguageFileFollowsThePreferredLanguage)
+// A preference file naming a language that is not shipped: one notice names
+// the language and the file, the program goes on in the default language
+// (its texts, its help lines, its language file), and the preference file is
+// written with that language, so the next start asks nothing. The language
+// action refuses such a code with one notice as well.
+TEST(AppStart, APreferredLanguageThatIsNotShippedIsSaidOnceAndTheDefaultTaken)
 {
     runIsolated([] {
         StartedApp app;
-        std::filesystem::create_directories(app.programDirectory());
-        writeFile(app.programDirectory() + "briv.prf", "_PREF.LANGUAGE \"DE\"\n");
-        // The sheets have no such language: each says so once.
-        for (int i = 0; i < 3; ++i) app.gui.script(GuiAnswer::ok);
+        const std::string program = app.programDirectory();
+        std::filesystem::create_directories(program);
+        std::filesystem::copy_file(std::string(VELOMAR_TEST_DATA_DIR) + "/unknown_language.prf",
+                                   program + "briv.prf");
+        app.gui.script(GuiAnswer::ok);
         ASSERT_EQ(app.start(), 0);
-        EXPECT_TRUE(std::filesystem::exists(app.programDirectory() + "DE.lnx"));
-        EXPECT_FALSE(std::filesystem::exists(app.programDirectory() + "UK.lnx"));
+        ASSERT_EQ(app.startDialogs().size(), 1u);
+        EXPECT_EQ(app.startDialogs()[0].request.text,
+                  "The language KU named in " + program + "briv.prf is not available: the program goes on in UK.");
+        EXPECT_STREQ(BVMLing::getLanguage(), "UK");
+        EXPECT_EQ(value("_PREF.LANGUAGE"), "UK");
+        EXPECT_EQ(value("_PREF.FONT"), "14");  // the rest of the file is read
+        EXPECT_STREQ(BVMLing::textOrId("TXT_WANTSAVE"), "Do you want to save?");
+        EXPECT_GT(BVMLing::helpLinesOf("GLOBVAR.Q_EVAP").count(), 0);  // uk.lng was read
+        EXPECT_TRUE(std::filesystem::exists(program + "UK.lnx"));
+        EXPECT_FALSE(std::filesystem::exists(program + "KU.lnx"));
+
+        app.gui.script(GuiAnswer::ok);
+        EXPECT_EQ(BVAction::executeByName("ACTION_SETLANGUAGE", "KU"), 0);
+        ASSERT_EQ(app.gui.modalLog().size(), 1u);
+        EXPECT_EQ(app.gui.modalLog()[0].request.text,
+                  "The language KU is not available: the program goes on in UK.");
+        EXPECT_STREQ(BVMLing::getLanguage(), "UK");
+
+        writePreferences();
+        std::ifstream written(program + "briv.prf");
+        std::stringstream text;
+        text << written.rdbuf();
+        EXPECT_NE(text.str().find("_PREF.LANGUAGE \"UK\""), std::string::npos) << text.str();
     });
 }
 

@@ -29,6 +29,7 @@ int StartedApp::start()
     testing::internal::CaptureStdout();
     const int result = guiRunApplication(1, argv.data(), AppMain);
     output_ = testing::internal::GetCapturedStdout();
+    startDialogs_ = gui.modalLog();
     gui.clearModalLog();
     return result;
 }

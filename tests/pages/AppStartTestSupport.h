@@ -36,6 +36,8 @@ public:
     std::string programDirectory() const { return home_.path() + "/data/velomar/program/"; }
     std::string projectsDirectory() const { return home_.path() + "/data/velomar/projects/"; }
     const std::string& startOutput() const { return output_; }
+    // The dialogs the start showed (the first start's notice among them).
+    const std::vector<GuiModalLogEntry>& startDialogs() const { return startDialogs_; }
 
     GuiHeadless& gui;
     VelomarApplication application;
@@ -43,6 +45,7 @@ public:
 private:
     TempDir home_;
     std::string output_;
+    std::vector<GuiModalLogEntry> startDialogs_;
 };
 
 // A left click at the canvas point, through the drawing pane as the user
