@@ -90,8 +90,16 @@ void QVLineSheet::placeField(int line, int block, const char* path, int)
     if (!var) return;
     setCellComp(line, fieldColumn(block, 0), grAddVarLabel(nullptr, var, nullptr));
     setCellComp(line, fieldColumn(block, 1), grAddVarEdit(nullptr, var));
+    setCellSpan(line, fieldColumn(block, 1), 1);
     if (!same(path, kDesignSize)) {
-        setCellComp(line, fieldColumn(block, 2), grAddVarUnit(nullptr, var, nullptr));
+        // A value without a unit (a choice, a factor, the recommended size
+        // with its diameter) may take the room of the unit column as well,
+        // so that one long value does not widen the column of every row.
+        const char* unit = var->getUnit();
+        if (unit && *unit)
+            setCellComp(line, fieldColumn(block, 2), grAddVarUnit(nullptr, var, nullptr));
+        else
+            setCellSpan(line, fieldColumn(block, 1), 2);
         return;
     }
     // The recommended size in green beside the design size, and the
@@ -189,6 +197,9 @@ void QVLineSheet::closeEmptyColumns()
         for (int line = 0; line < getNLin() && !shows; ++line) {
             int w = 0, h = 0;
             if (GRComp* comp = getCellComp(line, column)) comp->getSize(w, h);
+            // A value that takes the room of its unit column shows there too.
+            if (w == 0 && column > 0 && getCell(line, column - 1)->columnSpan > 1)
+                if (GRComp* comp = getCellComp(line, column - 1)) comp->getSize(w, h);
             shows = w > 0;
         }
         const int room = shows ? kColumnRoom : 0;

@@ -67,7 +67,7 @@ protected:
         sheet_->layout();
     }
 
-    RestoreValues keep_{"GLOBVAR.KEY_TASK", "GLOBVAR.REC_SIZE", "GLOBVAR.FLAG_MQ"};
+    RestoreValues keep_{"GLOBVAR.KEY_TASK", "GLOBVAR.REC_SIZE", "GLOBVAR.REC_SIZE_S", "GLOBVAR.FLAG_MQ"};
     GRGroup root_{nullptr, 0, 0};
     QVLineSheet* sheet_ = nullptr;
     std::unique_ptr<GuiMemoryDC> dc_;
@@ -148,18 +148,52 @@ TEST_F(LineSheetTest, LabelsStayWholeAndEachLabelColumnFitsItsLongestLabel)
         EXPECT_STREQ(sheet_->getCellComp(2, 0)->getTextObject()->getText(), "Compressor massflow rate");
     }
 
-    // The wet suction line fills two blocks and the refrigerant's: the hot-gas
-    // block, and the refrigerant's unit column (no unit), add nothing to the
-    // sheet's width.
+    // The wet suction line fills two blocks and the refrigerant's: the
+    // hot-gas block adds nothing to the sheet's width.
     UIFont::setBaseSize(12);
     lay("SYSTEM_FLOOD", "LINE_SUCTION_WET");
-    EXPECT_EQ(sheet_->getColumn(11)->_phigh, sheet_->getColumn(7)->_phigh);
+    EXPECT_EQ(sheet_->getColumn(11)->_phigh, sheet_->getColumn(8)->_phigh);
     lay("SYSTEM_FLOOD", "LINE_DISCHARGE");
     EXPECT_GT(sheet_->getColumn(11)->_phigh, sheet_->getColumn(8)->_phigh);
 }
 
-// With the mass flow given the multiplier row goes; giving the capacity
-// again brings it back at the next layout. The wet lines keep N_CIRC.
+// A value without a unit (a choice, the circulation rate, the recommended
+// size with its diameter, the refrigerant) takes the room of its unit
+// column too: the long recommended size does not push the units of the rows
+// above away from their numbers, and every value stays inside its block.
+TEST_F(LineSheetTest, AValueWithoutAUnitTakesTheRoomOfItsUnitColumn)
+{
+    var("REC_SIZE_S")->setCValue(BVStr("DN20 (18.6)"));
+    for (const char* task : {"TASK_SINGLE", "TASK_SERIES"}) {
+        SCOPED_TRACE(task);
+        lay("SYSTEM_FLOOD", "LINE_SUCTION_WET", task);
+        int widest = 0;  // the widest value that has a unit beside it
+        for (int line = 0; line < sheet_->getNLin(); ++line)
+            for (int block = 0; block < 3; ++block) {
+                GRComp* value = sheet_->getCellComp(line, 3 * block + 1);
+                if (!value) continue;
+                int x0, y0, x1, y1;
+                ASSERT_TRUE(value->getLocalBBox(x0, y0, x1, y1));
+                const char* shown = value->getTextObject()->getText();
+                EXPECT_LE(x1, sheet_->getColumn(3 * block + 2)->_phigh) << shown;
+                if (GRComp* unit = sheet_->getCellComp(line, 3 * block + 2)) {
+                    int u0, v0, u1, v1;
+                    ASSERT_TRUE(unit->getLocalBBox(u0, v0, u1, v1));
+                    EXPECT_LT(x1, u0) << shown;
+                    if (block == 0) widest = std::max(widest, x1 - x0);
+                }
+            }
+        GRComp* size = sheet_->getCellComp(4, 1);
+        int x0, y0, x1, y1;
+        ASSERT_TRUE(size->getLocalBBox(x0, y0, x1, y1));
+        if (std::string(task) == "TASK_SINGLE") {
+            EXPECT_STREQ(size->getTextObject()->getText(), "DN20 (18.6)");
+            // The units of block 0 stand as near their numbers as without it.
+            EXPECT_LT(sheet_->getColumn(1)->_phigh - sheet_->getColumn(0)->_phigh, x1 - x0);
+        }
+    }
+}
+
 TEST_F(LineSheetTest, MultiplierRowFollowsTheCapacityRole)
 {
     BVVar::setRoleByName("GLOBVAR.Q_EVAP", "c_p");

@@ -616,12 +616,19 @@ TEST(SetLanguage, ReadsTheTextsOfTheLanguageAndRedraws)
         StartedShell shell;
         ASSERT_EQ(startWithRealFiles(shell), 0);
         EXPECT_STREQ(BVMLing::getLanguage(), "UK");
-        // The sheets have no such language: each says so once.
-        for (int i = 0; i < 3; ++i) shell.gui.script(GuiAnswer::ok);
+        BVMLing::getOrCreate("TUW straight", nullptr)->setText("changed");
+        shell.pages.trace.clear();
+        EXPECT_EQ(BVAction::executeByName("ACTION_SETLANGUAGE", "UK"), 0);
+        EXPECT_STREQ(BVMLing::textOrId("TUW straight"), "Stop valve TUW, straight");
+        EXPECT_TRUE(dialogLines(shell.gui).empty());
+        EXPECT_EQ(shell.pages.trace, Lines{"redraw 1"});
+        // The sheets have no such language: one notice, and the language stays.
+        shell.gui.script(GuiAnswer::ok);
         shell.pages.trace.clear();
         EXPECT_EQ(BVAction::executeByName("ACTION_SETLANGUAGE", "DE"), 0);
-        EXPECT_STREQ(BVMLing::getLanguage(), "DE");
-        EXPECT_EQ(dialogLines(shell.gui).size(), 3u);
+        EXPECT_STREQ(BVMLing::getLanguage(), "UK");
+        EXPECT_EQ(dialogLines(shell.gui).size(), 1u);
+        EXPECT_STREQ(BVVar::lookupGlobal(BVStr("_PREF.LANGUAGE"), 1)->getCValue(), "UK");
         EXPECT_EQ(shell.pages.trace, Lines{"redraw 1"});
     });
 }
