@@ -295,9 +295,10 @@ void restoreTaskAfterLoad(int opened)
     appSizesFollowTheirTexts();
     BVVar* taskVar = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_TASK"), 0);
     const std::string task = taskVar ? taskVar->getCValue() : "*ERROR*";
-    if (task == "TASK_SERIES") {
-        if (QVCompListTable* table = QVCompListTable::instance()) table->loadCompList();
-    } else if (task == "TASK_SAFETY" || task == "TASK_SINGLE") {
+    // Every series line's list comes back, whatever the task: a project
+    // saved under another task keeps the lines built before.
+    if (QVCompListTable* table = QVCompListTable::instance()) table->loadCompList();
+    if (task == "TASK_SAFETY" || task == "TASK_SINGLE") {
         if (QVListStore* store = QVListStore::instance()) store->GenerateSingle();
     }
     // An opened project is calculated as its file holds it: the first

@@ -1,7 +1,8 @@
 // A project in the started program from one project to the next: New and
 // Close leave nothing of the one before, going from page to page changes
 // nothing of it, the component panel lets go of a structure its list
-// destroys, and damaged project files (a line that is no line, two design
+// destroys, a project saved under another task keeps its series lines, and
+// damaged project files (a line that is no line, two design
 // sizes that disagree) open once, with one notice, and save as they reopen.
 #include "WorkflowSupport.h"
 
@@ -248,4 +249,41 @@ TEST(ProjectLifecycle, DesignSizesThatDisagreeFollowTheTextAndSaveAsTheyReopen)
         output = readFile(path);
     });
     EXPECT_EQ(again, saved);
+}
+
+// A project saved while another task is chosen keeps the series lines built
+// before: opened in a fresh start, every line's list comes back, the file
+// saves as it was, and the series task shows the line's components again.
+TEST(ProjectLifecycle, AProjectSavedUnderAnotherTaskKeepsItsSeriesLines)
+{
+    for (const char* task : {"TASK_SAFETY", "TASK_SINGLE", "TASK_NONE"}) {
+        SCOPED_TRACE(task);
+        const std::string saved = runIsolated([&](std::string& output) {
+            StartedApp app;
+            ASSERT_EQ(app.start(), 0);
+            seriesWithTwoComponents(app);
+            fire("ACTION_SELECT_TASK", task);
+            ticks(app);
+            saveAs(app, "tasks.zel");
+            output = readFile(app.projectsDirectory() + "tasks.zel");
+        });
+        ASSERT_NE(saved.find("$INSTANCE THESTRUCT LINE_SUCTION_WET.MODEL_1\n"), std::string::npos) << saved;
+        runIsolated([&] {
+            StartedApp app;
+            ASSERT_EQ(app.start(), 0);
+            const std::string path = app.projectsDirectory() + "tasks.zel";
+            writeFile(path, saved);
+            ASSERT_TRUE(opens(app, path));
+            ticks(app);
+            EXPECT_EQ(projectText(), saved);
+            EXPECT_EQ(theMainApp().isModified(), 0);
+            fire("ACTION_SELECT_TASK", "TASK_SERIES");
+            fire("ACTION_SELECT_LINE", "LINE_SUCTION_WET");
+            QVStructArr* list = QVListStore::getStructArr();
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->count(), 2);
+            EXPECT_STREQ((*list)[0]->getFieldValue(BVStr("TYPEID")), "TUW straight");
+            EXPECT_STREQ((*list)[1]->getFieldValue(BVStr("TYPEID")), "90-BEND");
+        });
+    }
 }
