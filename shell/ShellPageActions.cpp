@@ -160,13 +160,15 @@ int rsrcBack(const char* /*argument*/)
 
 int rsrcEditUnits(const char* /*argument*/)
 {
-    static bool built = false;
+    static GRTable* outer = nullptr;
+    // OK returns to the page the units page was opened from this time (the
+    // units page itself, asked for again, keeps the page it came from).
+    static std::string* returnPage = new std::string;
     GRPage* current = GRPage::getCurrent();
-    const std::string returnPage = current ? current->getName() : "";
+    if (current && std::strcmp(current->getName(), "PAGE_UNITS") != 0) *returnPage = current->getName();
     GRCanvas* canvas = GRCanvas::lookup("UNITS");
-    if (!built && canvas) {
-        built = true;
-        auto* outer = new GRTable(canvas, 50, 50, 1);
+    if (!outer && canvas) {
+        outer = new GRTable(canvas, 50, 50, 1);
         auto* choice = new GRTable(outer, 0, 0, 2);
         BVVar* system = BVVar::lookupGlobal(BVStr("_PREF.UNITSYSTEM"), 1);
         if (system) {
@@ -174,8 +176,10 @@ int rsrcEditUnits(const char* /*argument*/)
             grAddVarEdit(choice, system);
         }
         addUnitGrids(new GRTable(outer, 0, 0, 2));
-        grAddOkCancel(outer, "ACTION_PAGESELECT", returnPage.c_str(), nullptr, nullptr, 100, 20);
+    } else if (outer) {
+        delete outer->getComp(outer->count() - 1);  // the OK button of the last opening
     }
+    if (outer) grAddOkCancel(outer, "ACTION_PAGESELECT", returnPage->c_str(), nullptr, nullptr, 100, 20);
     GRPage::showPage("PAGE_UNITS", 0);
     return 0;
 }

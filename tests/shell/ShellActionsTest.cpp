@@ -406,9 +406,9 @@ TEST(Back, AfterAFatalErrorEndsTheProgramThroughTheExitSequence)
 // ---------------------------------------------------------------------------
 
 // Built once: the unit-system choice, two grid tables split at half the
-// series, each headed by the systems; OK returns to the page of the first
-// opening, and leaving the page applies the unit system.
-TEST(UnitsPage, BuiltOnceWithTwoGridsAndAnOkBackToTheFirstPage)
+// series, each headed by the systems; OK returns to the page it was opened
+// from, each time, and leaving the page applies the unit system.
+TEST(UnitsPage, BuiltOnceWithTwoGridsAndAnOkBackToThePageItWasOpenedFrom)
 {
     runIsolated([] {
         StartedShell shell;
@@ -429,8 +429,11 @@ TEST(UnitsPage, BuiltOnceWithTwoGridsAndAnOkBackToTheFirstPage)
             " \"Fraction\" [0-1] [0-1] \"Rotational speed\" [rpm] [rpm]]] <Ok>]";
         EXPECT_EQ(built, expected);
 
-        // A second opening from another page shows the same page.
+        // A second opening from another page shows the same page, and so
+        // does asking for it on the page itself.
         GRPage::showPage("PAGE_ABOUT", 0);
+        EXPECT_EQ(BVAction::executeByName("ACTION_EDIT_UNITS", ""), 0);
+        EXPECT_EQ(canvasTree("UNITS"), built);
         EXPECT_EQ(BVAction::executeByName("ACTION_EDIT_UNITS", ""), 0);
         EXPECT_EQ(canvasTree("UNITS"), built);
 
@@ -440,7 +443,7 @@ TEST(UnitsPage, BuiltOnceWithTwoGridsAndAnOkBackToTheFirstPage)
         choice->setCValue(BVStr("Imperial"));
         EXPECT_STREQ(BVVarTypeDouble::lookup("T_TEMP")->getUnit(), "\xb0" "C");
         ASSERT_TRUE(clickButton(GRCanvas::lookup("UNITS"), "Ok"));
-        EXPECT_EQ(currentPageName(), "PAGE_MAIN");
+        EXPECT_EQ(currentPageName(), "PAGE_ABOUT");
         EXPECT_STREQ(BVVarTypeDouble::lookup("T_TEMP")->getUnit(), "F");
         EXPECT_EQ(shellMainWindow()->getString(STATUS_UNITS_ID), "Imperial units");
     });
