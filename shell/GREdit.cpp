@@ -120,6 +120,8 @@ namespace {
 GRBaseEdit* openEditor = nullptr;
 BVVar* editedVar = nullptr;
 GRBindingEdit* editBinding = nullptr;
+// The text the open editor started with: the variable's value as shown.
+std::string* shownText = new std::string;
 
 // A variable destroyed while its editor is open (a project closed from the
 // menu meanwhile) is forgotten, so that accepting writes nowhere. Passes the
@@ -212,6 +214,7 @@ void GREdit::startEdit(GRCanvas* canvas, BVVar* variable, int x, int y, int maxW
             offered.emplace_back(variable->toDisplayText(enumeration->getChoice(i)));
     }
     const std::string current = variable->getDisplayValue();
+    *shownText = current;
     if (choice) {
         const auto* colours = static_cast<const BVList<BVStr>*>(variable->getAuxList());
         openEditor = new GRBaseEditChoice(canvas, current.c_str(), offered, font, x, y, colours);
@@ -246,7 +249,10 @@ void GREdit::editAccept()
         if (BVStr("KOMPID") == variable->getShortName() && parent) {
             if (BVVar* locked = parent->lookupField(BVStr("LOCKED"))) locked->setCValue(BVStr("LOCKED"));
         }
-        const int status = variable->setDisplayValue(BVStr(text.c_str()));
+        // A text accepted as it was shown leaves the value as it is: written
+        // back, a number would take the rounding of its display.
+        const bool unchanged = openEditor->classId() == GR_BASEEDITTEXT && text == *shownText;
+        const int status = unchanged ? 0 : variable->setDisplayValue(BVStr(text.c_str()));
         // A refused value leaves the variable as it was; the text editor
         // stays open with the text typed and says why.
         if (status != 0 && openEditor->classId() == GR_BASEEDITTEXT) {

@@ -486,3 +486,38 @@ TEST(Workflow, TheSinglePageOfTheWetSuctionLineFitsTheDefaultWindow)
         }
     });
 }
+
+// A value accepted as it is shown keeps every digit it has: Enter or Tab in
+// an editor whose text was not changed leaves 12.345 kW as it is (written
+// back, it would become the 12.3 shown) and marks nothing changed.
+TEST(Workflow, AValueAcceptedAsShownKeepsItsDigits)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        chooseSeriesLine("LINE_SUCTION_WET");
+        GRPage::showPage("PAGE_SERIES", 1);
+        putValue("GLOBVAR.Q_EVAP", "12.345");
+        BVAction::executeByName("ACTION_TOUCHSIM", "force");
+        theMainApp().setModified(0);
+        GRCanvas* series = GRCanvas::lookup("SERIES");
+        for (int key : {0xff0d, 0xff09}) {  // Enter, Tab
+            SCOPED_TRACE(key);
+            series->draw(1);
+            GRComp* field = nullptr;
+            for (int i = 0; i < series->bindingCount(); ++i) {
+                auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
+                if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr("GLOBVAR.Q_EVAP"), 1)) field = edit->getComp();
+            }
+            ASSERT_NE(field, nullptr);
+            clickOnMiddle(app.gui, series, field);
+            ASSERT_TRUE(GREdit::isOpen());
+            EXPECT_STREQ(static_cast<GRBaseEditText*>(GREdit::getEditor())->getText(), "12.3");
+            app.gui.key(key);
+            EXPECT_FALSE(GREdit::isOpen());
+            app.gui.tick();
+            EXPECT_DOUBLE_EQ(std::stod(valueOf("GLOBVAR.Q_EVAP")), 12.345);
+            EXPECT_EQ(theMainApp().isModified(), 0);
+        }
+    });
+}
