@@ -137,9 +137,13 @@ int selectLine(const char* argument)
     lines->select(index);
     if (line == "LINE_NONE") pageSelect("PAGE_SYSTEM_FLOOD");
     if (QVCompListTable* table = QVCompListTable::instance()) table->selectTubeLine(line.c_str());
-    // The design size follows the recommended size of the line.
+    // The design size follows the recommended size of the line. "No size"
+    // (-9999) lies below the design size's minimum and is stored all the
+    // same, as the calculation stores it: the number never stays behind its
+    // text.
     const int n = appRoundSize(getSizeAtLeast(BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE"))));
     setValue("GLOBVAR.DESIGN_SIZE_S", ("DN" + std::to_string(n)).c_str());
+    BVVar::skipNextRangeCheck();
     setValue("GLOBVAR.DESIGN_SIZE", std::to_string(n).c_str());
     redrawCurrentPage();
     return 0;

@@ -102,6 +102,14 @@ TEST(Actions, SelectionOfTaskPlantAndLineWithCurrentAndPrev)
         fire("ACTION_SELECT_LINE", "CURRENT");
         EXPECT_EQ(BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_LINE"), 1)->getChangeCount(), changes);
         EXPECT_NE(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN999");
+
+        // A recommended size above every standard size: "no size" in the
+        // design size's text and number alike, as the calculation and a
+        // reopened file hold them.
+        putValue("GLOBVAR.REC_SIZE", "100000");
+        fire("ACTION_SELECT_LINE", "LINE_SUCTION_WET");
+        EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN-9999");
+        EXPECT_EQ(std::stod(valueOf("GLOBVAR.DESIGN_SIZE")), -9999.0);
     });
 }
 
