@@ -1,5 +1,7 @@
 #include "MainApp.h"
 
+#include "ShellEditorServices.h"
+
 #include "GRBinding.h"
 
 #include "ShellApplication.h"
@@ -62,7 +64,14 @@ MainCmdWindow::MainCmdWindow(const char* title, int width, int height)
 
 void MainCmdWindow::keyIn(int key, unsigned modifiers) { shellPageServices()->keyPress(key, modifiers); }
 
-void MainCmdWindow::windowCommand(int id, int /*value*/, int /*kind*/) { rsrcDispatchCommand(id); }
+// A menu or toolbar command, like a press on the pane, first ends the open
+// editor: the command (another page, a save, the report) works on the value
+// as the user left it, and no editor stays behind on a page it is not part of.
+void MainCmdWindow::windowCommand(int id, int /*value*/, int /*kind*/)
+{
+    shellEditorServices()->endEdit();
+    rsrcDispatchCommand(id);
+}
 
 MainCanvasPane* MainCmdWindow::getCanvasPane() const
 {
@@ -90,7 +99,12 @@ void MainApp::keyIn(GuiCmdWindow* window, int key, unsigned modifiers)
     GuiApp::keyIn(window, key, modifiers);
 }
 
-int MainApp::closeAppWindow(GuiCmdWindow* window) { return GuiApp::closeAppWindow(window); }
+int MainApp::closeAppWindow(GuiCmdWindow* window)
+{
+    // Closing the window asks whether to save what the open editor holds too.
+    shellEditorServices()->endEdit();
+    return GuiApp::closeAppWindow(window);
+}
 
 GuiCmdWindow* MainApp::newAppWindow(GuiCmdWindow* window, const char* title, int width, int height,
                                     GuiAppWinInfo* info)

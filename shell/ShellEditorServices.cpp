@@ -21,6 +21,14 @@ void ShellEditorServices::startEdit(GRCanvas* canvas, BVVar* variable, int x, in
     GREdit::startEdit(canvas, variable, x, y, width, edit);
 }
 
+void ShellEditorServices::endEdit()
+{
+    if (!GREdit::isOpen()) return;
+    GREdit::editAccept();
+    // A refused text keeps the editor open: the edit is given up.
+    if (GREdit::isOpen()) GREdit::editCancel();
+}
+
 namespace {
 ShellServiceSlot<ShellEditorServices> slot;
 }

@@ -1,6 +1,6 @@
-// What the canvases, the pages and the edit bindings ask of the one open
-// in-canvas editor: whether it widens a canvas's scroll area, drawing it over
-// a redrawn page, and opening one on a variable.
+// What the canvases, the pages, the edit bindings and the main window ask of
+// the one open in-canvas editor: whether it widens a canvas's scroll area,
+// drawing it over a redrawn page, opening one on a variable, and ending it.
 //
 // The shell reaches the editor only through shellEditorServices(). The base
 // class is the editors' own (GREdit); tests install fakes the same way.
@@ -23,6 +23,10 @@ public:
     // the canvas's coordinates, `width` pixels wide, for the edit binding.
     virtual void startEdit(GRCanvas* canvas, BVVar* variable, int x, int y, int width,
                            GRBinding* binding);
+    // Ends the open editor, if any, as a press elsewhere on the pane does:
+    // its text is taken when the variable takes it, else the edit is given
+    // up and the variable keeps its value.
+    virtual void endEdit();
 };
 
 // The services in use; never null (the stand-in until others are set).

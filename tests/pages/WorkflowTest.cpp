@@ -521,3 +521,47 @@ TEST(Workflow, AValueAcceptedAsShownKeepsItsDigits)
         }
     });
 }
+
+// A menu or toolbar command ends the open editor first, as a press on the
+// pane does: a value typed is taken before the command runs (the report
+// shows it, calculated), a refused one is given up; no editor stays behind
+// on the next page.
+TEST(Workflow, AMenuOrToolbarCommandEndsTheOpenEditorFirst)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        chooseSeriesLine("LINE_SUCTION_WET");
+        listComponent("TUW straight");
+        QVCompListTable::instance()->saveCompList();
+        GRPage::showPage("PAGE_SERIES", 1);
+        app.gui.tick();
+        GRCanvas* series = GRCanvas::lookup("SERIES");
+        const auto openEvaporatingTemperature = [&] {
+            series->draw(1);
+            for (int i = 0; i < series->bindingCount(); ++i) {
+                auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
+                if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr("GLOBVAR.T_EVAP"), 1))
+                    clickOnMiddle(app.gui, series, edit->getComp());
+            }
+            ASSERT_TRUE(GREdit::isOpen());
+        };
+        const double before = std::stod(valueOf("GLOBVAR.P_EVAP"));
+        openEvaporatingTemperature();
+        app.gui.type("-20");
+        ASSERT_TRUE(app.gui.command(toolbarCommand("Results")));
+        EXPECT_FALSE(GREdit::isOpen());
+        EXPECT_EQ(currentPage(), "PAGE_REPORT");
+        EXPECT_DOUBLE_EQ(std::stod(valueOf("GLOBVAR.T_EVAP")), -20.0);
+        app.gui.tick();
+        EXPECT_LT(std::stod(valueOf("GLOBVAR.P_EVAP")), before);  // calculated at -20 C
+
+        ASSERT_TRUE(app.gui.command(toolbarCommand("Back")));
+        ASSERT_EQ(currentPage(), "PAGE_SERIES");
+        openEvaporatingTemperature();
+        app.gui.type("abc");
+        ASSERT_TRUE(app.gui.command(toolbarCommand("Back")));
+        EXPECT_FALSE(GREdit::isOpen());
+        EXPECT_DOUBLE_EQ(std::stod(valueOf("GLOBVAR.T_EVAP")), -20.0);
+    });
+}
