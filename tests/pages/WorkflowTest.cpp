@@ -143,6 +143,19 @@ void chooseTaskAndLine(StartedApp& app, const char* task)
 
 double number(BVStruct* s, const char* member) { return s->lookupField(BVStr(member), 1)->getCValueDouble(); }
 
+// The value field of the variable on the series page as drawn now (every
+// layout makes the sheet's fields anew); null when it shows none.
+GRComp* seriesField(const char* path)
+{
+    GRCanvas* series = GRCanvas::lookup("SERIES");
+    series->draw(1);
+    for (int i = 0; i < series->bindingCount(); ++i) {
+        auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
+        if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr(path), 1)) return edit->getComp();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST(Workflow, SeriesLineFromTheTaskToTheResults)
@@ -427,15 +440,6 @@ TEST(Workflow, ARefusedCapacitySaysWhyInItsEditor)
         GRPage::showPage("PAGE_SERIES", 1);
         app.gui.tick();
         GRCanvas* series = GRCanvas::lookup("SERIES");
-        // The field as drawn now (every layout makes the sheet's fields anew).
-        const auto capacity = [series] {
-            series->draw(1);
-            for (int i = 0; i < series->bindingCount(); ++i) {
-                auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
-                if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr("GLOBVAR.Q_EVAP"), 1)) return edit->getComp();
-            }
-            return static_cast<GRComp*>(nullptr);
-        };
         const struct {
             const char* typed;
             const char* why;
@@ -443,7 +447,7 @@ TEST(Workflow, ARefusedCapacitySaysWhyInItsEditor)
                      {"60000", "Above the maximum"}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);
-            GRComp* field = capacity();
+            GRComp* field = seriesField("GLOBVAR.Q_EVAP");
             ASSERT_NE(field, nullptr);
             clickOnMiddle(app.gui, series, field);
             ASSERT_TRUE(GREdit::isOpen());
@@ -503,12 +507,7 @@ TEST(Workflow, AValueAcceptedAsShownKeepsItsDigits)
         GRCanvas* series = GRCanvas::lookup("SERIES");
         for (int key : {0xff0d, 0xff09}) {  // Enter, Tab
             SCOPED_TRACE(key);
-            series->draw(1);
-            GRComp* field = nullptr;
-            for (int i = 0; i < series->bindingCount(); ++i) {
-                auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
-                if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr("GLOBVAR.Q_EVAP"), 1)) field = edit->getComp();
-            }
+            GRComp* field = seriesField("GLOBVAR.Q_EVAP");
             ASSERT_NE(field, nullptr);
             clickOnMiddle(app.gui, series, field);
             ASSERT_TRUE(GREdit::isOpen());
@@ -538,12 +537,9 @@ TEST(Workflow, AMenuOrToolbarCommandEndsTheOpenEditorFirst)
         app.gui.tick();
         GRCanvas* series = GRCanvas::lookup("SERIES");
         const auto openEvaporatingTemperature = [&] {
-            series->draw(1);
-            for (int i = 0; i < series->bindingCount(); ++i) {
-                auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
-                if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr("GLOBVAR.T_EVAP"), 1))
-                    clickOnMiddle(app.gui, series, edit->getComp());
-            }
+            GRComp* field = seriesField("GLOBVAR.T_EVAP");
+            ASSERT_NE(field, nullptr);
+            clickOnMiddle(app.gui, series, field);
             ASSERT_TRUE(GREdit::isOpen());
         };
         const double before = std::stod(valueOf("GLOBVAR.P_EVAP"));
