@@ -36,6 +36,28 @@ int appRoomOnPage(const GRComp* comp)
     return appWidestPageView - x;
 }
 
+void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrowest)
+{
+    const auto width = [row] {
+        int w = 0;
+        for (int i = 0; i < row->count(); ++i) w += row->getColumnWidth(i);
+        return w;
+    };
+    const int room = appRoomOnPage(row);
+    for (int excess = width() - room; excess > 0; excess = width() - room) {
+        GRText* widest = nullptr;
+        int widestWidth = 0;
+        for (GRText* text : texts) {
+            int w, h, d;
+            text->getTextObject()->getExtent(w, h, d);
+            if (text->getWrapWidth() == 0 && w > widestWidth) widest = text, widestWidth = w;
+        }
+        if (!widest || widestWidth - excess < narrowest) break;
+        widest->setWrapWidth(widestWidth - excess);
+        row->GRHGrid::layout();
+    }
+}
+
 namespace {
 
 // A status value is not broken into lines narrower than this.
@@ -55,28 +77,8 @@ public:
             }
         }
         const int changed = GRHGrid::layout();
-        const int room = appRoomOnPage(this);
-        for (int excess = width() - room; excess > 0 && !values.empty(); excess = width() - room) {
-            GRText* longest = nullptr;
-            int longestWidth = 0;
-            for (GRText* value : values) {
-                int w, h, d;
-                value->getTextObject()->getExtent(w, h, d);
-                if (value->getWrapWidth() == 0 && w > longestWidth) longest = value, longestWidth = w;
-            }
-            if (!longest || longestWidth - excess < kNarrowestStatus) break;
-            longest->setWrapWidth(longestWidth - excess);
-            GRHGrid::layout();
-        }
+        appFitRowToPage(this, values, kNarrowestStatus);
         return changed;
-    }
-
-private:
-    int width() const
-    {
-        int w = 0;
-        for (int i = 0; i < count(); ++i) w += getColumnWidth(i);
-        return w;
     }
 };
 

@@ -5,6 +5,8 @@
 // which owns them from then on, and answers the new component.
 #pragma once
 
+#include <vector>
+
 class BVVar;
 class GRComp;
 class GRGroup;
@@ -24,6 +26,13 @@ extern const int appWidestPageView;
 // The width left on that view right of the component's origin; the
 // component is not laid out for it (its box is not asked for).
 int appRoomOnPage(const GRComp* comp);
+
+// Fits a laid-out row to the room on the page (appRoomOnPage): while the row
+// is wider, the widest of the texts still on one line is broken into lines
+// (GRText::setWrapWidth) by the excess, and the row laid out again, as long
+// as that leaves the text at least `narrowest` wide. The row's own layout is
+// not called (a row may call this from its layout).
+void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrowest);
 
 // A row at (0, 0) in the parent with margins 5: a 10 x 10 square in
 // "LAMPE_WHITE", then the values of GLOBVAR.KEY_TASK, KEY_SYSTEM, KEY_LINE

@@ -30,6 +30,9 @@ namespace {
 
 QVSingleTable* theTable = nullptr;
 
+// The type text is not broken into lines narrower than this.
+constexpr int kNarrowestTypeText = 200;
+
 // A size as the nearest whole number, halves away from zero.
 int roundedSize(double s)
 {
@@ -136,7 +139,7 @@ void QVSingleTable::buildFrame()
     new QVLineSheet(new GRGroup(this, 0, 0), 1);
 
     // Row 3: the type header.
-    GRHGrid* header = new GRHGrid(this, 0, 0);
+    GRHGrid* header = typeHeader_ = new GRHGrid(this, 0, 0);
     header->setMargin(10);
     leadingCell_ = new GRGroup(header, 0, 0);
     typeTextCell_ = new GRGroup(header, 0, 0);
@@ -199,7 +202,15 @@ int QVSingleTable::layout()
     updateTypeHeader(typeName.c_str());
     buildResults(typeName.c_str());
     buildOptionRow(typeName.c_str());
-    return GRTable::layout();
+    const int changed = GRTable::layout();
+    // A long type text ("Solenoid valve NAJAT with check valve, high
+    // pressure" in H1) goes on in further lines rather than past the view.
+    if (typeText_) {
+        typeHeader_->layout();
+        appFitRowToPage(typeHeader_, {typeText_}, kNarrowestTypeText);
+        if (typeText_->getWrapWidth() > 0) GRTable::layout();
+    }
+    return changed;
 }
 
 void QVSingleTable::updateRadioStates()
@@ -243,7 +254,7 @@ void QVSingleTable::updateTypeHeader(const char* typeName)
     GRTextObject* shown = text ? static_cast<GRTextObject*>(
                                      new GRTextObjectLing(text, GR_LNGFLD_DEFAULT, font("H1")))
                                : new GRTextObject("----", font("H1"));
-    new GRTextOrnamented(typeTextCell_, 0, 0, prop("NORMAL"), shown);
+    typeText_ = new GRTextOrnamented(typeTextCell_, 0, 0, prop("NORMAL"), shown);
 }
 
 void QVSingleTable::buildResults(const char* typeName)

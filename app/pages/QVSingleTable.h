@@ -8,7 +8,8 @@
 // operating-data sheet, the type header (type text, type name, option row),
 // the calculation basis beside the component's figure, then the notice and
 // the result table. Construction builds the fixed frame; every layout
-// rebuilds what depends on the current values. The rows of the result table
+// rebuilds what depends on the current values. A type text that would reach
+// past the page's view is broken into lines. The rows of the result table
 // are the component structures of the current single-task list, one per
 // size of the chosen type.
 //
@@ -49,6 +50,7 @@ public:
     GRTable* getResultTable() const { return resultTable_; }
     GRHGrid* getBasisRow(int i) const { return basisRows_[i]; }
     GRGroup* getTypeTextCell() const { return typeTextCell_; }
+    GRHGrid* getTypeHeader() const { return typeHeader_; }
     GRGroup* getTypeNameCell() const { return typeNameCell_; }
     GRTable* getOptionTable() const { return optionTable_; }
     GRGroup* getFigureCell() const { return figureCell_; }
@@ -75,6 +77,8 @@ private:
 
     GRTable* resultTable_ = nullptr;
     GRHGrid* basisRows_[3] = {nullptr, nullptr, nullptr};
+    GRHGrid* typeHeader_ = nullptr;
+    GRText* typeText_ = nullptr;
     GRGroup* leadingCell_ = nullptr;
     GRGroup* typeTextCell_ = nullptr;
     GRGroup* typeNameCell_ = nullptr;

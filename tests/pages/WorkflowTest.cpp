@@ -465,8 +465,8 @@ TEST(Workflow, ARefusedCapacitySaysWhyInItsEditor)
 }
 
 // The single page of the wet suction line, as the README shows it, fits the
-// default window in SI and Imperial units: no scroll bar, nothing past the
-// view's right edge.
+// default window in SI and Imperial units, also with the longest type texts
+// (broken into lines): no scroll bar, nothing past the view's right edge.
 TEST(Workflow, TheSinglePageOfTheWetSuctionLineFitsTheDefaultWindow)
 {
     runIsolated([] {
@@ -478,15 +478,18 @@ TEST(Workflow, TheSinglePageOfTheWetSuctionLineFitsTheDefaultWindow)
         GuiCanvasPane* pane = shellMainWindow()->getCanvasPane();
         GRCanvas* single = GRCanvas::lookup("SINGLE");
         for (const char* units : {"SI", "Imperial"}) {
-            SCOPED_TRACE(units);
             BVVar::lookupGlobal(BVStr("_PREF.UNITSYSTEM"), 1)->setCValue(BVStr(units));
-            app.gui.tick();
-            ASSERT_EQ(recalcText().rfind("Up-to-date", 0), 0u) << recalcText();
-            int x0, y0, x1, y1;
-            ASSERT_TRUE(single->getAbsBBox(x0, y0, x1, y1));
-            const GRBBox& view = single->getViewport();
-            EXPECT_LE(x1, view.x1 - view.x0);
-            EXPECT_FALSE(pane->hScrollVisible());
+            for (const char* type : {"TUW straight", "TOQ/TUW straight", "NAJAT+CUZS"}) {
+                SCOPED_TRACE(std::string(units) + " " + type);
+                BVAction::executeByName("ACTION_SET_SNGLTY", type);
+                app.gui.tick();
+                ASSERT_EQ(recalcText().rfind("Up-to-date", 0), 0u) << recalcText();
+                int x0, y0, x1, y1;
+                ASSERT_TRUE(single->getAbsBBox(x0, y0, x1, y1));
+                const GRBBox& view = single->getViewport();
+                EXPECT_LE(x1, view.x1 - view.x0);
+                EXPECT_FALSE(pane->hScrollVisible());
+            }
         }
     });
 }
