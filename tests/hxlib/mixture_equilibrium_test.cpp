@@ -284,6 +284,44 @@ TEST_F(MixtureEquilibrium, PureFeedStartsOnItsSaturationLine)
     EXPECT_EQ(output(), "");
 }
 
+// A mixture's bubble and dew lines, kept for it, start its iterations one
+// step from their answers: the points found from them agree with those the
+// iterations find from the pseudo-pure start with x = y = z (each within
+// its tolerance of the solution), for a narrow mixture, one of a light
+// component in little, and a wider one of three components.
+TEST_F(MixtureEquilibrium, MixtureStartsOnItsBubbleAndDewLines)
+{
+    const TPComp feeds[] = {{0, 0, 0, 0.5, 0, 0.5, 0}, {0, 0, 0.05, 0.95, 0, 0, 0}, {0, 0, 0.2, 0.5, 0.3, 0, 0}};
+    for (const TPComp& z : feeds) {
+        double tpc = 0, ppc = 0, acf = 0, zpc = 0, vpc = 0;
+        ASSERT_EQ(TP_pseudo(z, &tpc, &ppc, &acf, &zpc, &vpc), 0);
+        for (double Tr : {0.3, 0.45, 0.6, 0.75, 0.85, 0.92}) {
+            for (double w : {0.0, 1.0}) {
+                SCOPED_TRACE(testing::Message() << "z " << z[2] << " " << z[3] << " " << z[5] << " at Tr " << Tr
+                                                << ", w " << w);
+                const double T = Tr * tpc;
+                TPComp x = {}, y = {};
+                double pPlain = 0.0;
+                tpPkg.checking = 0;
+                ASSERT_EQ(TP_Ch_BDP(T, &pPlain, x, y, z, w), 0);
+                ASSERT_EQ(TP_budep(T, &pPlain, x, y, z, w), 0);
+                const int plainSteps = tpPkg.iter;
+                tpPkg.checking = 1;
+                double p = 1e5;
+                ASSERT_EQ(TP_budep(T, &p, x, y, z, w), 0);
+                EXPECT_EQ(tpPkg.iter, 1);
+                EXPECT_GT(plainSteps, 1);
+                EXPECT_NEAR(rel(p, pPlain), 0.0, 2e-5);
+                double Tback = 300.0;
+                ASSERT_EQ(TP_budet(&Tback, p, x, y, z, w), 0);
+                EXPECT_EQ(tpPkg.iter, 1);
+                EXPECT_NEAR(Tback, T, 2e-3);
+            }
+        }
+    }
+    EXPECT_EQ(output(), "");
+}
+
 class MixtureFlash : public MixtureTest {
  protected:
     void SetUp() override

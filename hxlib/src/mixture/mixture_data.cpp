@@ -104,10 +104,23 @@ class CLocale {
     locale_t old_;
 };
 
+int quietDepth = 0;
+int quietLines = 0;
+
 }  // namespace
+
+TPQuietMessages::TPQuietMessages() : start_(quietLines) { ++quietDepth; }
+
+TPQuietMessages::~TPQuietMessages() { --quietDepth; }
+
+int TPQuietMessages::count() const { return quietLines - start_; }
 
 void tpPrint(const char* format, ...)
 {
+    if (quietDepth > 0) {
+        ++quietLines;
+        return;
+    }
     CLocale c;
     va_list ap;
     va_start(ap, format);
@@ -127,6 +140,10 @@ void tpLog(int level, const char* format, ...)
 
 void tpPrintLog(const char* format, ...)
 {
+    if (quietDepth > 0) {
+        ++quietLines;
+        return;
+    }
     CLocale c;
     va_list ap;
     va_start(ap, format);

@@ -95,7 +95,8 @@ public:
         return rc;
     }
 
-private:
+    // The same from the iteration's own evaluations alone; false (K as it
+    // was or partly written) where they cannot serve.
     bool own(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, bool byT, int* trivial)
     {
         TPPhaseMix* liquidMix = mixes_.at(T, x);
@@ -138,6 +139,7 @@ private:
         return true;
     }
 
+private:
     // ln of the fugacity coefficient of CB_fug, capped at 30, and the
     // coefficient.
     static double lnPhi(const TPPhase& ph, TPPhaseMix& m, int i)
@@ -179,6 +181,9 @@ private:
 // The start estimates of TP_Ch_BDT (temperature) and TP_Ch_BDP, below.
 int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z,
                   TPOwnMixes& mixes);
+// The start of a bubble (w 0) or dew (w 1) iteration from the feed's kept
+// line of such points, where it reaches (below); false where it does not.
+bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w);
 
 // The checks and start estimate shared by TP_budet and TP_budep; 0 to go on.
 int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& y,
@@ -210,7 +215,7 @@ int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& 
         TP_error(1, routine, "'z' does not sum to one\n");
         return 1;
     }
-    if (tpPkg.checking) startEstimate(temperature, T, p, x, y, z, mixes);
+    if (tpPkg.checking && !lineStart(temperature, T, p, x, y, z, w)) startEstimate(temperature, T, p, x, y, z, mixes);
     if (!sumsToOne(x)) {
         TP_error(1, routine, "'x' does not sum to one\n");
         return 1;
@@ -465,41 +470,90 @@ double correlationTemperature(double p, const TPComp& z, double tpc, double ppc)
     return std::isfinite(Tr) && Tr > 0.0 ? Tr * tpc : tpc;
 }
 
-// The pseudo-pure saturation line of one feed (liquid and vapour roots of
-// the same composition at equal residual Gibbs energy, root mode 2), solved
-// by the package's own equations at evenly spaced temperatures from a
-// quarter of the pseudo-critical temperature (60 K at least) to 0.995 of it,
-// with its slope from the Gibbs energies' derivatives; between two nodes a
-// cubic in 1/T through their ln p and slopes. It ends below the first node
-// that does not converge cleanly (a turning point for a root, no
-// convergence); where it does not reach, the correlation starts. The
-// iterations start from it within a millionth of their answer and take one
-// step where they took two or three; they still find the answer themselves.
-class PseudoPureLine {
+// Hermite's cubic on [0, 1] through the values a and b with the slopes sa and
+// sb per unit of the interval's length H, and its derivative by t.
+double hermite(double a, double sa, double b, double sb, double H, double t)
+{
+    const double t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * a + (t3 - 2 * t2 + t) * H * sa + (-2 * t3 + 3 * t2) * b + (t3 - t2) * H * sb;
+}
+
+double hermiteDerivative(double a, double sa, double b, double sb, double H, double t)
+{
+    const double t2 = t * t;
+    return (6 * t2 - 6 * t) * a + (3 * t2 - 4 * t + 1) * H * sa + (-6 * t2 + 6 * t) * b + (3 * t2 - 2 * t) * H * sb;
+}
+
+// A saturation line of one feed, kept as the start of the iterations that
+// solve for its points: ln p at evenly spaced temperatures with its slope by
+// 1/T and, on a mixture's bubble or dew line, the composition of the phase
+// that forms with its slopes; between two nodes a cubic in 1/T through them.
+// The nodes run from a quarter of the pseudo-critical temperature (60 K at
+// least) to 0.995 of it; the line ends below the first node that does not
+// come out cleanly, and where it does not reach the correlation starts.
+//
+// A pure feed's line is its pseudo-pure line (liquid and vapour roots of the
+// same composition at equal residual Gibbs energy, root mode 2), which is
+// its bubble and dew line too, solved by the package's own equations; a
+// node is clean where it converges without a turning point for a root.
+//
+// A mixture's bubble or dew line is made of the points its plain iterations
+// find: at a node the iteration from the pseudo-pure start finds the point at
+// the node's temperature, and the one of the temperature at that pressure
+// comes back to it, both without a report (a node is clean exactly then, so
+// that the line serves only where the plain iterations answer without a
+// word); the point is then carried on by the pressure iteration's own steps
+// until they no longer move it. Between nodes ln p and the compositions lie
+// within a millionth or so of the iterations' answer, so that the iteration
+// started from the line takes one step; it still finds the answer itself.
+class SaturationLine {
 public:
-    void build(const TPComp& z, double tpc, double ppc);
+    void buildPseudoPure(const TPComp& z, double tpc, double ppc);
+    void buildSplit(const TPComp& z, double w, double tpc);
+
+    // Where on the line a point lies: node k's interval at t in [0, 1].
+    struct Place {
+        int k;
+        double t;
+    };
     // ln p on the line at T, or false outside it.
-    bool lnPressure(double T, double* lnp) const;
+    bool lnPressure(double T, double* lnp, Place* at = nullptr) const;
     // The temperature of ln p on the line, or false outside it.
-    bool temperature(double lnp, double* T) const;
+    bool temperature(double lnp, double* T, Place* at = nullptr) const;
+    // The phase compositions at a place: the feed's, but on a mixture's line
+    // that of the phase that forms (the vapour on the bubble line w = 0, the
+    // liquid on the dew line).
+    void compositions(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y) const;
 
 private:
     struct Node {
         double T, lnp, slope;  // slope: d ln p / d(1/T)
+        TPComp c, dc;          // the forming phase's composition, d c / d(1/T)
     };
     static constexpr int kNodes = 64;
+    bool placeNodes(double tpc);
+    bool splitNode(const TPComp& z, double w, double T, Node& n) const;
+    void compositionSlopes();
+    double H(int k) const { return 1.0 / nodes_[k + 1].T - 1.0 / nodes_[k].T; }
     double value(int k, double t) const;
     double derivative(int k, double t) const;
     std::vector<Node> nodes_;
-    double h_ = 0.0;
+    double Tlo_ = 0.0, h_ = 0.0;
+    bool split_ = false;
 };
 
-void PseudoPureLine::build(const TPComp& z, double tpc, double ppc)
+bool SaturationLine::placeNodes(double tpc)
 {
     nodes_.clear();
-    const double Tlo = std::max(TP_TMIN, 0.25 * tpc), Thi = 0.995 * tpc;
-    h_ = (Thi - Tlo) / (kNodes - 1);
-    if (!(h_ > 0.0)) return;
+    split_ = false;
+    Tlo_ = std::max(TP_TMIN, 0.25 * tpc);
+    h_ = (0.995 * tpc - Tlo_) / (kNodes - 1);
+    return h_ > 0.0;
+}
+
+void SaturationLine::buildPseudoPure(const TPComp& z, double tpc, double ppc)
+{
+    if (!placeNodes(tpc)) return;
     // The line is worked out under the root mode of the pseudo-pure
     // routines; the package's state is left as it was.
     const int rootmode = tpPkg.rootmode, iter = tpPkg.iter;
@@ -508,7 +562,7 @@ void PseudoPureLine::build(const TPComp& z, double tpc, double ppc)
     TPOwnMixes mixes;
     GibbsDifference gibbs(z, mixes);
     for (int k = 0; k < kNodes; ++k) {
-        const double T = Tlo + k * h_;
+        const double T = Tlo_ + k * h_;
         double lnp = 0.0;
         if (nodes_.empty()) {
             lnp = std::log(correlationPressure(T, z, tpc, ppc));
@@ -537,7 +591,7 @@ void PseudoPureLine::build(const TPComp& z, double tpc, double ppc)
             if (nodes_.empty()) continue;
             break;
         }
-        nodes_.push_back({T, lnp, slope});
+        nodes_.push_back({T, lnp, slope, {}, {}});
     }
     if (nodes_.size() < 2) nodes_.clear();
     tpPkg.rootmode = rootmode;
@@ -546,35 +600,154 @@ void PseudoPureLine::build(const TPComp& z, double tpc, double ppc)
     tpPkg.substitute[1] = substitute[1];
 }
 
-// Hermite's cubic on node k's interval at t in [0, 1] (from 1/T of node k to
-// that of node k + 1), and its derivative by t.
-double PseudoPureLine::value(int k, double t) const
+// A bubble or dew point at T carried on from (p, x, y) by the pressure
+// iteration's steps, from the own evaluations alone, until neither the
+// pressure nor a fraction moves by more than 1e-12; false where that cannot
+// be done (a step the own evaluations cannot take, a turning point for a
+// root, no convergence).
+bool settle(double T, double& p, TPComp& x, TPComp& y, const TPComp& z, double w, const Present& present)
 {
-    const Node &a = nodes_[k], &b = nodes_[k + 1];
-    const double H = 1.0 / b.T - 1.0 / a.T, t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * a.lnp + (t3 - 2 * t2 + t) * H * a.slope + (-2 * t3 + 3 * t2) * b.lnp +
-           (t3 - t2) * H * b.slope;
+    TPOwnMixes mixes;
+    KValues kvalues(z, present, mixes);
+    TPKval K;
+    std::fill(K, K + 3 * NC, 0.0);
+    for (int step = 0; step < 200; ++step) {
+        if (!kvalues.own(T, p, x, y, K, false, nullptr) || substituted()) return false;
+        const Residual r = splitResidual(K, z, w, 2 * NC, present);
+        const double dp = -r.f / r.df;
+        if (!std::isfinite(dp) || !(p + dp > 0.0)) return false;
+        p += dp;
+        TPComp x0, y0;
+        std::copy(x, x + NC, x0);
+        std::copy(y, y + NC, y0);
+        carryAndSplit(K, dp, 2 * NC, z, w, x, y, present);
+        if (!normaliseBoth(x, y, present)) return false;
+        double moved = std::fabs(dp / p);
+        for (int k = 0; k < present.n; ++k) {
+            const int i = present.idx[k];
+            moved = std::max({moved, std::fabs(x[i] - x0[i]), std::fabs(y[i] - y0[i])});
+        }
+        if (moved < 1e-12) return true;
+    }
+    return false;
 }
 
-double PseudoPureLine::derivative(int k, double t) const
+// The iterations a line being worked out asks start as they would without
+// it.
+bool buildingLine = false;
+
+bool SaturationLine::splitNode(const TPComp& z, double w, double T, Node& n) const
 {
-    const Node &a = nodes_[k], &b = nodes_[k + 1];
-    const double H = 1.0 / b.T - 1.0 / a.T, t2 = t * t;
-    return (6 * t2 - 6 * t) * a.lnp + (3 * t2 - 4 * t + 1) * H * a.slope + (-6 * t2 + 6 * t) * b.lnp +
-           (3 * t2 - 2 * t) * H * b.slope;
+    TPQuietMessages quiet;
+    double p = 0.0;  // the start estimate replaces it
+    TPComp x = {}, y = {};
+    if (TP_budep(T, &p, x, y, z, w) != 0 || quiet.count() != 0) return false;
+    double Tback = 0.0;
+    TPComp xb = {}, yb = {};
+    if (TP_budet(&Tback, p, xb, yb, z, w) != 0 || quiet.count() != 0 || !(std::fabs(Tback - T) < 0.01))
+        return false;
+    const Present present(z);
+    if (!settle(T, p, x, y, z, w, present)) return false;
+    TPOwnMixes mixes;
+    KValues kvalues(z, present, mixes);
+    TPKval KT, Kp;
+    std::fill(KT, KT + 3 * NC, 0.0);
+    std::fill(Kp, Kp + 3 * NC, 0.0);
+    if (!kvalues.own(T, p, x, y, KT, true, nullptr) || !kvalues.own(T, p, x, y, Kp, false, nullptr) ||
+        substituted())
+        return false;
+    // Along the line the residual stays 0; the compositions' share of its
+    // change is 0 at a solution (Gibbs-Duhem), so d ln p / dT = -f_T / (p f_p).
+    const double fT = splitResidual(KT, z, w, NC, present).df, fp = splitResidual(Kp, z, w, 2 * NC, present).df;
+    n.T = T;
+    n.lnp = std::log(p);
+    n.slope = T * T * fT / (p * fp);
+    const TPComp& c = w == 0.0 ? y : x;
+    std::copy(c, c + NC, n.c);
+    std::fill(n.dc, n.dc + NC, 0.0);
+    return std::isfinite(n.lnp) && std::isfinite(n.slope);
 }
 
-bool PseudoPureLine::lnPressure(double T, double* lnp) const
+void SaturationLine::buildSplit(const TPComp& z, double w, double tpc)
+{
+    if (!placeNodes(tpc)) return;
+    split_ = true;
+    // Worked out on the package's own account: nothing printed, and the
+    // package's state left as it was.
+    const TPPackage saved = tpPkg;
+    buildingLine = true;
+    for (int k = 0; k < kNodes; ++k) {
+        Node n;
+        const bool clean = splitNode(z, w, Tlo_ + k * h_, n);
+        // ln p rises along the line, so that a temperature belongs to each
+        // pressure.
+        if (clean && (nodes_.empty() || n.lnp > nodes_.back().lnp)) {
+            nodes_.push_back(n);
+            continue;
+        }
+        if (!nodes_.empty()) break;
+    }
+    buildingLine = false;
+    tpPkg = saved;
+    if (nodes_.size() < 3) {
+        nodes_.clear();
+        return;
+    }
+    compositionSlopes();
+}
+
+// The compositions' slopes at the nodes by 1/T: the three-point formula over
+// each node's neighbours (one-sided at the ends), exact for a parabola.
+void SaturationLine::compositionSlopes()
+{
+    const int n = static_cast<int>(nodes_.size());
+    for (int k = 0; k < n; ++k) {
+        const int m = std::clamp(k, 1, n - 2);  // the middle of the three nodes taken
+        const double u0 = 1.0 / nodes_[m - 1].T, u1 = 1.0 / nodes_[m].T, u2 = 1.0 / nodes_[m + 1].T;
+        const double h1 = u1 - u0, h2 = u2 - u1;
+        double w0, w1, w2;  // weights of the three nodes' values
+        if (k == m) {
+            w0 = -h2 / (h1 * (h1 + h2));
+            w1 = (h2 - h1) / (h1 * h2);
+            w2 = h1 / (h2 * (h1 + h2));
+        } else if (k < m) {
+            w0 = -(2 * h1 + h2) / (h1 * (h1 + h2));
+            w1 = (h1 + h2) / (h1 * h2);
+            w2 = -h1 / (h2 * (h1 + h2));
+        } else {
+            w0 = h2 / (h1 * (h1 + h2));
+            w1 = -(h1 + h2) / (h1 * h2);
+            w2 = (h1 + 2 * h2) / (h2 * (h1 + h2));
+        }
+        for (int i = 0; i < NC; ++i)
+            nodes_[k].dc[i] = w0 * nodes_[m - 1].c[i] + w1 * nodes_[m].c[i] + w2 * nodes_[m + 1].c[i];
+    }
+}
+
+double SaturationLine::value(int k, double t) const
+{
+    const Node &a = nodes_[k], &b = nodes_[k + 1];
+    return hermite(a.lnp, a.slope, b.lnp, b.slope, H(k), t);
+}
+
+double SaturationLine::derivative(int k, double t) const
+{
+    const Node &a = nodes_[k], &b = nodes_[k + 1];
+    return hermiteDerivative(a.lnp, a.slope, b.lnp, b.slope, H(k), t);
+}
+
+bool SaturationLine::lnPressure(double T, double* lnp, Place* at) const
 {
     if (nodes_.empty() || !(T >= nodes_.front().T && T <= nodes_.back().T)) return false;
     const int last = static_cast<int>(nodes_.size()) - 2;
     const int k = std::min(static_cast<int>((T - nodes_.front().T) / h_), last);
-    const Node &a = nodes_[k], &b = nodes_[k + 1];
-    *lnp = value(k, (1.0 / T - 1.0 / a.T) / (1.0 / b.T - 1.0 / a.T));
+    const double t = (1.0 / T - 1.0 / nodes_[k].T) / H(k);
+    *lnp = value(k, t);
+    if (at) *at = {k, t};
     return std::isfinite(*lnp);
 }
 
-bool PseudoPureLine::temperature(double lnp, double* T) const
+bool SaturationLine::temperature(double lnp, double* T, Place* at) const
 {
     if (nodes_.empty() || !(lnp >= nodes_.front().lnp && lnp <= nodes_.back().lnp)) return false;
     // The interval by bisection (ln p rises with T), then t by Newton's
@@ -591,14 +764,35 @@ bool PseudoPureLine::temperature(double lnp, double* T) const
         t = std::clamp(t - step, 0.0, 1.0);
         if (!(std::fabs(step) > 1e-13)) break;
     }
-    *T = 1.0 / (1.0 / a.T + t * (1.0 / b.T - 1.0 / a.T));
+    *T = 1.0 / (1.0 / a.T + t * H(lo));
+    if (at) *at = {lo, t};
     return std::isfinite(*T);
+}
+
+void SaturationLine::compositions(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y) const
+{
+    copyActive(x, z);
+    copyActive(y, z);
+    if (!split_) return;
+    const Node &a = nodes_[at.k], &b = nodes_[at.k + 1];
+    const double H = this->H(at.k);
+    TPComp& c = w == 0.0 ? y : x;
+    double sum = 0.0;
+    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
+        if (z[i] == 0.0) continue;
+        c[i] = std::max(hermite(a.c[i], a.dc[i], b.c[i], b.dc[i], H, at.t), 0.0);
+        sum += c[i];
+    }
+    if (sum > 0.0) {
+        for (int i = tpPkg.first; i <= tpPkg.last; ++i)
+            if (z[i] != 0.0) c[i] /= sum;
+    }
 }
 
 // Start pressure of the pseudo-pure iteration at T below tpc, in
 // [TP_PMIN, ppc]: from the feed's line where it reaches, else from the
 // correlation.
-double startPressure(double T, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line)
+double startPressure(double T, const TPComp& z, double tpc, double ppc, const SaturationLine* line)
 {
     double lnp = 0.0;
     const double p = line && line->lnPressure(T, &lnp) ? std::exp(lnp) : correlationPressure(T, z, tpc, ppc);
@@ -606,14 +800,14 @@ double startPressure(double T, const TPComp& z, double tpc, double ppc, const Ps
 }
 
 // Start temperature at p below ppc, at most tpc, likewise.
-double startTemperature(double p, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line)
+double startTemperature(double p, const TPComp& z, double tpc, double ppc, const SaturationLine* line)
 {
     double T = 0.0;
     if (line && line->temperature(std::log(p), &T)) return std::min(T, tpc);
     return correlationTemperature(p, z, tpc, ppc);
 }
 
-int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line,
+int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, const SaturationLine* line,
              TPOwnMixes& mixes)
 {
     if (p > ppc) {
@@ -632,7 +826,7 @@ int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, const
     });
 }
 
-int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, const PseudoPureLine* line,
+int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, const SaturationLine* line,
              TPOwnMixes& mixes)
 {
     if (T > tpc) {
@@ -656,16 +850,32 @@ int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, const
 // What the start estimates keep per feed: its pseudo-critical point when
 // that calculation converged (the mixture parameters it leaves behind are
 // replaced by the iteration that follows, so that keeping it changes nothing
-// but the time) and its pseudo-pure line, worked out when first needed. A
-// few feeds are kept, so that the reference state's pure components
-// (TP_hsref at every selection of a fluid) do not push the fluid's own out.
+// but the time) and its saturation lines, each worked out when first needed:
+// a pure feed's pseudo-pure line, a mixture's bubble and dew lines. A few
+// feeds are kept, so that the reference state's pure components (TP_hsref
+// at every selection of a fluid) do not push the fluid's own out.
 struct PseudoPoint {
     bool used = false;
     CBMixKey key;  // at T = 0
     double tpc = 0.0, ppc = 0.0;
-    bool lineBuilt = false;
-    PseudoPureLine line;
+    bool built[3] = {};
+    SaturationLine lines[3];  // pseudo-pure, bubble, dew
     unsigned long stamp = 0;
+
+    // The line that starts the bubble (w 0) or dew (w 1) iterations of z;
+    // a pure feed's is its pseudo-pure line.
+    const SaturationLine& line(const TPComp& z, double w)
+    {
+        const int which = Present(z).n == 1 ? 0 : w == 0.0 ? 1 : 2;
+        if (!built[which]) {
+            if (which == 0)
+                lines[0].buildPseudoPure(z, tpc, ppc);
+            else
+                lines[which].buildSplit(z, w, tpc);
+            built[which] = true;
+        }
+        return lines[which];
+    }
 };
 
 class PseudoPoints {
@@ -692,7 +902,7 @@ public:
         e->key.take(0.0, z);
         e->tpc = tpc;
         e->ppc = ppc;
-        e->lineBuilt = false;
+        std::fill(std::begin(e->built), std::end(e->built), false);
         e->stamp = ++clock_;
         return *(last_ = e);
     }
@@ -708,32 +918,33 @@ PseudoPoints pseudoPoints;
 // saturation point. Above the pseudo-critical pressure (temperature) no
 // estimate can be made: the error is printed, the caller's value is left as
 // it is and the iteration starts from it.
+// The kept pseudo-critical point of z, worked out and kept when it was not;
+// null when that calculation does not converge (its tpc and ppc are then in
+// *tpc and *ppc).
+PseudoPoint* pseudoPoint(const TPComp& z, double* tpc, double* ppc)
+{
+    PseudoPoint* kept = pseudoPoints.find(z);
+    if (kept == nullptr) {
+        double acfpc = 0.0, zpc = 0.0, vpc = 0.0;
+        if (TP_pseudo(z, tpc, ppc, &acfpc, &zpc, &vpc) == 0 && cbPseudoConverged())
+            kept = &pseudoPoints.keep(z, *tpc, *ppc);
+    }
+    if (kept != nullptr) {
+        *tpc = kept->tpc;
+        *ppc = kept->ppc;
+    }
+    return kept;
+}
+
 int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z,
                   TPOwnMixes& mixes)
 {
     double tpc = 0.0, ppc = 0.0;
-    PseudoPoint* kept = pseudoPoints.find(z);
-    if (kept != nullptr) {
-        tpc = kept->tpc;
-        ppc = kept->ppc;
-    } else {
-        double acfpc = 0.0, zpc = 0.0, vpc = 0.0;
-        if (TP_pseudo(z, &tpc, &ppc, &acfpc, &zpc, &vpc) == 0 && cbPseudoConverged())
-            kept = &pseudoPoints.keep(z, tpc, ppc);
-    }
-    // The line serves a pure feed, whose pseudo-pure line is its saturation
-    // line: the bubble or dew iteration that follows then takes one step. A
-    // mixture's iteration goes on from x = y = z for several steps, and where
-    // it leaves its range its end turns on the last digits of its start:
-    // a mixture keeps the correlation's start.
-    const PseudoPureLine* line = nullptr;
-    if (kept != nullptr && Present(z).n == 1 && tpOwnVariant() != nullptr) {
-        if (!kept->lineBuilt) {
-            kept->line.build(z, tpc, ppc);
-            kept->lineBuilt = true;
-        }
-        line = &kept->line;
-    }
+    PseudoPoint* kept = pseudoPoint(z, &tpc, &ppc);
+    // A pure feed's pseudo-pure line is its saturation line: the
+    // pseudo-pure iteration starts from it and takes one step.
+    const SaturationLine* line = nullptr;
+    if (kept != nullptr && Present(z).n == 1 && tpOwnVariant() != nullptr) line = &kept->line(z, 0.0);
     if (temperature) {
         if (*p > ppc)
             TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
@@ -748,6 +959,33 @@ int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, 
     copyActive(x, z);
     copyActive(y, z);
     return 0;
+}
+
+bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w)
+{
+    if (buildingLine || (w != 0.0 && w != 1.0) || tpOwnVariant() == nullptr) return false;
+    PseudoPoint* kept = pseudoPoints.find(z);
+    if (kept == nullptr) {
+        // Where the pseudo-critical point does not converge, the start
+        // estimate that follows tries again and reports it.
+        TPQuietMessages quiet;
+        double tpc = 0.0, ppc = 0.0;
+        kept = pseudoPoint(z, &tpc, &ppc);
+        if (kept == nullptr) return false;
+    }
+    const SaturationLine& line = kept->line(z, w);
+    SaturationLine::Place at{};
+    if (temperature) {
+        double Tline = 0.0;
+        if (!(*p > 0.0) || !line.temperature(std::log(*p), &Tline, &at)) return false;
+        *T = Tline;
+    } else {
+        double lnp = 0.0;
+        if (!line.lnPressure(*T, &lnp, &at)) return false;
+        *p = std::exp(lnp);
+    }
+    line.compositions(at, z, w, x, y);
+    return true;
 }
 
 }  // namespace
