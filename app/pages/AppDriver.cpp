@@ -20,6 +20,7 @@
 #include "BVAction.h"
 #include "BVEnum.h"
 #include "BVErrZel.h"
+#include "BVFil.h"
 #include "BVMLing.h"
 #include "BVShell.h"
 #include "BVStruct.h"
@@ -289,10 +290,33 @@ void appUpdateRecommendedSize()
         text->setCValue(BVStr(recommendedSizeText.c_str()));
 }
 
+namespace {
+
+// The circulation lines (the liquid line without and the wet suction line)
+// belong to flooded plants: a dry-expansion plant has neither. A project file
+// that gives one to a dry-expansion plant (damaged, or edited by hand) has the
+// line refused as a line that is no line is: told once and left unchosen,
+// instead of the line sheet's internal error, after which the next Back ends
+// the program.
+void refuseLineThePlantLacks()
+{
+    BVVar* line = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_LINE"), 0);
+    const std::string key = line ? line->getCValue() : "";
+    const std::string system = valueText("GLOBVAR.KEY_SYSTEM");
+    if (system != "SYSTEM_DRY" || (key != "LINE_LIQUID_WITHOUT" && key != "LINE_SUCTION_WET")) return;
+    line->setCValueNoAction(BVStr("LINE_NONE"));
+    const std::string path = rsrcGetFile("FILE_INP")->getFullPath().getCValue();
+    rsrcNotice("The line in %s is not one of its plant's lines and was not read:\nGLOBVAR.KEY_LINE \"%s\" (%s)",
+               path.c_str(), key.c_str(), system.c_str());
+}
+
+} // namespace
+
 void restoreTaskAfterLoad(int opened)
 {
     // The sizes follow their texts, once the whole file has been read.
     appSizesFollowTheirTexts();
+    refuseLineThePlantLacks();
     BVVar* taskVar = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_TASK"), 0);
     const std::string task = taskVar ? taskVar->getCValue() : "*ERROR*";
     // Every series line's list comes back, whatever the task: a project

@@ -2,8 +2,9 @@
 // Close leave nothing of the one before, going from page to page changes
 // nothing of it, the component panel lets go of a structure its list
 // destroys, a project saved under another task keeps its series lines, and
-// damaged project files (a line that is no line, two design
-// sizes that disagree) open once, with one notice, and save as they reopen.
+// damaged project files (a line that is no line, a line the plant does not
+// have, two design sizes that disagree) open once, with one notice, and save
+// as they reopen.
 #include "WorkflowSupport.h"
 
 #include "QVComp.h"
@@ -51,6 +52,20 @@ std::vector<std::string> dialogs(const StartedApp& app)
 }
 
 std::string fixture(const char* name) { return std::string(VELOMAR_TEST_DATA_DIR) + "/project/" + name; }
+
+// Opens a damaged project (answering its notice) and calculates and draws it
+// five times over; the dialogs shown on the way, the file chooser first.
+std::vector<std::string> openAndDrawAgain(StartedApp& app, const char* name)
+{
+    app.gui.script(GuiAnswer::ok, fixture(name));
+    app.gui.script(GuiAnswer::ok);
+    if (fire("ACTION_OPEN") != 1) return {};
+    for (int i = 0; i < 5; ++i) {
+        ticks(app);
+        GRPage::redraw(1);
+    }
+    return dialogs(app);
+}
 
 // Two components on the wet suction line, calculated.
 void seriesWithTwoComponents(StartedApp& app)
@@ -188,14 +203,7 @@ TEST(ProjectLifecycle, AProjectWhoseLineIsNoLineIsToldOnce)
     runIsolated([] {
         StartedApp app;
         ASSERT_EQ(app.start(), 0);
-        app.gui.script(GuiAnswer::ok, fixture("line-that-is-no-line.zel"));
-        app.gui.script(GuiAnswer::ok);
-        ASSERT_EQ(fire("ACTION_OPEN"), 1);
-        for (int i = 0; i < 5; ++i) {
-            ticks(app);
-            GRPage::redraw(1);
-        }
-        const std::vector<std::string> shown = dialogs(app);
+        const std::vector<std::string> shown = openAndDrawAgain(app, "line-that-is-no-line.zel");
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_NE(shown[1].find("GLOBVAR.KEY_LINE \"X\""), std::string::npos) << shown[1];
         EXPECT_EQ(valueOf("GLOBVAR.KEY_TASK"), "TASK_SERIES");
@@ -218,6 +226,25 @@ TEST(ProjectLifecycle, AProjectWhoseLineIsNoLineIsToldOnce)
         ASSERT_EQ(dialogs(app).size(), 1u);
         EXPECT_NE(dialogs(app)[0].find("line=X"), std::string::npos) << dialogs(app)[0];
         EXPECT_EQ(runs.count, 0);
+    });
+}
+
+// A dry-expansion plant given a wet suction line by its file (only flooded
+// plants have one): the line is refused with one notice naming it, instead of
+// the line sheet's internal error, after which the next Back would end the
+// program; the project counts as changed.
+TEST(ProjectLifecycle, ALineThePlantDoesNotHaveIsToldOnce)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        const std::vector<std::string> shown = openAndDrawAgain(app, "line-the-plant-lacks.zel");
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_NE(shown[1].find("GLOBVAR.KEY_LINE \"LINE_SUCTION_WET\""), std::string::npos) << shown[1];
+        EXPECT_EQ(valueOf("GLOBVAR.KEY_SYSTEM"), "SYSTEM_DRY");
+        EXPECT_EQ(valueOf("GLOBVAR.KEY_LINE"), "LINE_NONE");
+        EXPECT_FALSE(theMainApp().isFatal());
+        EXPECT_EQ(theMainApp().isModified(), 1);
     });
 }
 
