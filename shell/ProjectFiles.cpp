@@ -53,7 +53,10 @@ struct ProjectPlace {
 
 // Closing without a question: the lists emptied (every component destroyed),
 // the selections and the project data reset, the project unnamed, so that
-// saving now cannot overwrite the closed project's file.
+// saving now cannot overwrite the closed project's file, and the task page
+// shown. A project opened next is read onto that page: one without a task
+// stays there, instead of on a page of the project before, whose Continue
+// would lead to no page.
 void closeProject()
 {
     shellApplication()->clearAllLists();
@@ -71,6 +74,7 @@ void closeProject()
         if (BVVar* variable = BVVar::lookupGlobal(BVStr(reset.path), 1))
             variable->setCValue(BVStr(reset.value));
     makeUnnamed();
+    shellPageServices()->showPage("PAGE_TASK_SELECT", 0);
 }
 
 // The open-file or save-file dialog for a project; the chosen path, "" when
@@ -163,7 +167,6 @@ int shellClose(const char* /*argument*/)
 {
     if (BVAction::executeByName("ACTION_SAVE_WITH_DIALOG", "") != 1) return 0;
     closeProject();
-    shellPageServices()->showPage("PAGE_TASK_SELECT", 0);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 // A project in the started program from one project to the next: New and
-// Close leave nothing of the one before, going from page to page changes
+// Close leave nothing of the one before, a project without a task opens on
+// the task page, going from page to page changes
 // nothing of it, the component panel lets go of a structure its list
 // destroys, a project saved under another task keeps its series lines, and
 // damaged project files (a line that is no line, a line the plant does not
@@ -150,6 +151,24 @@ TEST(ProjectLifecycle, GoingFromPageToPageLeavesTheMark)
         fire("ACTION_BACK");
         ticks(app);
         EXPECT_EQ(theMainApp().isModified(), 0);
+    });
+}
+
+// A project saved before a task was chosen, opened on a plant page, shows on
+// the task page as after Close, not on the plant page, whose Continue would
+// lead to no page ("Unknown page: PAGE_NONE").
+TEST(ProjectLifecycle, AProjectWithoutATaskOpensOnTheTaskPage)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        saveAs(app, "no-task.zel");
+        fire("ACTION_SELECT_TASK", "TASK_SERIES");
+        ASSERT_EQ(currentPage(), "PAGE_SYSTEM_FLOOD");
+        app.gui.script(GuiAnswer::no);
+        ASSERT_TRUE(opens(app, app.projectsDirectory() + "no-task.zel"));
+        EXPECT_EQ(valueOf("GLOBVAR.KEY_TASK"), "TASK_NONE");
+        EXPECT_EQ(currentPage(), "PAGE_TASK_SELECT");
     });
 }
 

@@ -308,7 +308,7 @@ TEST(ProjectFiles, OpenReadsTheProjectFile)
         EXPECT_EQ(projectName(), "roof");
         EXPECT_EQ(theMainApp().getProjectTitle(), dir + "roof.zel");
         EXPECT_EQ(shell.application.trace, (Lines{"clearAllLists", "restoreTaskAfterLoad opened"}));
-        EXPECT_EQ(shell.pages.trace, Lines{"redraw 1"});
+        EXPECT_EQ(shell.pages.trace, (Lines{"showPage PAGE_TASK_SELECT 0", "redraw 1"}));
     });
 }
 
