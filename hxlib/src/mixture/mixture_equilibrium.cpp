@@ -86,6 +86,11 @@ public:
     {
     }
 
+    // Roots of the liquid and the vapour near which the next evaluation's
+    // lie (0: none), and those the last own evaluation found.
+    double near[2] = {0.0, 0.0};
+    double roots[2] = {0.0, 0.0};
+
     // TP_kvl's result: 0, or 1 (nothing computed) for an illegal 'thermo'.
     int operator()(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, bool byT, int* trivial)
     {
@@ -111,30 +116,32 @@ public:
             vapourMix == liquidMix ? cl : cbCubic(vapourMix->a * p / (RT * RT), vapourMix->b * p / RT, var);
         const unsigned parts = kDerivPressure | kDerivGibbs | kDerivFirst | (byT ? kDerivTemperature : 0u);
         TPPhase L, V;
-        if (!tpEvaluatePhase(var, *liquidMix, cl, T, p, 1, parts, L) ||
-            !tpEvaluatePhase(var, *vapourMix, cv, T, p, 2, parts, V))
+        const double nearL = near[0], nearV = near[1];
+        near[0] = near[1] = 0.0;
+        if (!tpEvaluatePhase(var, *liquidMix, cl, T, p, 1, parts, L, nearL) ||
+            !tpEvaluatePhase(var, *vapourMix, cv, T, p, 2, parts, V, nearV))
             return false;
+        roots[0] = L.Z;
+        roots[1] = V.Z;
         TPPhaseMix& lm = *liquidMix;
         TPPhaseMix& vm = *vapourMix;
         for (int k = 0; k < present_.n; ++k) {
             const int i = present_.idx[k];
+            if (byT) K[NC + i] = dlnPhidT(L, lm, T, i) - dlnPhidT(V, vm, T, i);
             K[i] = phi(L, lm, i) / phi(V, vm, i);
-            if (byT)
-                K[NC + i] = dlnPhidT(L, lm, T, i) - dlnPhidT(V, vm, T, i);
-            else
+            if (!byT)
                 K[2 * NC + i] = (-dPdn(L, lm, i) / (T * TP_R * L.d.Pv) - 1.0 / p) -
                                 (-dPdn(V, vm, i) / (T * TP_R * V.d.Pv) - 1.0 / p);
         }
         if (trivial != nullptr && tpPkg.last > tpPkg.first) {
-            // TP_kvl's test over every active component, the feed's absent
-            // ones worked out only as far as the test reads them.
+            // TP_kvl's test over every active component: the feed's own
+            // first, whose K-values are at hand, then its absent ones,
+            // worked out only as far as the test reads them.
             *trivial = 1;
-            for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
-                if (z_[i] != 0.0 ? std::fabs(K[i] - 1.0) > TP_TOLTRIV : absentApart(L, lm, V, vm, i)) {
-                    *trivial = 0;
-                    break;
-                }
-            }
+            for (int k = 0; k < present_.n && *trivial; ++k)
+                if (std::fabs(K[present_.idx[k]] - 1.0) > TP_TOLTRIV) *trivial = 0;
+            for (int i = tpPkg.first; i <= tpPkg.last && *trivial; ++i)
+                if (z_[i] == 0.0 && absentApart(L, lm, V, vm, i)) *trivial = 0;
         }
         return true;
     }
@@ -168,9 +175,10 @@ private:
     static double dlnPhidT(const TPPhase& ph, TPPhaseMix& m, double T, int i)
     {
         const CBDerivBlock& d = ph.d;
+        const double aiT = m.aiT(i);  // first: a_i' is worked out with it
         const double dPdT = d.Pa * m.aT + d.PT;
         return 1.0 / T + dPdn(ph, m, i) * dPdT / (T * TP_R * d.Pv) + (d.Fab * m.aT + d.FbT) * m.bi(i) +
-               d.Fa * m.aiT(i) + d.FaT * m.ai(i);
+               d.Fa * aiT + d.FaT * m.ai(i);
     }
 
     const TPComp& z_;
@@ -183,11 +191,14 @@ int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, 
                   TPOwnMixes& mixes);
 // The start of a bubble (w 0) or dew (w 1) iteration from the feed's kept
 // line of such points, where it reaches (below); false where it does not.
-bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w);
+// near: the liquid's and the vapour's roots there.
+bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w,
+               double near[2]);
 
 // The checks and start estimate shared by TP_budet and TP_budep; 0 to go on.
+// Where the start comes from a kept line, the roots there are in near.
 int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& y,
-                     const TPComp& z, double w, TPOwnMixes& mixes)
+                     const TPComp& z, double w, TPOwnMixes& mixes, double near[2])
 {
     const char* routine = temperature ? "TP_budet" : "TP_budep";
     if (tpLogs(2)) {
@@ -215,7 +226,8 @@ int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& 
         TP_error(1, routine, "'z' does not sum to one\n");
         return 1;
     }
-    if (tpPkg.checking && !lineStart(temperature, T, p, x, y, z, w)) startEstimate(temperature, T, p, x, y, z, mixes);
+    if (tpPkg.checking && !lineStart(temperature, T, p, x, y, z, w, near))
+        startEstimate(temperature, T, p, x, y, z, mixes);
     if (!sumsToOne(x)) {
         TP_error(1, routine, "'x' does not sum to one\n");
         return 1;
@@ -263,9 +275,11 @@ int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     TPComp z = {};
     copyActive(z, zIn);  // x or y may be the caller's z
     TPOwnMixes mixes;
-    if (saturationChecks(true, T, &p, x, y, z, w, mixes) != 0) return 1;
+    double near[2] = {0.0, 0.0};
+    if (saturationChecks(true, T, &p, x, y, z, w, mixes, near) != 0) return 1;
     const Present present(z);
     KValues kvalues(z, present, mixes);
+    std::copy(near, near + 2, kvalues.near);
     TPKval K;
     std::fill(K, K + 3 * NC, 0.0);  // all a step reads
     for (int step = 1; step <= TP_MAXITER; ++step) {
@@ -298,9 +312,11 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     TPComp z = {};
     copyActive(z, zIn);
     TPOwnMixes mixes;
-    if (saturationChecks(false, &T, p, x, y, z, w, mixes) != 0) return 1;
+    double near[2] = {0.0, 0.0};
+    if (saturationChecks(false, &T, p, x, y, z, w, mixes, near) != 0) return 1;
     const Present present(z);
     KValues kvalues(z, present, mixes);
+    std::copy(near, near + 2, kvalues.near);
     TPKval K;
     std::fill(K, K + 3 * NC, 0.0);  // all a step reads
     for (int step = 1; step <= TP_MAXITER; ++step) {
@@ -364,6 +380,8 @@ public:
     }
 
     enum Wanted { kByT = 1, kByP = 2 };
+    // The liquid's and the vapour's roots of the last own evaluation.
+    double roots[2] = {0.0, 0.0};
     // From the routines' own evaluations: the difference with its derivative
     // by T in gT and by p in gp, as wanted; false where TP_gres must be asked.
     bool own(double T, double p, int wanted, GibbsPair& gT, GibbsPair& gp)
@@ -377,6 +395,8 @@ public:
         const unsigned parts = kDerivGibbs | (wanted & kByT ? kDerivFirst : 0u);
         if (!tpEvaluatePhase(var, *mix, c, T, p, 1, parts, L) || !tpEvaluatePhase(var, *mix, c, T, p, 2, parts, V))
             return false;
+        roots[0] = L.Z;
+        roots[1] = V.Z;
         const double diff = value(L, T) - value(V, T);
         if (wanted & kByT) gT = {diff, derivative(L, *mix, T, p, true) - derivative(V, *mix, T, p, true)};
         if (wanted & kByP) gp = {diff, derivative(L, *mix, T, p, false) - derivative(V, *mix, T, p, false)};
@@ -486,8 +506,9 @@ double hermiteDerivative(double a, double sa, double b, double sb, double H, dou
 
 // A saturation line of one feed, kept as the start of the iterations that
 // solve for its points: ln p at evenly spaced temperatures with its slope by
-// 1/T and, on a mixture's bubble or dew line, the composition of the phase
-// that forms with its slopes; between two nodes a cubic in 1/T through them.
+// 1/T, the liquid's and the vapour's roots of the cubic and, on a mixture's
+// bubble or dew line, the composition of the phase that forms, with their
+// slopes; between two nodes a cubic in 1/T through them.
 // The nodes run from a quarter of the pseudo-critical temperature (60 K at
 // least) to 0.995 of it; the line ends below the first node that does not
 // come out cleanly, and where it does not reach the correlation starts.
@@ -505,7 +526,8 @@ double hermiteDerivative(double a, double sa, double b, double sb, double H, dou
 // word); the point is then carried on by the pressure iteration's own steps
 // until they no longer move it. Between nodes ln p and the compositions lie
 // within a millionth or so of the iterations' answer, so that the iteration
-// started from the line takes one step; it still finds the answer itself.
+// started from the line takes one step, its roots solved from near them; it
+// still finds the answer itself.
 class SaturationLine {
 public:
     void buildPseudoPure(const TPComp& z, double tpc, double ppc);
@@ -522,23 +544,29 @@ public:
     bool temperature(double lnp, double* T, Place* at = nullptr) const;
     // The phase compositions at a place: the feed's, but on a mixture's line
     // that of the phase that forms (the vapour on the bubble line w = 0, the
-    // liquid on the dew line).
-    void compositions(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y) const;
+    // liquid on the dew line); and the liquid's and the vapour's roots there.
+    void startAt(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y, double roots[2]) const;
 
 private:
+    // Values beside ln p: the forming phase's composition, then the roots.
+    static constexpr int kRoots = NC, kValues = NC + 2;
     struct Node {
-        double T, lnp, slope;  // slope: d ln p / d(1/T)
-        TPComp c, dc;          // the forming phase's composition, d c / d(1/T)
+        double T, lnp, slope;   // slope: d ln p / d(1/T)
+        double v[kValues];      // the values
+        double dv[kValues];     // their slopes by 1/T
+        double u, H, invH;      // 1/T, the interval to the next node in 1/T, 1/H
     };
     static constexpr int kNodes = 64;
     bool placeNodes(double tpc);
     bool splitNode(const TPComp& z, double w, double T, Node& n) const;
-    void compositionSlopes();
-    double H(int k) const { return 1.0 / nodes_[k + 1].T - 1.0 / nodes_[k].T; }
+    // The nodes' reciprocal temperatures and intervals, and the values'
+    // slopes.
+    void finish();
+    double H(int k) const { return nodes_[k].H; }
     double value(int k, double t) const;
     double derivative(int k, double t) const;
     std::vector<Node> nodes_;
-    double Tlo_ = 0.0, h_ = 0.0;
+    double Tlo_ = 0.0, h_ = 0.0, invh_ = 0.0;
     bool split_ = false;
 };
 
@@ -572,6 +600,7 @@ void SaturationLine::buildPseudoPure(const TPComp& z, double tpc, double ppc)
         }
         bool converged = false;
         double slope = 0.0;
+        Node n{};
         for (int step = 0; step < 30 && std::isfinite(lnp); ++step) {
             GibbsPair gT{}, gp{};
             const double p = std::exp(lnp);
@@ -581,6 +610,8 @@ void SaturationLine::buildPseudoPure(const TPComp& z, double tpc, double ppc)
             const double dlnp = -gp.diff / (p * gp.ddiff);
             // d ln p / dT on the line, then by 1/T.
             slope = -T * T * (-gT.ddiff / (p * gp.ddiff));
+            n.v[kRoots] = gibbs.roots[0];
+            n.v[kRoots + 1] = gibbs.roots[1];
             lnp += dlnp;
             if (std::fabs(dlnp) < 1e-12) {
                 converged = std::isfinite(lnp) && std::isfinite(slope);
@@ -591,9 +622,13 @@ void SaturationLine::buildPseudoPure(const TPComp& z, double tpc, double ppc)
             if (nodes_.empty()) continue;
             break;
         }
-        nodes_.push_back({T, lnp, slope, {}, {}});
+        n.T = T;
+        n.lnp = lnp;
+        n.slope = slope;
+        nodes_.push_back(n);
     }
     if (nodes_.size() < 2) nodes_.clear();
+    finish();
     tpPkg.rootmode = rootmode;
     tpPkg.iter = iter;
     tpPkg.substitute[0] = substitute[0];
@@ -663,8 +698,9 @@ bool SaturationLine::splitNode(const TPComp& z, double w, double T, Node& n) con
     n.lnp = std::log(p);
     n.slope = T * T * fT / (p * fp);
     const TPComp& c = w == 0.0 ? y : x;
-    std::copy(c, c + NC, n.c);
-    std::fill(n.dc, n.dc + NC, 0.0);
+    std::copy(c, c + NC, n.v);
+    n.v[kRoots] = kvalues.roots[0];
+    n.v[kRoots + 1] = kvalues.roots[1];
     return std::isfinite(n.lnp) && std::isfinite(n.slope);
 }
 
@@ -689,21 +725,31 @@ void SaturationLine::buildSplit(const TPComp& z, double w, double tpc)
     }
     buildingLine = false;
     tpPkg = saved;
-    if (nodes_.size() < 3) {
-        nodes_.clear();
-        return;
-    }
-    compositionSlopes();
+    if (nodes_.size() < 3) nodes_.clear();
+    finish();
 }
 
-// The compositions' slopes at the nodes by 1/T: the three-point formula over
-// each node's neighbours (one-sided at the ends), exact for a parabola.
-void SaturationLine::compositionSlopes()
+// The values' slopes at the nodes by 1/T: the three-point formula over each
+// node's neighbours (one-sided at the ends), exact for a parabola; the
+// chord's between two nodes.
+void SaturationLine::finish()
 {
     const int n = static_cast<int>(nodes_.size());
+    invh_ = 1.0 / h_;
+    for (int k = 0; k < n; ++k) {
+        Node& a = nodes_[k];
+        a.u = 1.0 / a.T;
+        a.H = k + 1 < n ? 1.0 / nodes_[k + 1].T - a.u : 0.0;
+        a.invH = k + 1 < n ? 1.0 / a.H : 0.0;
+    }
+    if (n == 2) {
+        for (int i = 0; i < kValues; ++i)
+            nodes_[0].dv[i] = nodes_[1].dv[i] = (nodes_[1].v[i] - nodes_[0].v[i]) / H(0);
+        return;
+    }
     for (int k = 0; k < n; ++k) {
         const int m = std::clamp(k, 1, n - 2);  // the middle of the three nodes taken
-        const double u0 = 1.0 / nodes_[m - 1].T, u1 = 1.0 / nodes_[m].T, u2 = 1.0 / nodes_[m + 1].T;
+        const double u0 = nodes_[m - 1].u, u1 = nodes_[m].u, u2 = nodes_[m + 1].u;
         const double h1 = u1 - u0, h2 = u2 - u1;
         double w0, w1, w2;  // weights of the three nodes' values
         if (k == m) {
@@ -719,8 +765,8 @@ void SaturationLine::compositionSlopes()
             w1 = -(h1 + h2) / (h1 * h2);
             w2 = (h1 + 2 * h2) / (h2 * (h1 + h2));
         }
-        for (int i = 0; i < NC; ++i)
-            nodes_[k].dc[i] = w0 * nodes_[m - 1].c[i] + w1 * nodes_[m].c[i] + w2 * nodes_[m + 1].c[i];
+        for (int i = 0; i < kValues; ++i)
+            nodes_[k].dv[i] = w0 * nodes_[m - 1].v[i] + w1 * nodes_[m].v[i] + w2 * nodes_[m + 1].v[i];
     }
 }
 
@@ -740,8 +786,8 @@ bool SaturationLine::lnPressure(double T, double* lnp, Place* at) const
 {
     if (nodes_.empty() || !(T >= nodes_.front().T && T <= nodes_.back().T)) return false;
     const int last = static_cast<int>(nodes_.size()) - 2;
-    const int k = std::min(static_cast<int>((T - nodes_.front().T) / h_), last);
-    const double t = (1.0 / T - 1.0 / nodes_[k].T) / H(k);
+    const int k = std::min(static_cast<int>((T - nodes_.front().T) * invh_), last);
+    const double t = (1.0 / T - nodes_[k].u) * nodes_[k].invH;
     *lnp = value(k, t);
     if (at) *at = {k, t};
     return std::isfinite(*lnp);
@@ -764,23 +810,28 @@ bool SaturationLine::temperature(double lnp, double* T, Place* at) const
         t = std::clamp(t - step, 0.0, 1.0);
         if (!(std::fabs(step) > 1e-13)) break;
     }
-    *T = 1.0 / (1.0 / a.T + t * H(lo));
+    *T = 1.0 / (a.u + t * a.H);
     if (at) *at = {lo, t};
     return std::isfinite(*T);
 }
 
-void SaturationLine::compositions(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y) const
+void SaturationLine::startAt(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y,
+                             double roots[2]) const
 {
+    const Node &a = nodes_[at.k], &b = nodes_[at.k + 1];
+    const double H = this->H(at.k);
+    for (int j = 0; j < 2; ++j) {
+        const int i = kRoots + j;
+        roots[j] = hermite(a.v[i], a.dv[i], b.v[i], b.dv[i], H, at.t);
+    }
     copyActive(x, z);
     copyActive(y, z);
     if (!split_) return;
-    const Node &a = nodes_[at.k], &b = nodes_[at.k + 1];
-    const double H = this->H(at.k);
     TPComp& c = w == 0.0 ? y : x;
     double sum = 0.0;
     for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
         if (z[i] == 0.0) continue;
-        c[i] = std::max(hermite(a.c[i], a.dc[i], b.c[i], b.dc[i], H, at.t), 0.0);
+        c[i] = std::max(hermite(a.v[i], a.dv[i], b.v[i], b.dv[i], H, at.t), 0.0);
         sum += c[i];
     }
     if (sum > 0.0) {
@@ -961,7 +1012,8 @@ int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, 
     return 0;
 }
 
-bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w)
+bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w,
+               double near[2])
 {
     if (buildingLine || (w != 0.0 && w != 1.0) || tpOwnVariant() == nullptr) return false;
     PseudoPoint* kept = pseudoPoints.find(z);
@@ -984,7 +1036,7 @@ bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, con
         if (!line.lnPressure(*T, &lnp, &at)) return false;
         *p = std::exp(lnp);
     }
-    line.compositions(at, z, w, x, y);
+    line.startAt(at, z, w, x, y, near);
     return true;
 }
 

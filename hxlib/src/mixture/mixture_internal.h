@@ -131,9 +131,13 @@ inline bool cbThreeRoots(const CBCubic& c) { return c.D > 0.0 && !(c.fminus * c.
 // three-root one under root mode 3. ifail is that of the last solve;
 // *substitute tells that a turning point stands in for a missing root. With
 // `report` a failing solve prints its message, as CB_zfac does; without, it
-// is left to the caller to see ifail.
+// is left to the caller to see ifail. From a start near the root (`near`, 0
+// for none) Newton's steps find it where it is the only one of its kind (the
+// one root, or the smallest or largest of three, which the usual starts B
+// and 1 find): the same root to the last digits, in fewer and cheaper steps.
+// Where they do not end cleanly on that root, the usual start is taken.
 double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifail, bool& substitute,
-                   bool report);
+                   bool report, double near = 0.0);
 
 // Which entries of the derivative block cbDerivParts writes.
 enum : unsigned {
@@ -214,24 +218,30 @@ public:
     void set(TPTermsAtT& terms, const TPActiveRecords& records, const TPComp& c);
     // Set for this composition, bit for bit, at these terms' temperature.
     bool holds(const TPTermsAtT& terms, const TPComp& c) const;
-    double ai(int i) { return have_ & (1u << i) ? partial_[i].ai : need(i).ai; }
-    double aiT(int i) { return have_ & (1u << i) ? partial_[i].aiT : need(i).aiT; }
+    double ai(int i)
+    {
+        if (!(haveAi_ & (1u << i))) need(i, false);
+        return ai_[i];
+    }
+    double aiT(int i)
+    {
+        if (!(haveAiT_ & (1u << i))) need(i, true);
+        return aiT_[i];
+    }
     double bi(int i) { return (*terms_)[i].b; }
     double a = 0.0, b = 0.0, aT = 0.0, aTT = 0.0;
 
 private:
-    struct Partial {
-        double ai, aiT;
-    };
-    const Partial& need(int i);
+    // a_i' (and, byT, a_i'_T) worked out and kept.
+    void need(int i, bool byT);
     TPTermsAtT* terms_ = nullptr;
     const TPActiveRecords* records_ = nullptr;
     double T_ = 0.0;
     TPComp c_ = {};
     double S_ = 0.0, S1_ = 0.0;
     unsigned present_ = 0;  // the components whose fraction is not 0
-    unsigned have_ = 0;
-    Partial partial_[TP_NC] = {};
+    unsigned haveAi_ = 0, haveAiT_ = 0;
+    double ai_[TP_NC] = {}, aiT_[TP_NC] = {};
 };
 
 // The mixing rules the iterations meet at one temperature: the terms of the
@@ -259,7 +269,7 @@ struct TPPhase {
     CBDerivBlock d;
 };
 bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
-                     unsigned parts, TPPhase& out);
+                     unsigned parts, TPPhase& out, double near = 0.0);
 // The same for a phase (1 or 2) of composition z at (T, p), its mixing
 // rules from mixes (in *mix).
 bool tpOwnPhase(double T, double p, const TPComp& z, int phase, unsigned parts, TPOwnMixes& mixes, TPPhaseMix*& mix,

@@ -27,7 +27,7 @@ void TPPhaseMix::set(TPTermsAtT& terms, const TPActiveRecords& records, const TP
     records_ = &records;
     T_ = terms.T();
     std::memcpy(c_, c, sizeof c_);
-    have_ = 0;
+    haveAi_ = haveAiT_ = 0;
     unsigned present = 0;
     double S = 0.0, S1 = 0.0, S2 = 0.0, bsum = 0.0;
     for (int i = tpPkg.first, last = tpPkg.last; i <= last; ++i) {
@@ -72,14 +72,12 @@ bool TPPhaseMix::holds(const TPTermsAtT& terms, const TPComp& c) const
     return true;
 }
 
-const TPPhaseMix::Partial& TPPhaseMix::need(int n)
+void TPPhaseMix::need(int n, bool byT)
 {
-    if (have_ & (1u << n)) return partial_[n];
     TPTermsAtT& terms = *terms_;
     const CBTerms& tn = terms[n];
-    Partial& out = partial_[n];
-    out.ai = 2.0 * tn.s * S_;
-    out.aiT = 2.0 * (tn.s1 * S_ + S1_ * tn.s);
+    double ai = 2.0 * tn.s * S_;
+    double aiT = byT ? 2.0 * (tn.s1 * S_ + S1_ * tn.s) : 0.0;
     for (int k = 0; k < records_->n; ++k) {
         const TPActiveRecords::Record& r = records_->r[k];
         const int i = r.i, j = r.j;
@@ -89,18 +87,20 @@ const TPPhaseMix::Partial& TPPhaseMix::need(int n)
         if (!viaJ && !viaI) continue;
         const CBTerms &ti = terms[i], &tj = terms[j];
         const double q = ti.s * tj.s * r.kij;
-        const double q1 = (tj.s * ti.s1 + ti.s * tj.s1) * r.kij;
-        if (viaJ) {
-            out.ai -= 2.0 * q * c_[j];
-            out.aiT -= 2.0 * q1 * c_[j];
-        }
-        if (viaI) {
-            out.ai -= 2.0 * q * c_[i];
-            out.aiT -= 2.0 * q1 * c_[i];
+        if (viaJ) ai -= 2.0 * q * c_[j];
+        if (viaI) ai -= 2.0 * q * c_[i];
+        if (byT) {
+            const double q1 = (tj.s * ti.s1 + ti.s * tj.s1) * r.kij;
+            if (viaJ) aiT -= 2.0 * q1 * c_[j];
+            if (viaI) aiT -= 2.0 * q1 * c_[i];
         }
     }
-    have_ |= 1u << n;
-    return out;
+    ai_[n] = ai;
+    haveAi_ |= 1u << n;
+    if (byT) {
+        aiT_[n] = aiT;
+        haveAiT_ |= 1u << n;
+    }
 }
 
 TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
@@ -124,11 +124,11 @@ TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
 }
 
 bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
-                     unsigned parts, TPPhase& out)
+                     unsigned parts, TPPhase& out, double near)
 {
     int ifail = 0;
     bool substitute = false;
-    out.Z = cbPhaseRoot(c, phase, tpPkg.rootmode, p, ifail, substitute, false);
+    out.Z = cbPhaseRoot(c, phase, tpPkg.rootmode, p, ifail, substitute, false, near);
     tpPkg.substitute[phase - 1] = substitute ? 1 : 0;
     if (ifail != 0 || !(out.Z > 0.0)) return false;
     if (cbDerivParts(var, m.a, m.b, T, p, out.Z, out.d, parts) != 0) return false;
