@@ -72,8 +72,9 @@ double mbwr::tsatmin()
     // components' does.
     double t = 0.0;
     for (int i = 0; i < TP_NC; ++i) {
+        if (!(mbwrZ[i] > 0.0)) continue;
         const MBWRConstRecord* r = recordOfComponent(i);
-        if (r != nullptr && mbwrZ[i] > 0.0) t = std::max(t, r->tsatmin);
+        if (r != nullptr) t = std::max(t, r->tsatmin);
     }
     return t;
 }

@@ -240,6 +240,7 @@ private:
     TPComp c_ = {};
     double S_ = 0.0, S1_ = 0.0;
     unsigned present_ = 0;  // the components whose fraction is not 0
+    unsigned live_ = 0;     // the records with a component present
     unsigned haveAi_ = 0, haveAiT_ = 0;
     double ai_[TP_NC] = {}, aiT_[TP_NC] = {};
 };

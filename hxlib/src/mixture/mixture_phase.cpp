@@ -46,8 +46,10 @@ void TPPhaseMix::set(TPTermsAtT& terms, const TPActiveRecords& records, const TP
     b = bsum;
     S_ = S;
     S1_ = S1;
+    live_ = 0;
     for (int k = 0; k < records.n; ++k) {
         const TPActiveRecords::Record& r = records.r[k];
+        if ((present & r.bi) || (present & r.bj)) live_ |= 1u << k;
         if (!(present & r.bi) || !(present & r.bj)) continue;
         const CBTerms &ti = terms[r.i], &tj = terms[r.j];
         const double q = ti.s * tj.s * r.kij;
@@ -78,8 +80,9 @@ void TPPhaseMix::need(int n, bool byT)
     const CBTerms& tn = terms[n];
     double ai = 2.0 * tn.s * S_;
     double aiT = byT ? 2.0 * (tn.s1 * S_ + S1_ * tn.s) : 0.0;
-    for (int k = 0; k < records_->n; ++k) {
-        const TPActiveRecords::Record& r = records_->r[k];
+    // Only a record with a component present adds a share, in table order.
+    for (unsigned live = live_; live != 0; live &= live - 1) {
+        const TPActiveRecords::Record& r = records_->r[__builtin_ctz(live)];
         const int i = r.i, j = r.j;
         // The record's share of a_n' in CB_mix's order: through j for i,
         // then through i for j.
