@@ -191,9 +191,10 @@ int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, 
                   TPOwnMixes& mixes);
 // The start of a bubble (w 0) or dew (w 1) iteration from the feed's kept
 // line of such points, where it reaches (below); false where it does not.
-// near: the liquid's and the vapour's roots there.
+// near: the liquid's and the vapour's roots there; mixes: the iteration's
+// evaluations, handed what is kept for the feed.
 bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w,
-               double near[2]);
+               double near[2], TPOwnMixes& mixes);
 
 // The checks and start estimate shared by TP_budet and TP_budep; 0 to go on.
 // Where the start comes from a kept line, the roots there are in near.
@@ -226,7 +227,7 @@ int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& 
         TP_error(1, routine, "'z' does not sum to one\n");
         return 1;
     }
-    if (tpPkg.checking && !lineStart(temperature, T, p, x, y, z, w, near))
+    if (tpPkg.checking && !lineStart(temperature, T, p, x, y, z, w, near, mixes))
         startEstimate(temperature, T, p, x, y, z, mixes);
     if (!sumsToOne(x)) {
         TP_error(1, routine, "'x' does not sum to one\n");
@@ -911,6 +912,7 @@ struct PseudoPoint {
     double tpc = 0.0, ppc = 0.0;
     bool built[3] = {};
     SaturationLine lines[3];  // pseudo-pure, bubble, dew
+    TPActiveRecords records;  // of the set-up it was kept for
     unsigned long stamp = 0;
 
     // The line that starts the bubble (w 0) or dew (w 1) iterations of z;
@@ -953,6 +955,7 @@ public:
         e->key.take(0.0, z);
         e->tpc = tpc;
         e->ppc = ppc;
+        e->records.take();
         std::fill(std::begin(e->built), std::end(e->built), false);
         e->stamp = ++clock_;
         return *(last_ = e);
@@ -1013,7 +1016,7 @@ int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, 
 }
 
 bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w,
-               double near[2])
+               double near[2], TPOwnMixes& mixes)
 {
     if (buildingLine || (w != 0.0 && w != 1.0) || tpOwnVariant() == nullptr) return false;
     PseudoPoint* kept = pseudoPoints.find(z);
@@ -1037,6 +1040,7 @@ bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, con
         *p = std::exp(lnp);
     }
     line.startAt(at, z, w, x, y, near);
+    mixes.useRecords(kept->records);
     return true;
 }
 

@@ -252,9 +252,18 @@ class TPOwnMixes {
 public:
     TPPhaseMix* at(double T, const TPComp& c);
     const CBVariant* variant() const { return var_; }
+    // The active interaction records of the present set-up, kept by the
+    // caller, taken before the first evaluation instead of being looked up.
+    void useRecords(const TPActiveRecords& r)
+    {
+        if (var_ != nullptr) return;
+        records_ = r;
+        recordsGiven_ = true;
+    }
 
 private:
     const CBVariant* var_ = nullptr;
+    bool recordsGiven_ = false;
     TPTermsAtT terms_;
     TPActiveRecords records_;
     TPPhaseMix mix_[2];

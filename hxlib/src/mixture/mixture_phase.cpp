@@ -111,7 +111,7 @@ TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
     const CBVariant* var = tpOwnVariant();
     if (var == nullptr) return nullptr;
     if (var != var_ || !terms_.at(T)) {
-        if (var_ == nullptr) records_.take();
+        if (var_ == nullptr && !recordsGiven_) records_.take();
         var_ = var;
         terms_.set(*var, T);
     }
