@@ -292,18 +292,28 @@ void appUpdateRecommendedSize()
 
 namespace {
 
-// The circulation lines (the liquid line without and the wet suction line)
-// belong to flooded plants: a dry-expansion plant has neither. A project file
-// that gives one to a dry-expansion plant (damaged, or edited by hand) has the
-// line refused as a line that is no line is: told once and left unchosen,
-// instead of the line sheet's internal error, after which the next Back ends
-// the program.
+// The lines a plant has: the liquid, dry suction and discharge lines, and in
+// a flooded plant the circulation's liquid line without and wet suction line
+// too ("no line" is no line of the plant, only none chosen yet). A project
+// file that gives its plant another line (a dry-expansion plant a wet suction
+// line, a series a safety valve's line; damaged, or edited by hand) has the
+// line refused as a line that is no line is: told once and left unchosen.
+// Taken, it gave the line sheet's internal error, after which the next Back
+// ended the program, or a calculation that differed between the opening and
+// the next one.
+bool plantHasLine(const std::string& system, const std::string& line)
+{
+    if (line == "LINE_NONE" || line == "LINE_LIQUID_WITH" || line == "LINE_SUCTION_DRY" || line == "LINE_DISCHARGE")
+        return true;
+    return system != "SYSTEM_DRY" && (line == "LINE_LIQUID_WITHOUT" || line == "LINE_SUCTION_WET");
+}
+
 void refuseLineThePlantLacks()
 {
     BVVar* line = BVVar::lookupGlobal(BVStr("GLOBVAR.KEY_LINE"), 0);
     const std::string key = line ? line->getCValue() : "";
     const std::string system = valueText("GLOBVAR.KEY_SYSTEM");
-    if (system != "SYSTEM_DRY" || (key != "LINE_LIQUID_WITHOUT" && key != "LINE_SUCTION_WET")) return;
+    if (!line || plantHasLine(system, key)) return;
     line->setCValueNoAction(BVStr("LINE_NONE"));
     const std::string path = rsrcGetFile("FILE_INP")->getFullPath().getCValue();
     rsrcNotice("The line in %s is not one of its plant's lines and was not read:\nGLOBVAR.KEY_LINE \"%s\" (%s)",

@@ -1,11 +1,9 @@
-// A project in the started program from one project to the next: New and
-// Close leave nothing of the one before, a project without a task opens on
-// the task page, going from page to page changes
-// nothing of it, the component panel lets go of a structure its list
-// destroys, a project saved under another task keeps its series lines, and
-// damaged project files (a line that is no line, a line the plant does not
-// have, two design sizes that disagree) open once, with one notice, and save
-// as they reopen.
+// A project in the started program from one project to the next: New and Close leave nothing of the
+// one before, a project without a task opens on the task page, going from page to page changes
+// nothing of it, the component panel lets go of a structure its list destroys, a project saved
+// under another task keeps its series lines, and damaged project files (a line that is no line, a
+// line the plant does not have, two design sizes that disagree) open once, with one notice, and
+// save as they reopen.
 #include "WorkflowSupport.h"
 
 #include "QVComp.h"
@@ -248,23 +246,34 @@ TEST(ProjectLifecycle, AProjectWhoseLineIsNoLineIsToldOnce)
     });
 }
 
-// A dry-expansion plant given a wet suction line by its file (only flooded
-// plants have one): the line is refused with one notice naming it, instead of
-// the line sheet's internal error, after which the next Back would end the
-// program; the project counts as changed.
+// A line its plant does not have, given by the project file: a wet suction
+// line to a dry-expansion plant (only flooded plants have one; taken, it gave
+// the line sheet's internal error, after which the next Back ended the
+// program) or a safety valve's line to the series (taken, the calculation at
+// the opening differed from the next one). The line is refused with one notice
+// naming it and left unchosen; the project counts as changed.
 TEST(ProjectLifecycle, ALineThePlantDoesNotHaveIsToldOnce)
 {
-    runIsolated([] {
-        StartedApp app;
-        ASSERT_EQ(app.start(), 0);
-        const std::vector<std::string> shown = openAndDrawAgain(app, "line-the-plant-lacks.zel");
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_NE(shown[1].find("GLOBVAR.KEY_LINE \"LINE_SUCTION_WET\""), std::string::npos) << shown[1];
-        EXPECT_EQ(valueOf("GLOBVAR.KEY_SYSTEM"), "SYSTEM_DRY");
-        EXPECT_EQ(valueOf("GLOBVAR.KEY_LINE"), "LINE_NONE");
-        EXPECT_FALSE(theMainApp().isFatal());
-        EXPECT_EQ(theMainApp().isModified(), 1);
-    });
+    const struct {
+        const char* file;
+        const char* line;
+        const char* system;
+    } cases[] = {{"line-the-plant-lacks.zel", "LINE_SUCTION_WET", "SYSTEM_DRY"},
+                 {"safety-line-in-the-series.zel", "LINE_EXT_SAFETY", "SYSTEM_FLOOD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        runIsolated([&] {
+            StartedApp app;
+            ASSERT_EQ(app.start(), 0);
+            const std::vector<std::string> shown = openAndDrawAgain(app, c.file);
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_NE(shown[1].find(std::string("GLOBVAR.KEY_LINE \"") + c.line + "\""), std::string::npos) << shown[1];
+            EXPECT_EQ(valueOf("GLOBVAR.KEY_SYSTEM"), c.system);
+            EXPECT_EQ(valueOf("GLOBVAR.KEY_LINE"), "LINE_NONE");
+            EXPECT_FALSE(theMainApp().isFatal());
+            EXPECT_EQ(theMainApp().isModified(), 1);
+        });
+    }
 }
 
 // Two design sizes that disagree (crashes/instance-2): the text wins once the
