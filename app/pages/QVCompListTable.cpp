@@ -6,6 +6,8 @@
 #include "BVAction.h"
 #include "BVEnum.h"
 #include "BVErrZel.h"
+#include "BVFil.h"
+#include "BVShell.h"
 #include "BVMLing.h"
 #include "BVStruct.h"
 #include "BVUtil.h"
@@ -529,11 +531,28 @@ void QVCompListTable::loadCompList()
     QVListStore* store = QVListStore::instance();
     if (!list || !store) return;
     // Every line's list comes back, each component refreshed from the
-    // catalogue.
+    // catalogue. A model the catalogue does not hold (a damaged or hand-edited
+    // file) becomes the first model of its type, as the panel offers it, with
+    // that model's data, and one notice names them all; kept as it was, it
+    // gave an internal error per component (after which the next Back ended
+    // the program) and a project that saved otherwise when opened again.
+    std::string replaced;
     for (BVStruct* s : store->restoreLists(list->getCValue())) {
         BVVar* kompid = field(s, "KOMPID");
+        const std::string read = kompid->getCValue();
+        BVVar* type = field(s, "TYPEID");
+        if (!QVCompType::getSheetRegistry().find(BVStr(read.c_str())) && type &&
+            QVCompType::find(type->getCValue())) {
+            QVCompType::updateCompId(s);
+            replaced += std::string("\n") + s->getName() + " \"" + read + "\": " + kompid->getCValue();
+        }
         QVCompType::assignStruct(kompid->getCValue(), s);
         QVCompType::updateCompId(s);
+    }
+    if (!replaced.empty()) {
+        const std::string path = rsrcGetFile("FILE_INP")->getFullPath().getCValue();
+        rsrcNotice("Components in %s whose model the catalogue does not hold now have their type's first model:%s",
+                   path.c_str(), replaced.c_str());
     }
 }
 

@@ -2,8 +2,8 @@
 // one before, a project without a task opens on the task page, going from page to page changes
 // nothing of it, the component panel lets go of a structure its list destroys, a project saved
 // under another task keeps its series lines, and damaged project files (a line that is no line, a
-// line the plant does not have, two design sizes that disagree) open once, with one notice, and
-// save as they reopen.
+// line the plant does not have, a model the catalogue does not hold, two design sizes that
+// disagree) open once, with one notice, and save as they reopen.
 #include "WorkflowSupport.h"
 
 #include "QVComp.h"
@@ -274,6 +274,37 @@ TEST(ProjectLifecycle, ALineThePlantDoesNotHaveIsToldOnce)
             EXPECT_EQ(theMainApp().isModified(), 1);
         });
     }
+}
+
+// A component whose model the catalogue does not hold (a damaged or
+// hand-edited project): it takes its type's first model with that model's
+// data, one notice names it, no internal error comes; saved, opened in a fresh
+// start and saved again, the file stays the same.
+TEST(ProjectLifecycle, AModelTheCatalogueLacksIsReplacedOnceAndSavesAsItReopens)
+{
+    const std::string saved = runIsolated([](std::string& output) {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        const std::vector<std::string> shown = openAndDrawAgain(app, "model-the-catalogue-lacks.zel");
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_NE(shown[1].find("LINE_SUCTION_WET.MODEL_0 \"TUWS-999\": TUWS-15"), std::string::npos) << shown[1];
+        EXPECT_EQ(valueOf("LINE_SUCTION_WET.MODEL_0.KOMPID"), "TUWS-15");
+        EXPECT_EQ(valueOf("LINE_SUCTION_WET.MODEL_0.DN"), "DN15");
+        EXPECT_FALSE(theMainApp().isFatal());
+        saveAs(app, "model.zel");
+        output = readFile(app.projectsDirectory() + "model.zel");
+    });
+    const std::string again = runIsolated([&](std::string& output) {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        const std::string path = app.projectsDirectory() + "model.zel";
+        writeFile(path, saved);
+        ASSERT_TRUE(opens(app, path));
+        ticks(app);
+        ASSERT_EQ(fire("ACTION_SAVE"), 1);
+        output = readFile(path);
+    });
+    EXPECT_EQ(again, saved);
 }
 
 // Two design sizes that disagree (crashes/instance-2): the text wins once the
