@@ -66,6 +66,22 @@ std::vector<std::string> openAndDrawAgain(StartedApp& app, const char* name)
     return dialogs(app);
 }
 
+// A saved project text opened in a fresh start, where it is not marked
+// changed, and saved again at once: the file's text then.
+std::string savedAgainInAFreshStart(const std::string& saved, const char* name)
+{
+    return runIsolated([&](std::string& output) {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        const std::string path = app.projectsDirectory() + name;
+        writeFile(path, saved);
+        ASSERT_TRUE(opens(app, path));
+        EXPECT_EQ(theMainApp().isModified(), 0);
+        ASSERT_EQ(fire("ACTION_SAVE"), 1);
+        output = readFile(path);
+    });
+}
+
 // Two components on the wet suction line, calculated.
 void seriesWithTwoComponents(StartedApp& app)
 {
@@ -294,17 +310,7 @@ TEST(ProjectLifecycle, AModelTheCatalogueLacksIsReplacedOnceAndSavesAsItReopens)
         saveAs(app, "model.zel");
         output = readFile(app.projectsDirectory() + "model.zel");
     });
-    const std::string again = runIsolated([&](std::string& output) {
-        StartedApp app;
-        ASSERT_EQ(app.start(), 0);
-        const std::string path = app.projectsDirectory() + "model.zel";
-        writeFile(path, saved);
-        ASSERT_TRUE(opens(app, path));
-        ticks(app);
-        ASSERT_EQ(fire("ACTION_SAVE"), 1);
-        output = readFile(path);
-    });
-    EXPECT_EQ(again, saved);
+    EXPECT_EQ(savedAgainInAFreshStart(saved, "model.zel"), saved);
 }
 
 // Two design sizes that disagree (crashes/instance-2): the text wins once the
@@ -324,17 +330,7 @@ TEST(ProjectLifecycle, DesignSizesThatDisagreeFollowTheTextAndSaveAsTheyReopen)
         output = readFile(app.projectsDirectory() + "sizes.zel");
     });
     ASSERT_NE(saved.find("GLOBVAR.DESIGN_SIZE \"65\"\n"), std::string::npos);
-    const std::string again = runIsolated([&](std::string& output) {
-        StartedApp app;
-        ASSERT_EQ(app.start(), 0);
-        const std::string path = app.projectsDirectory() + "sizes.zel";
-        writeFile(path, saved);
-        ASSERT_TRUE(opens(app, path));
-        EXPECT_EQ(theMainApp().isModified(), 0);
-        ASSERT_EQ(fire("ACTION_SAVE"), 1);
-        output = readFile(path);
-    });
-    EXPECT_EQ(again, saved);
+    EXPECT_EQ(savedAgainInAFreshStart(saved, "sizes.zel"), saved);
 }
 
 // A project saved while another task is chosen keeps the series lines built
