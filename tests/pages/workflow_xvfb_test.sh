@@ -47,75 +47,10 @@ projects=$XDG_DATA_HOME/velomar/projects
 project=$work/Workflow.zel
 
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# stop MESSAGE: a failure after which going on makes no sense.
-stop() {
-    fail "$*"
-    echo "--- the program's error output"
-    tail -40 "$work/run/err$run.txt" 2>/dev/null
-    echo "--- what the pane showed last"
-    grep -v -e '^ITEM' -e '^DRAG' "$boxes" 2>/dev/null | head -60
-    exit 1
-}
-
-# --- What the program lists (see shell/ShellApplication.h) ---------------------
-
-# state KEY: the value of a state line (PAGE, STATUS, LAMP, EDITOR).
-state() { awk -F'\t' -v k="$1" '$1 == k { print $2; exit }' "$boxes" 2>/dev/null; }
-
-# wait_state KEY VALUE SECONDS
-wait_state() {
-    for _ in $(seq $(( $3 * 10 ))); do
-        [ "$(state "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# records KIND ACTION [ARGUMENT [PART]]: the matching item records.
-records() {
-    awk -F'\t' -v k="$1" -v a="$2" -v g="${3:-}" -v p="${4:-}" '
-        $1 == k && $2 == a && (g == "" || $3 == g) && (p == "" || $4 == p)' "$boxes" 2>/dev/null
-}
-
-# box KIND ACTION [ARGUMENT [PART]]: "x y" of the middle of the first match,
-# in pane pixels; waits a little for it to show.
-box() {
-    local line
-    for _ in $(seq 30); do
-        line=$(records "$@" | head -n 1)
-        if [ -n "$line" ]; then
-            echo "$line" | awk -F'\t' '{ print int(($5 + $7) / 2), int(($6 + $8) / 2) }'
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# The pane's corner in the window.
-pane_origin() {
-    local line
-    line=$(awk -F'\t' '$1 == "PANE" { print $2, $3; exit }' "$boxes" 2>/dev/null)
-    [ -n "$line" ] || return 1
-    pane_x=${line% *}
-    pane_y=${line#* }
-}
+errlog=
+. "$(dirname "$0")/../support/item_boxes.sh"
 
 # --- The pointer and the keys ------------------------------------------------
-
-move_to() { xdo mousemove --window "$wid" $((pane_x + $1)) $((pane_y + $2)); }
-
-# click KIND ACTION [ARGUMENT [PART]]: a click on the middle of the item.
-click() {
-    local at
-    at=$(box "$@") || stop "no item '$*' on the page $(state PAGE)"
-    # shellcheck disable=SC2086
-    move_to $at
-    sleep 0.1
-    xdo click 1
-    sleep 0.3
-}
 
 # drag FROM-X FROM-Y TO-X TO-Y: pressed, moved in steps, released.
 drag() {
@@ -129,17 +64,6 @@ drag() {
     done
     sleep 0.2
     xdo mouseup 1
-    sleep 0.3
-}
-
-# menu NAME KEYS...: the menu's title clicked, an entry picked with the keys.
-menu() {
-    local name=$1
-    shift
-    xdo windowfocus --sync "$wid"
-    click MENU "$name"
-    sleep 0.3
-    xdo key "$@"
     sleep 0.3
 }
 
@@ -168,7 +92,8 @@ wait_models() {
 # on the task selection page.
 start() {
     run=$1
-    (cd "$work" && exec "$program") > "$work/run/out$run.txt" 2> "$work/run/err$run.txt" &
+    errlog=$work/run/err$run.txt
+    (cd "$work" && exec "$program") > "$work/run/out$run.txt" 2> "$errlog" &
     pid=$!
     if [ "$run" = 1 ]; then
         local notice

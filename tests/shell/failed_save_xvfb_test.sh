@@ -38,58 +38,8 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-stop() {
-    fail "$*"
-    echo "--- the program's error output"
-    tail -40 "$work/err.txt" 2>/dev/null
-    echo "--- what the pane showed last"
-    grep -v -e '^ITEM' -e '^DRAG' "$boxes" 2>/dev/null | head -40
-    exit 1
-}
-
-# state KEY: the value of a state line of the program's listing (PAGE, MARK;
-# "-" for an empty one).
-state() { awk -F'\t' -v k="$1" '$1 == k { print $2; exit }' "$boxes" 2>/dev/null; }
-wait_state() {
-    for _ in $(seq $(( $3 * 10 ))); do
-        [ "$(state "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# click KIND ACTION ARGUMENT: a click on the middle of the listed item.
-click() {
-    local line pane
-    for _ in $(seq 30); do
-        line=$(awk -F'\t' -v k="$1" -v a="$2" -v g="$3" '$1 == k && $2 == a && $3 == g' "$boxes" 2>/dev/null | head -n 1)
-        [ -n "$line" ] && break
-        sleep 0.1
-    done
-    [ -n "$line" ] || stop "no item $*"
-    pane=$(awk -F'\t' '$1 == "PANE" { print $2, $3; exit }' "$boxes")
-    set -- $(echo "$line" | awk -F'\t' '{ print int(($5 + $7) / 2), int(($6 + $8) / 2) }') $pane
-    xdo mousemove --window "$wid" $(($1 + $3)) $(($2 + $4)) click 1
-    sleep 0.3
-}
-
-# menu KEYS...: opens the File menu and picks an entry with the keys.
-menu() {
-    local line
-    line=$(awk -F'\t' '$1 == "MENU" && $2 == "MENU_FILE"' "$boxes" | head -n 1)
-    [ -n "$line" ] || stop "no File menu"
-    local pane
-    pane=$(awk -F'\t' '$1 == "PANE" { print $2, $3; exit }' "$boxes")
-    set -- $(echo "$line" | awk -F'\t' '{ print int(($5 + $7) / 2), int(($6 + $8) / 2) }') $pane "$@"
-    local x=$(($1 + $3)) y=$(($2 + $4))
-    shift 4
-    xdo windowfocus --sync "$wid"
-    xdo mousemove --window "$wid" "$x" "$y" click 1
-    sleep 0.5
-    xdo key "$@"
-    sleep 0.3
-}
+errlog=$work/err.txt
+. "$(dirname "$0")/../support/item_boxes.sh"
 
 # answer TITLE KEYS...: the dialog of that title shows; the keys answer it.
 # The save question has no title: "" finds the shown window without one.
@@ -123,10 +73,11 @@ answer Notice Return || stop "no notice that the preference file will be created
 wid=$(find_window '^No project - VelomarTM$' 60)
 [ -n "$wid" ] || stop "no main window"
 wait_state PAGE PAGE_TASK_SELECT 30 || stop "the task page does not show"
+pane_origin || stop "the pane's place is not listed"
 
 mkdir -p "$work/plants"
 project=$work/plants/plant.zel
-menu Down Down Down Down Return
+menu MENU_FILE Down Down Down Down Return
 file_dialog "Save File As" "$project" || stop "no file dialog 'Save File As'"
 for _ in $(seq 200); do
     [ "$(xdo getwindowname "$wid")" = "$project - VelomarTM" ] && break
@@ -142,7 +93,7 @@ wait_state MARK "#" 20 || fail "choosing a task does not mark the project unsave
 chmod 555 "$work/plants"
 
 # File -> Save: the notice, then the program as it was.
-menu Down Down Down Return
+menu MENU_FILE Down Down Down Return
 answer Notice Return || fail "a save into the read-only folder shows no notice"
 sleep 1
 kill -0 "$pid" 2>/dev/null || stop "the program ended after the failed save"
@@ -153,7 +104,7 @@ cmp -s "$project" "$work/saved.zel" || fail "the failed save changed the saved f
 [ "$(ls "$work/plants")" = plant.zel ] || fail "the failed save left files behind: $(ls "$work/plants")"
 
 # Quit, Yes: the save fails, the notice shows, the program runs on.
-menu Up Return
+menu MENU_FILE Up Return
 answer "" Return || fail "Quit asks no save question"
 answer Notice Return || fail "the save of Quit shows no notice"
 sleep 1
@@ -161,7 +112,7 @@ kill -0 "$pid" 2>/dev/null || stop "Quit ended the program though its save faile
 wait_state MARK "#" 5 || fail "after Quit's failed save the project is not marked unsaved"
 
 # Quit, No: the program ends.
-menu Up Return
+menu MENU_FILE Up Return
 answer "" Tab Return || fail "the second Quit asks no save question"
 wait_exit 30
 [ "$status" = 0 ] || fail "Quit with No ends with status $status"

@@ -1,0 +1,84 @@
+# Shared by the Xvfb scripts that drive the program by what it lists of its
+# pane (VELOMAR_ITEM_BOXES, see shell/ShellApplication.h); sourced after
+# xvfb_common.sh. The sourcing script sets `boxes` (the listing), `wid` (the
+# main window), `errlog` (the program's error output, shown when a script
+# stops) and `failures=0`, and calls pane_origin once the window shows.
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# stop MESSAGE: a failure after which going on makes no sense.
+stop() {
+    fail "$*"
+    echo "--- the program's error output"
+    tail -40 "$errlog" 2>/dev/null
+    echo "--- what the pane showed last"
+    grep -v -e '^ITEM' -e '^DRAG' "$boxes" 2>/dev/null | head -60
+    exit 1
+}
+
+# state KEY: the value of a state line (PAGE, STATUS, LAMP, EDITOR, MARK;
+# "-" for an empty one).
+state() { awk -F'\t' -v k="$1" '$1 == k { print $2; exit }' "$boxes" 2>/dev/null; }
+
+# wait_state KEY VALUE SECONDS
+wait_state() {
+    for _ in $(seq $(( $3 * 10 ))); do
+        [ "$(state "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# records KIND ACTION [ARGUMENT [PART]]: the matching item records.
+records() {
+    awk -F'\t' -v k="$1" -v a="$2" -v g="${3:-}" -v p="${4:-}" '
+        $1 == k && $2 == a && (g == "" || $3 == g) && (p == "" || $4 == p)' "$boxes" 2>/dev/null
+}
+
+# box KIND ACTION [ARGUMENT [PART]]: "x y" of the middle of the first match,
+# in pane pixels; waits a little for it to show.
+box() {
+    local line
+    for _ in $(seq 30); do
+        line=$(records "$@" | head -n 1)
+        if [ -n "$line" ]; then
+            echo "$line" | awk -F'\t' '{ print int(($5 + $7) / 2), int(($6 + $8) / 2) }'
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The pane's corner in the window.
+pane_origin() {
+    local line
+    line=$(awk -F'\t' '$1 == "PANE" { print $2, $3; exit }' "$boxes" 2>/dev/null)
+    [ -n "$line" ] || return 1
+    pane_x=${line% *}
+    pane_y=${line#* }
+}
+
+move_to() { xdo mousemove --window "$wid" $((pane_x + $1)) $((pane_y + $2)); }
+
+# click KIND ACTION [ARGUMENT [PART]]: a click on the middle of the item.
+click() {
+    local at
+    at=$(box "$@") || stop "no item '$*' on the page $(state PAGE)"
+    # shellcheck disable=SC2086
+    move_to $at
+    sleep 0.1
+    xdo click 1
+    sleep 0.3
+}
+
+# menu NAME KEYS...: the menu's title clicked, an entry picked with the keys.
+menu() {
+    local name=$1
+    shift
+    xdo windowfocus --sync "$wid"
+    click MENU "$name"
+    sleep 0.3
+    xdo key "$@"
+    sleep 0.3
+}
