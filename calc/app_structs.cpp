@@ -46,6 +46,7 @@ const char* const kGlobvarData[] = {
     "GLOBVAR T_DOUBLE F_HOTGAS s_p 4 0 * {Hot gas factor}",
     "GLOBVAR T_TEMP T_HOTGAS s_p 0 -80 500 {Hot gas temperature}",
     "GLOBVAR T_DPRES DP_MAXLOAD out 9.999 * * {Calculated total pressure drop, max load}",
+    "GLOBVAR T_STRING TOTAL_NOCALC out null * * {Line total incomplete, not calculated}",
     "GLOBVAR T_DTEMP DT_MAXLOAD out 9.999 * * {Calculated total temperature drop, max load}",
     "GLOBVAR T_ENUM REFRIG s_p 7 "
     "R12;R22;R134A;R404A;R407C;R502;R507;R717;R23;R123;R123A;R124;R125;R508B;R290;R600;R600A;"

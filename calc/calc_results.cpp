@@ -165,11 +165,15 @@ void checkSizeChanges(int n) {
       comp_flag_set(&calc_comp[i], CALC_WARN_DIFF_SIZE);
 }
 
-void storeLineTotals(double dp, double dt) {
+// The line's totals, and the components they leave out (empty and marked
+// as no result when they leave out none).
+void storeLineTotals(double dp, double dt, const std::string& leftOut) {
   BVStruct* g = BVStruct::lookupGlobal(BVStr("GLOBVAR"));
   if (!g) return;
   storeResult(*g, "DP_MAXLOAD", dp);
   storeResult(*g, "DT_MAXLOAD", dt);
+  storeText(*g, "TOTAL_NOCALC", leftOut);
+  mark(*g, "TOTAL_NOCALC", leftOut.empty() ? kMarkNoResult : kMarkResult);
 }
 
 void seriesStore(int n) {
@@ -177,18 +181,25 @@ void seriesStore(int n) {
   const int rows = app->seriesCount();
   int first = 0;
   int last = 0;
+  // A component without result adds nothing to the totals: it passes its
+  // inlet state on, and at either end of the line it lies outside them.
+  // The totals name every such component.
+  std::string leftOut;
   for (int i = 0; i < rows && i + 1 < n; ++i) {
     const LineComponent& rec = calc_comp[i + 1];
     if (rec.nocalc == 0) {
       if (first == 0) first = i + 1;
       last = i + 1;
+    } else {
+      if (!leftOut.empty()) leftOut += ", ";
+      leftOut += rec.kompid.empty() ? "#" + std::to_string(i + 1) : rec.kompid;
     }
     if (BVStruct* s = app->seriesAt(i)) calc_store_component(*s, rec);
   }
   double dp = 0.0;
   double dt = 0.0;
   series_dp_dt(calc_comp[first], calc_comp[last], &dp, &dt);
-  storeLineTotals(dp, dt);
+  storeLineTotals(dp, dt, leftOut);
 }
 
 void dumpRecords(int n) {

@@ -6,7 +6,10 @@
 //
 // - series task: every record into its component structure (record i + 1
 //   into the structure of row i of the series list), and the pressure and
-//   saturation-temperature drop of the whole line into GLOBVAR;
+//   saturation-temperature drop of the whole line into GLOBVAR, with the
+//   identifiers of the components the totals leave out because they have
+//   no result (GLOBVAR.TOTAL_NOCALC, "MUVS-20, TUBH-20"; empty and marked
+//   as no result when the totals are complete);
 // - single task: the computed sizes ranked against the sizing basis; the
 //   structure array of the task keeps the three best, in order of merit.
 //

@@ -212,6 +212,9 @@ MLING = [
     ("TXT_INFODEFAULT", "Info text"),
     ("TXT_TOUCHED", "Touched..."),
     ("TXT_UPTODATE", "Up-to-date"),
+    # The line's totals when a component could not be calculated: the
+    # series page, the report and the status line; "%s" takes the names.
+    ("TXT_TOTAL_INCOMPLETE", "Line total incomplete: %s not calculated"),
     ("TXT_PAGE", "Page"),
     ("TXT_REPORT_HEADER", "Line and valve calculation"),
     ("TXT_PRINT_FAILED", "Printing failed: the report was not printed"),
@@ -470,6 +473,8 @@ FIELD_HELP = {
                        "crossed out in the palette."],
     "GLOBVAR.DP_MAXLOAD": ["Pressure drop of the whole line at maximum load."],
     "GLOBVAR.DT_MAXLOAD": ["Saturation temperature drop of the whole line at maximum load."],
+    "GLOBVAR.TOTAL_NOCALC": ["Components that could not be calculated: the line's totals",
+                             "leave them out."],
     "GLOBVAR.KEY_TASK": ["The task: components in series, a single component or a safety valve."],
     "GLOBVAR.KEY_SYSTEM": ["The plant type: dry expansion, flooded or gravity flooded evaporator."],
     "GLOBVAR.KEY_LINE": ["The line of the plant being calculated."],

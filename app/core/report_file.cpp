@@ -12,6 +12,7 @@
 #include "calc_app.h"
 #include "calc_records.h"
 #include "comp_class.h"
+#include "line_total.h"
 #include "list_store.h"
 
 namespace {
@@ -201,6 +202,20 @@ class Writer {
                              "DT_SCOOL", "DT_SHEAT", "DH_CIRC", "DP_PUMP", "T_HOTGAS",
                              "REC_SIZE_S", "REC_VEL"})
       report_var_row(glob, name, "", head_, print);
+    lineTotals(print);
+  }
+
+  // The series line's totals, after a blank line in columns of their own so
+  // that the operating data above keep theirs, and the components they
+  // leave out, each named, when there are such.
+  void lineTotals(bool print) {
+    if (!taskIs("TASK_SERIES")) return;
+    BVStruct* glob = globalStruct("GLOBVAR");
+    if (!print) totals_ = ReportWidths();
+    if (print) put("\n");
+    report_var_row(glob, "DP_MAXLOAD", "", totals_, print);
+    report_var_row(glob, "DT_MAXLOAD", "", totals_, print);
+    if (!line_total_left_out().empty()) report_var_row(glob, "TOTAL_NOCALC", "", totals_, print);
   }
 
   void safetyHead(bool print) {
@@ -381,6 +396,7 @@ class Writer {
   bool series_ = false;
   bool choke_ = false;
   ReportWidths head_;
+  ReportWidths totals_;
   ReportWidths main_;
   ReportWidths maxload_;
 };

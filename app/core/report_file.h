@@ -2,7 +2,9 @@
 // The result file (".zeo", file kind FILE_RES): the plain-text report of the
 // current calculation in fixed-width columns. A head section (refrigerant and
 // selections, then the operating data of the line, or the safety-valve data
-// with the chosen valve) and, for the series and single tasks, one block per
+// with the chosen valve; for a series line then its totals, with the row
+// "Line total incomplete, not calculated" naming every component they leave
+// out when there are such) and, for the series and single tasks, one block per
 // component of the current list: identification, maximum-load results, the
 // component's INFO lines, its errors and warnings. Labels and values are the
 // variables' texts in the current language and unit system.

@@ -15,6 +15,7 @@
 #include "calc_run.h"
 #include "comp_size.h"
 #include "comp_type.h"
+#include "line_total.h"
 #include "list_store.h"
 
 #include "BVAction.h"
@@ -270,7 +271,12 @@ int NON_ACTION_UPDATESIM(const char* /*argument*/)
     }
     char upToDate[40];
     std::snprintf(upToDate, sizeof upToDate, "Up-to-date%d", GRPage::getLampWord());
-    setRecalcText(BVMLing::text("TXT_UPTODATE", upToDate));
+    std::string status = BVMLing::text("TXT_UPTODATE", upToDate);
+    // Totals that leave a component out name it; the lamps still only say
+    // that the results are up to date.
+    const std::string totalNote = line_total_note();
+    if (!totalNote.empty()) status += " - " + totalNote;
+    setRecalcText(status.c_str());
     setLamps(0);
     driverRunning = false;
     return 0;

@@ -6,7 +6,9 @@
 // GLOBVAR.KEY_TASK, runs the engine (twice for a series line whose key
 // quantities changed), refreshes the lists, the tables and the component
 // panel and redraws the page. Every call, dirty or not, ends with the
-// up-to-date text and the green lamps.
+// up-to-date text and the green lamps; when the series line's totals leave
+// a component out, the text goes on to name it ("Up-to-date - Line total
+// incomplete: MUVS-20 not calculated").
 //
 // A calculation is not a user's change: the driver leaves the project's
 // modified mark as it found it. While it runs, the window layer holds input

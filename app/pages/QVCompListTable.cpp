@@ -23,6 +23,7 @@
 #include "UIProp.h"
 #include "comp_codes.h"
 #include "comp_type.h"
+#include "line_total.h"
 #include "list_store.h"
 
 #include <algorithm>
@@ -172,6 +173,13 @@ GRGroup* addLoadBar(GRGroup* parent, double value, double max, UIProp* property)
         dp->setPlainText(totalText("GLOBVAR.DP_MAXLOAD", "THESTRUCT.DP_MAXLOAD").c_str());
         auto* dt = new GRText(bar, 15, y + 36, nullptr);
         dt->setPlainText(totalText("GLOBVAR.DT_MAXLOAD", "THESTRUCT.DT_MAXLOAD").c_str());
+        // A total without every component says so under its numbers.
+        const std::string note = line_total_note();
+        if (!note.empty()) {
+            auto* incomplete = new GRText(bar, 15, y + 54, nullptr);
+            incomplete->setPlainText(note.c_str());
+            incomplete->setStyle(prop("RED_TEXT"));
+        }
     }
     return bar;
 }

@@ -14,6 +14,7 @@
 
 #include "calc_app.h"
 #include "comp_type.h"
+#include "line_total.h"
 #include "report_file.h"
 
 #include "BVFil.h"
@@ -193,6 +194,14 @@ void QVReportCanvas::buildData()
         if (series) {
             addVarRow(operationData_, row, 1, "GLOBVAR.DP_MAXLOAD", nullptr, 0);
             addVarRow(operationData_, row, 1, "GLOBVAR.DT_MAXLOAD", nullptr, 0);
+            // Totals without every component say so beneath them, in red.
+            const std::string note = line_total_note();
+            if (!note.empty() && operationData_->checkLin(row)) {
+                operationData_->setCellComp(row, 0, grAddText(nullptr, note.c_str(), nullptr));
+                operationData_->setCellSpan(row, 0, 3);
+                operationData_->setCellStyle(row, 0, UIProp::lookup(BVStr("RED_TEXT")));
+                ++row;
+            }
         }
         for (int i = 0; i < structs_.count(); ++i) {
             componentSheet(i);

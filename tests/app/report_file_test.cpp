@@ -36,7 +36,8 @@ const char* const kGlobals[] = {
     "GLOBVAR.REC_VEL",  "GLOBVAR.DT_EVAP",    "SAFETY.SF_STANDARD", "SAFETY.FLAG_SF_MASS",
     "SAFETY.L_VESSEL",  "SAFETY.D_VESSEL",    "SAFETY.DIM_MASS",    "SAFETY.PSET",
     "SAFETY.PBACK",     "SAFETY.SF_TEMP",     "SAFETY.PMAX",        "SAFETY.SELECT",
-    "SAFETY.SF_CAPACITY", "SAFETY.SF_ERR_R",
+    "SAFETY.SF_CAPACITY", "SAFETY.SF_ERR_R", "GLOBVAR.DP_MAXLOAD", "GLOBVAR.DT_MAXLOAD",
+    "GLOBVAR.TOTAL_NOCALC",
 };
 
 // Operating data of an ammonia plant: -30 / +35 degC, whose saturation
@@ -50,6 +51,7 @@ const Values kOperation = {
     {"GLOBVAR.DT_SCOOL", "2"},        {"GLOBVAR.DH_CIRC", "2"},
     {"GLOBVAR.DP_PUMP", "1.5"},       {"GLOBVAR.REC_SIZE_S", "DN50 (47.3)"},
     {"GLOBVAR.REC_VEL", "0.8"},       {"GLOBVAR.DT_EVAP", "0.5"},
+    {"GLOBVAR.DP_MAXLOAD", "0.0134"}, {"GLOBVAR.DT_MAXLOAD", "0.042"},
 };
 
 // The results of one component at maximum load.
@@ -146,6 +148,12 @@ const Values kTube = {
     {"KOMPID", "TUBH-50"}, {"TYPEID", "TUBH"}, {"DN", "DN50"}, {"TUBELEN", "5"},
     {"ERR", "1"}, {"INFO", "Friction factor\t\t0.021\n"},
 };
+// The same tube choked so far that it has no result.
+const Values kTubeNotCalculated = {
+    {"KOMPID", "TUBH-50"}, {"TYPEID", "TUBH"}, {"DN", "DN50"}, {"TUBELEN", "5"},
+    {"DP_MAXLOAD", "0"}, {"DT_MAXLOAD", "0"}, {"ERR", "135169"},
+    {"INFO", "Friction factor\t\t0.021\n"},
+};
 
 }  // namespace
 
@@ -154,9 +162,11 @@ TEST_F(ReportFile, SeriesLineWithErrorWarningInfoAndChoke) {
   noValue(nullptr, "GLOBVAR.DT_SCOOL");
   component(kStopValve);
   BVStruct* bend = component(kBend);
-  component(kTube);
+  component(kTubeNotCalculated);
   // The outlet pressure has no value; its prefix still widens the column.
   noValue(bend, "OUT_P_MAXLOAD");
+  // The line's totals leave the tube out and name it.
+  put(nullptr, "GLOBVAR.TOTAL_NOCALC", "TUBH-50");
   expectGolden("series.zeo");
 }
 

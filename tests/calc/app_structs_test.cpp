@@ -62,6 +62,7 @@ const MemberRow kGlobvar[] = {
     {"T_HOTGAS", "T_TEMP", "s_p", "0", "-80", "500", "", "Hot gas temperature"},
     {"DP_MAXLOAD", "T_DPRES", "out", "9.999", NONE, NONE, "",
      "Calculated total pressure drop, max load"},
+    {"TOTAL_NOCALC", "T_STRING", "out", "", NONE, NONE, "", "Line total incomplete, not calculated"},
     {"DT_MAXLOAD", "T_DTEMP", "out", "9.999", NONE, NONE, "",
      "Calculated total temperature drop, max load"},
     {"REFRIG", "T_ENUM", "s_p", "R717", NONE, NONE,
@@ -311,7 +312,7 @@ TEST_F(AppStructsTest, StructuresAndTheListVariableOfTheGlobalScope) {
     int members;  // -1: not a structure
   };
   const Row rows[] = {
-      {"GLOBVAR", "T_STRUCT", "s_p", "Global variables", 38},
+      {"GLOBVAR", "T_STRUCT", "s_p", "Global variables", 39},
       {"SINGLEVAR", "T_STRUCT", "s_p", "Single component variables", 13},
       {"SINGLE", "T_STRUCT", "s_p", "Single component list", 0},
       {"SERIES", "T_STRUCT", "s_p", "Series component list", 0},

@@ -326,6 +326,46 @@ TEST_F(SeriesLines, HalfOpenRegulatingValveCannotPassAHalocarbonsWetReturn) {
   EXPECT_LT(calc_comp[1].dp, 0.5 * kP);
 }
 
+TEST_F(SeriesLines, LineTotalNamesTheComponentsItLeavesOut) {
+  // The half-open MUVS-65 cannot pass R22's wet return (see above): it has
+  // no result, and a tube behind it, fed with no pressure, has none either.
+  // The totals hold the calculated components only and name the others.
+  select("SYSTEM_FLOOD", "LINE_SUCTION_WET", "R22");
+  struct Case {
+    const char* what;
+    std::vector<const char*> line;
+    const char* opening;  // of the valve
+    const char* leftOut;
+  };
+  const Case cases[] = {
+      {"valve at the end", {"TUBH-65", "MUVS-65"}, "50", "MUVS-65"},
+      {"valve in the middle", {"TUBH-65", "MUVS-65", "TUBH-65"}, "50", "MUVS-65, TUBH-65"},
+      {"valve first", {"MUVS-65", "TUBH-65"}, "50", "MUVS-65, TUBH-65"},
+      {"valve open", {"TUBH-65", "MUVS-65", "TUBH-65"}, "100", ""},
+  };
+  BVStruct* globvar = BVStruct::lookupGlobal(BVStr("GLOBVAR"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lists_.series.clear();
+    for (const char* kompid : c.line) {
+      lists_.series.push_back(comp(kompid));
+      if (std::string(kompid) == "MUVS-65") set(lists_.series.back(), "OPENING", c.opening);
+    }
+    ASSERT_EQ(calc_run(1), 1);
+    double calculated = 0.0;
+    std::string uncalculated;
+    for (int i = 1; i < calc_sys.ncomp; ++i) {
+      if (calc_comp[i].nocalc == 0) calculated += calc_comp[i].dp;
+      else uncalculated += (uncalculated.empty() ? "" : ", ") + calc_comp[i].kompid;
+    }
+    EXPECT_EQ(uncalculated, c.leftOut);
+    EXPECT_EQ(value(globvar, "TOTAL_NOCALC"), c.leftOut);
+    // Marked as a result only while it names something.
+    EXPECT_EQ(struct_var_valid(globvar, "TOTAL_NOCALC"), *c.leftOut ? 1 : 0);
+    EXPECT_NEAR(global("DP_MAXLOAD"), calculated, 1e-9);
+  }
+}
+
 TEST_F(SeriesLines, HotGasStopValveOfR23FollowsTheKvRelation) {
   // The stop valve alone on the discharge line of an R23 stage condensing
   // at -30 degC, 2000 kg/h of gas at 20 degC: the hot-gas relation

@@ -1,7 +1,9 @@
 // Each component's codes and messages stand with that component, wherever
 // the program shows them: the series page's columns, the report's component
-// sections, the printed report and the result file. The line is calculated
-// by the started program, so the codes are the engine's own.
+// sections, the printed report and the result file; and the line's totals
+// name every component they leave out, there and in the status line. The
+// line is calculated by the started program, so the codes are the engine's
+// own.
 #include "WorkflowSupport.h"
 
 #include "QVCompListTable.h"
@@ -10,6 +12,7 @@
 
 #include "GRCanvas.h"
 #include "GRHGrid.h"
+#include "GRPage.h"
 #include "GRSheet.h"
 #include "GRTextObject.h"
 
@@ -86,7 +89,9 @@ TEST(ComponentCodes, EveryCodeStandsWithItsComponent)
         chooseSize(table, 3, 40);
         BVAction::executeByName("ACTION_TOUCHSIM", "");
         app.gui.tick();
-        ASSERT_EQ(recalcText(), "Up-to-date");
+        // The valve that is not used on this line has no result, and the
+        // line's totals leave it out.
+        ASSERT_EQ(recalcText(), "Up-to-date - Line total incomplete: NUP-65 not calculated");
 
         struct Expected {
             const char* kompid;
@@ -177,5 +182,88 @@ TEST(ComponentCodes, EveryCodeStandsWithItsComponent)
                 EXPECT_NE(section.find(message), std::string::npos) << section;
             if (expected[i].messages.empty()) EXPECT_EQ(section.find(differs), std::string::npos) << section;
         }
+    });
+}
+
+// A wet suction line of a flooded plant with a tube and a half-open MUVS
+// regulating valve of the design size: the valve cannot pass a
+// halocarbon's wet return (choked, "P<  X") and has no result. The line's
+// totals hold the tube alone, and every place that shows them says that
+// the valve is left out; the lamps stay green, the results being up to
+// date.
+TEST(ComponentCodes, AnIncompleteTotalNamesTheComponentItLeavesOut)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        app.gui.tick();
+        chooseSeriesLine("LINE_SUCTION_WET");
+        ASSERT_NE(listComponent("TUBH"), nullptr);
+        ASSERT_NE(listComponent("MUV straight"), nullptr);
+        QVCompListTable* table = QVCompListTable::instance();
+        BVStruct* valve = table->getStruct(1);
+        std::string note;
+        for (const char* refrigerant : {"R134A", "R404A", "R290", "R22"}) {
+            SCOPED_TRACE(refrigerant);
+            putValue("GLOBVAR.REFRIG", refrigerant);
+            BVAction::executeByName("ACTION_TOUCHSIM", "");
+            app.gui.tick();
+            const std::string kompid = member(valve, "KOMPID");
+            EXPECT_EQ(kompid.rfind("MUVS-", 0), 0u) << kompid;
+            EXPECT_EQ(member(valve, "STATUS"), "P<  X");
+            EXPECT_EQ(member(table->getStruct(0), "STATUS"), "");
+            note = "Line total incomplete: " + kompid + " not calculated";
+            EXPECT_EQ(recalcText(), "Up-to-date - " + note);
+            EXPECT_EQ(GRPage::getLampWord(), 0);
+        }
+        const std::string total = valueOf("GLOBVAR.DP_MAXLOAD");
+        EXPECT_EQ(std::stod(total), std::stod(member(table->getStruct(0), "DP_MAXLOAD")));
+
+        // The series page: the note in red under the totals of the
+        // reference bar, the valve's drop a dash.
+        GRCanvas::lookup("SERIES")->layout();
+        EXPECT_EQ(textOf(table->getRow(2)->getComp(2)), "-");
+        auto* reference = static_cast<GRGroup*>(table->getRow(9)->getComp(0));
+        std::vector<std::string> texts;
+        for (int i = 0; i < reference->count(); ++i)
+            if (reference->getComp(i)->getTextObject()) texts.push_back(textOf(reference->getComp(i)));
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[3], note);
+
+        // The report: the note under the totals of the operating data.
+        ASSERT_EQ(BVAction::executeByName("ACTION_REPORT", ""), 0);
+        const std::vector<std::string> operation =
+            ReportTest::rows(QVReportCanvas::getInstance()->getOperationData());
+        ASSERT_GE(operation.size(), 3u);
+        EXPECT_EQ(operation[operation.size() - 3].find("Calculated total pressure drop"), 0u);
+        EXPECT_EQ(operation.back(), note);
+
+        // The result file: the totals after the operating data, and the row
+        // that names what they leave out, by each component's identifier.
+        const std::string zeo = readFile(rsrcGetFile("FILE_RES")->getFullPath().getCValue());
+        const std::string totals = between(zeo, "Calculated total pressure drop", "\n\n");
+        EXPECT_NE(totals.find("Calculated total temperature drop"), std::string::npos) << zeo;
+        const std::size_t row = totals.find("Line total incomplete, not calculated ");
+        ASSERT_NE(row, std::string::npos) << zeo;
+        EXPECT_EQ(totals.substr(totals.rfind(' ') + 1), member(valve, "KOMPID")) << totals;
+
+        // The printed report.
+        const std::string pdf = app.projectsDirectory() + "incomplete.pdf";
+        app.gui.script(GuiAnswer::ok, pdf);
+        BVAction::executeByName("ACTION_PRINT_QUORVEL", "");
+        std::string text;
+        ASSERT_EQ(runTool({"pdftotext", pdf, "-"}, text), 0) << text;
+        EXPECT_NE(between(text, "Calculated total temperature drop", "Tube line").find(note), std::string::npos)
+            << text;
+
+        // Fully open the valve passes the flow: the totals are whole again.
+        putValue((std::string(valve->getName()) + ".OPENING").c_str(), "100");
+        BVAction::executeByName("ACTION_TOUCHSIM", "");
+        app.gui.tick();
+        EXPECT_EQ(member(valve, "STATUS"), "");
+        EXPECT_EQ(recalcText(), "Up-to-date");
+        ASSERT_EQ(BVAction::executeByName("ACTION_REPORT", ""), 0);
+        EXPECT_EQ(readFile(rsrcGetFile("FILE_RES")->getFullPath().getCValue()).find("incomplete"),
+                  std::string::npos);
     });
 }

@@ -108,7 +108,8 @@ void SeriesTest::SetUp()
     loadShippedLanguage();
     values_ = std::make_unique<RestoreValues>(std::initializer_list<const char*>{
         "GLOBVAR.KEY_SYSTEM", "GLOBVAR.REFRIG", "COMPLIST", "GLOBVAR.REC_SIZE",
-        "GLOBVAR.DP_MAXLOAD", "GLOBVAR.DT_MAXLOAD", "GLOBVAR.Q_EVAP", "GLOBVAR.FLAG_MQ"});
+        "GLOBVAR.DP_MAXLOAD", "GLOBVAR.DT_MAXLOAD", "GLOBVAR.TOTAL_NOCALC", "GLOBVAR.Q_EVAP",
+        "GLOBVAR.FLAG_MQ"});
     store_ = std::make_unique<StoreScope>();
     StoreScope::select("TASK_SERIES", "LINE_SUCTION_WET");
     select("SYSTEM_FLOOD", "LINE_SUCTION_WET", "R717");

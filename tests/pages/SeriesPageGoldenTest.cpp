@@ -3,7 +3,8 @@
 // test (no calculation runs): the status strip, the operating-data sheet
 // with its frames, the chain of symbols on its dotted tube line between the
 // evaporator and the liquid separator, the names, the result rows and the
-// load bars, and a status code in red.
+// load bars, and a status code in red; and the same line whose tube has no
+// result, with the totals' note in red.
 #include "PagesTestSupport.h"
 
 #include "QVCompListTable.h"
@@ -38,6 +39,20 @@ protected:
 
 TEST_F(SeriesPageGoldenTest, FloodedWetSuctionWithThreeComponents)
 {
+    // Every component calculated; then the tube without result, so that the
+    // totals hold the other two and say so under their numbers in red.
+    struct Case {
+        const char* golden;
+        const char* tubeErr;
+        const char* tubeDrop;
+        const char* dp;
+        const char* dt;
+        const char* leftOut;
+    };
+    const Case cases[] = {
+        {"series_page", "0", "0.038", "0.052", "0.41", ""},
+        {"series_page_incomplete", "135169", "0", "0.014", "0.11", "TUBH-10"},
+    };
     putGlobal("GLOBVAR.Q_EVAP", "250");
     putGlobal("GLOBVAR.M_EVAP", "3100");
     putGlobal("GLOBVAR.N_CIRC", "4");
@@ -47,8 +62,6 @@ TEST_F(SeriesPageGoldenTest, FloodedWetSuctionWithThreeComponents)
     putGlobal("GLOBVAR.REC_SIZE_S", "DN100");
     putGlobal("GLOBVAR.DESIGN_SIZE_S", "DN100");
     putGlobal("GLOBVAR.DESIGN_VEL", "11.2");
-    putGlobal("GLOBVAR.DP_MAXLOAD", "0.052");
-    putGlobal("GLOBVAR.DT_MAXLOAD", "0.41");
 
     const char* types[] = {"TUW straight", "TUBH", "CUZ"};
     const char* drops[] = {"0.009", "0.038", "0.005"};
@@ -65,11 +78,19 @@ TEST_F(SeriesPageGoldenTest, FloodedWetSuctionWithThreeComponents)
     }
     // The check valve runs below its recommended velocity.
     put(table_->getStruct(2), "ERR", "8192");
-    table_->refresh(0);
-    dc_->clear();
-    UIProp::getNormal()->apply(dc_.get(), 0, 0);
-    table_->draw(dc_.get());
-    EXPECT_TRUE(matchesGolden(*dc_, kGolden, "series_page"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        putGlobal("GLOBVAR.DP_MAXLOAD", c.dp);
+        putGlobal("GLOBVAR.DT_MAXLOAD", c.dt);
+        putGlobal("GLOBVAR.TOTAL_NOCALC", c.leftOut);
+        put(table_->getStruct(1), "ERR", c.tubeErr);
+        put(table_->getStruct(1), "DP_MAXLOAD", c.tubeDrop);
+        table_->refresh(0);
+        dc_->clear();
+        UIProp::getNormal()->apply(dc_.get(), 0, 0);
+        table_->draw(dc_.get());
+        EXPECT_TRUE(matchesGolden(*dc_, kGolden, c.golden));
+    }
 }
 
 }  // namespace
