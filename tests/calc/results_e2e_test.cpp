@@ -76,7 +76,8 @@ int belowValveRating(const LineComponent& r) {
 // A non-return valve of the line's size is often loaded below its minimum
 // (30 % of its full-open flow at its opening drop: about 10 m/s of suction
 // gas, 0.6 m/s of liquid); its low-velocity warning is then what the inputs
-// explain.
+// explain. The minimum itself is checked against a hand value on the pumped
+// liquid line (NonReturnValveBelowItsMinimumLoadOnPumpedAmmonia).
 int belowMinimumLoad(const LineComponent& r) {
   return comp_is_cuz(&r) && r.in.vel < r.vel_minload ? CALC_WARN_VEL_LOW : 0;
 }
@@ -202,6 +203,32 @@ TEST_F(SeriesLines, AmmoniaOnEveryLineOfEveryPlant) {
       checkLine(line, kNh3PsatMinus10, kNh3Psat25);
     }
   }
+}
+
+TEST_F(SeriesLines, NonReturnValveBelowItsMinimumLoadOnPumpedAmmonia) {
+  // The non-return valve of the pumped liquid line of the flooded plant at
+  // -10 degC, CUZA-25 (catalogue: KVMAX 18 m3/h, KL 1, DP0 0.05 bar, DI
+  // 28.5 mm). Its minimum load is 30 % of the flow it passes fully open at
+  // its opening pressure difference, by the liquid kv relation
+  // Q = kv sqrt(dp / (rho / 1000)) [m3/h, bar, kg/m3]:
+  //   rho = 652.01 kg/m3, saturated liquid ammonia at -10 degC (reference
+  //         equation of state; the pump's 2 bar above saturation add about
+  //         0.02 %);
+  //   Q = 18 sqrt(0.05 / 0.65201) = 4.9846 m3/h, 30 %: 1.4954 m3/h;
+  //   A = pi / 4 x 0.0285^2 = 6.3794e-4 m2;
+  //   v_min = 1.4954 / 3600 / 6.3794e-4 = 0.6511 m/s.
+  // v_min goes with rho^-1/2: the model's liquid density within 0.2 % of the
+  // reference gives 0.1 %. The line's liquid (about 0.56 m/s) stays below
+  // it, which the valve's low-velocity warning says.
+  constexpr double kVelMin = 0.6511;
+  select("SYSTEM_FLOOD", "LINE_LIQUID_WITHOUT", "R717");
+  buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
+  ASSERT_EQ(calc_run(1), 1);
+  const LineComponent& check = calc_comp[6];
+  ASSERT_EQ(check.kompid, "CUZA-25");
+  EXPECT_NEAR(check.vel_minload, kVelMin, 1e-3 * kVelMin);
+  EXPECT_LT(check.in.vel, kVelMin);
+  EXPECT_EQ(check.err, CALC_WARN_VEL_LOW);
 }
 
 TEST_F(SeriesLines, CarbonDioxideOnEveryLineOfEveryPlant) {
