@@ -78,6 +78,11 @@ std::string& adoptedType() {
   return type;
 }
 
+SingleTypeBasis& typeBasis() {
+  static SingleTypeBasis basis;
+  return basis;
+}
+
 // The type, and the variant where it has one, of a record.
 std::string singleKeyOf(const LineComponent& rec) {
   std::string key = rec.type_id;
@@ -90,12 +95,16 @@ std::string singleKeyOf(const LineComponent& rec) {
 void calc_forget_single_key() {
   singleKey().clear();
   adoptedType().clear();
+  typeBasis() = SingleTypeBasis();
 }
 
 void calc_adopt_single_key(const char* type) {
   singleKey().clear();
   adoptedType() = type ? type : "";
+  typeBasis() = SingleTypeBasis();
 }
+
+const SingleTypeBasis& calc_single_type_basis() { return typeBasis(); }
 
 void calc_forget_adopted_type() { adoptedType().clear(); }
 
@@ -366,14 +375,22 @@ void calc_build_line() {
       singleKey() = key;
       BVStruct* single = BVStruct::lookupGlobal(BVStr("SINGLEVAR"));
       BVVar* based = field(single, "KEY_BASED");
+      SingleTypeBasis& chosen = typeBasis();
+      chosen = SingleTypeBasis();
       if (valve_base_dp(first, &S.base_dp)) {
         if (based) based->setCValue(BVStr("BASE_DP"));
         S.cva = 2;
+        chosen = {first.type_id, "BASE_DP", S.base_dp};
       }
       if (valve_base_vel(first, calc_comp[0].out.rho, &S.base_vel)) {
         if (based) based->setCValue(BVStr("BASE_VEL"));
         S.cva = 0;
+        chosen = {first.type_id, "BASE_VEL", S.base_vel};
       }
+      // The openings follow the basis of this very calculation: sized on a
+      // pressure drop they are worked out, on a velocity they are given.
+      use_given_opening = S.cva == 2 ? 0 : 1;
+      if (use_given_opening == 0) S.base_opening = first.opening;
       S.base_size = S.rec_size;
       if (single) {
         writeDouble(single, "BASE_VEL", S.base_vel);

@@ -45,3 +45,14 @@ void calc_forget_single_key();
 void calc_adopt_single_key(const char* type);
 // Nothing is to be taken over any more (another task was calculated).
 void calc_forget_adopted_type();
+
+// The basis that the type last sized anew chose for itself: the choice of
+// SINGLEVAR.KEY_BASED ("BASE_DP" or "BASE_VEL") and the value written into
+// that member. The basis is empty when the type left the choice to the user,
+// and after the single key was forgotten or taken over from a project.
+struct SingleTypeBasis {
+  std::string type;
+  std::string basis;
+  double value = 0.0;
+};
+const SingleTypeBasis& calc_single_type_basis();

@@ -66,8 +66,11 @@ int muv_valve_step(LineComponent& rec, double p_out, int family, double kv_in) {
       double kv = kvNeed;
       int end = -1;  // the end of the range the kv was moved to, if any
       if (kv < kv0) {
+        // Set as far closed as its characteristic goes, the valve still
+        // passes more than the drop asks for: its kv lies above the need.
         kv = kv0;
         end = 0;
+        comp_flag_set(&rec, CALC_ERR_KV_LOW);
       }
       if (kv > kv100) {
         kv = kv100;

@@ -329,10 +329,13 @@ void calc_single_results(int plain) {
   if (S.cva == 0) target = S.base_vel;
   if (S.cva == 2) target = S.base_dp;
   const double targetOpening = S.base_opening;
+  // No pressure drop or no velocity is no basis to size on: every size would
+  // meet it through the engine's least drop of 1e-6 bar, the largest best.
+  const bool noBasis = (S.cva == 0 || S.cva == 2) && !(target > 0);
 
   std::vector<SingleCandidate> c;
   bool expansion = false;
-  const int n = recordsInUse();
+  const int n = noBasis ? 0 : recordsInUse();
   for (int i = 1; i < n; ++i) {
     const LineComponent& rec = calc_comp[i];
     if (rec.nocalc != 0) continue;

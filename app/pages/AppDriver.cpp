@@ -303,10 +303,8 @@ namespace {
 // too ("no line" is no line of the plant, only none chosen yet). A project
 // file that gives its plant another line (a dry-expansion plant a wet suction
 // line, a series a safety valve's line; damaged, or edited by hand) has the
-// line refused as a line that is no line is: told once and left unchosen.
-// Taken, it gave the line sheet's internal error, after which the next Back
-// ended the program, or a calculation that differed between the opening and
-// the next one.
+// line refused as a line that is no line is: told once and left unchosen, so
+// that the line sheet and the calculation only ever see a line of the plant.
 bool plantHasLine(const std::string& system, const std::string& line)
 {
     if (line == "LINE_NONE" || line == "LINE_LIQUID_WITH" || line == "LINE_SUCTION_DRY" || line == "LINE_DISCHARGE")

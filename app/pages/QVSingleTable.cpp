@@ -16,12 +16,14 @@
 #include "QVLineSheet.h"
 #include "UIProp.h"
 #include "UIStyle.h"
+#include "calc_line.h"
 #include "comp_codes.h"
 #include "comp_db.h"
 #include "comp_size.h"
 #include "comp_type.h"
 #include "list_store.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,6 +34,8 @@ QVSingleTable* theTable = nullptr;
 
 // The type text is not broken into lines narrower than this.
 constexpr int kNarrowestTypeText = 200;
+// The width of the calculation basis box's title.
+constexpr int kBasisBoxWidth = 250;
 
 // A size as the nearest whole number, halves away from zero.
 int roundedSize(double s)
@@ -79,6 +83,16 @@ void fillOpeningPressures(BVList<BVStr>& list)
         const char* cell = kontra->headerCell(j);
         if (cell && *cell) list.append(BVStr(cell));
     }
+}
+
+// Whether the chosen basis is a pressure drop or a velocity that is not
+// above 0.
+bool basisIsZero()
+{
+    const char* based = BVVar::lookupValue(BVStr("SINGLEVAR.KEY_BASED"));
+    if (!based || (std::strcmp(based, "BASE_DP") != 0 && std::strcmp(based, "BASE_VEL") != 0)) return false;
+    BVVar* value = global((std::string("SINGLEVAR.") + based).c_str());
+    return value && !(value->getCValueDouble() > 0);
 }
 
 }  // namespace
@@ -153,10 +167,10 @@ void QVSingleTable::buildFrame()
 
     // Row 4: the calculation basis, a spacer and the figure.
     GRTable* block = new GRTable(this, 0, 0, 3);
-    GRTable* basis = new GRTable(block, 0, 0, 1);
+    GRTable* basis = basisTable_ = new GRTable(block, 0, 0, 1);
     basis->setMargin(4);
     basis->setGrid(3);
-    new GRLabelRect(basis, 0, 0, 250, 25, prop("NORMAL"),
+    new GRLabelRect(basis, 0, 0, kBasisBoxWidth, 25, prop("NORMAL"),
                     BVMLing::getOrCreate("TXT_SNGL_CALCBASIS", "Calculation basis"), font("NORMAL"));
     GRTable* choices = new GRTable(basis, 0, 0, 3);
     BVStruct* single = BVStruct::lookupGlobal(BVStr("SINGLEVAR"));
@@ -196,8 +210,9 @@ int QVSingleTable::layout()
     BVVar* typeVar = global("SINGLEVAR.KEY_SNGLTY");
     const std::string typeName = typeVar ? typeVar->getCValue() : "";
 
-    notice_->setPlainText(BVMLing::defaultTextOrId("TXT08"));
+    notice_->setPlainText(BVMLing::defaultTextOrId("TXT_SNGL_HINT"));
     updateRadioStates();
+    updateBasisNote(typeName.c_str());
     updateSizeChoices(typeName.c_str());
     updateTypeHeader(typeName.c_str());
     buildResults(typeName.c_str());
@@ -225,6 +240,33 @@ void QVSingleTable::updateRadioStates()
     if (chosen < 0 || chosen >= 3) return;
     basisRows_[chosen]->setFashion(2);
     if (BVVar* var = basisVars_[chosen]) var->setState(0);
+}
+
+void QVSingleTable::updateBasisNote(const char* typeName)
+{
+    delete basisNote_;
+    basisNote_ = nullptr;
+    // Said while the chosen type's own basis stands: the basis it chose and
+    // the value it wrote, unchanged since.
+    const SingleTypeBasis& set = calc_single_type_basis();
+    if (set.basis.empty() || set.type != typeName) return;
+    BVEnum* based = BVEnum::lookupGlobal(BVStr("SINGLEVAR.KEY_BASED"));
+    BVStruct* single = BVStruct::lookupGlobal(BVStr("SINGLEVAR"));
+    BVVar* value = single ? single->lookupField(BVStr(set.basis.c_str()), 0) : nullptr;
+    if (!based || !value || set.basis != based->getCValue()) return;
+    const double now = value->getCValueDouble();
+    if (!(std::fabs(now - set.value) <= 1e-9 * std::fabs(set.value))) return;
+    std::string text = BVMLing::textOrId("TXT_SNGL_BASIS_OF_TYPE");
+    text += " ";
+    text += BVMLing::textOrId(set.basis.c_str());
+    text += " ";
+    text += value->getDisplayValue();
+    text += " ";
+    text += value->getUnit();
+    // Under the choices, in lines as wide as the basis box.
+    basisNote_ = new GRText(basisTable_, 0, 0, font("NORMAL"));
+    basisNote_->setPlainText(text.c_str());
+    basisNote_->setWrapWidth(kBasisBoxWidth);
 }
 
 void QVSingleTable::updateSizeChoices(const char* typeName)
@@ -281,8 +323,10 @@ void QVSingleTable::buildResults(const char* typeName)
 
     if (n == 0) {
         if (std::strcmp(typeName, "NONE") == 0) return;
-        GRText* out = grAddLingText(resultTable_, BVMLing::getOrCreate("TXT_OUT_OF_RANGE", nullptr),
-                                    nullptr);
+        // A pressure drop or velocity of 0 sizes nothing; any other empty
+        // list is a type that suits none of the operating data.
+        const char* why = basisIsZero() ? "TXT_SNGL_BASIS_ZERO" : "TXT_OUT_OF_RANGE";
+        GRText* out = grAddLingText(resultTable_, BVMLing::getOrCreate(why, nullptr), nullptr);
         out->setStyle(prop("RED_TEXT"));
         for (int c = 1; c < ncol; ++c) new GRText(resultTable_, 0, 0, normal);
         return;

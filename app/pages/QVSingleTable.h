@@ -6,8 +6,8 @@
 //
 // A one-column table; its rows, top to bottom: the task status strip, the
 // operating-data sheet, the type header (type text, type name, option row),
-// the calculation basis beside the component's figure, then the notice and
-// the result table. Construction builds the fixed frame; every layout
+// the calculation basis beside the component's figure, then the page's hint
+// and the result table. Construction builds the fixed frame; every layout
 // rebuilds what depends on the current values. A type text that would reach
 // past the page's view is broken into lines. The rows of the result table
 // are the component structures of the current single-task list, one per
@@ -50,11 +50,13 @@ public:
     GRTable* getResultTable() const { return resultTable_; }
     GRHGrid* getBasisRow(int i) const { return basisRows_[i]; }
     GRGroup* getTypeTextCell() const { return typeTextCell_; }
-    GRHGrid* getTypeHeader() const { return typeHeader_; }
     GRGroup* getTypeNameCell() const { return typeNameCell_; }
     GRTable* getOptionTable() const { return optionTable_; }
     GRGroup* getFigureCell() const { return figureCell_; }
     GRText* getNotice() const { return notice_; }
+    // The line under the basis choices that names the basis the chosen type
+    // set for itself; null while the basis stands as the user gave it.
+    GRText* getBasisNote() const { return basisNote_; }
     // The field of each kept column of the last rebuild, in order.
     const std::vector<int>& getKeptColumns() const { return kept_; }
 
@@ -70,6 +72,7 @@ public:
 private:
     void buildFrame();
     void updateRadioStates();
+    void updateBasisNote(const char* typeName);
     void updateSizeChoices(const char* typeName);
     void updateTypeHeader(const char* typeName);
     void buildResults(const char* typeName);
@@ -84,6 +87,8 @@ private:
     GRGroup* typeNameCell_ = nullptr;
     GRTable* optionTable_ = nullptr;
     GRGroup* figureCell_ = nullptr;
+    GRTable* basisTable_ = nullptr;
+    GRText* basisNote_ = nullptr;
     GRText* notice_ = nullptr;
     BVList<BVStr> basisNames_;
     BVList<BVVar*> basisVars_;

@@ -18,6 +18,7 @@
 #include "BVVar.h"
 #include "app_struct_get.h"
 #include "calc_inputs.h"
+#include "calc_line.h"
 #include "calc_march.h"
 #include "calc_run.h"
 #include "calc_valves.h"
@@ -75,9 +76,9 @@ int belowValveRating(const LineComponent& r) {
 
 // A non-return valve of the line's size is often loaded below its minimum
 // (30 % of its full-open flow at its opening drop: about 10 m/s of suction
-// gas, 0.6 m/s of liquid); its low-velocity warning is then what the inputs
-// explain. The minimum itself is checked against a hand value on the pumped
-// liquid line (NonReturnValveBelowItsMinimumLoadOnPumpedAmmonia).
+// gas, 0.6 m/s of liquid; worked by hand in
+// NonReturnValveMinimumLoadIs30PercentOfItsFlowAtTheOpeningDrop): its
+// low-velocity warning is then what the inputs explain.
 int belowMinimumLoad(const LineComponent& r) {
   return comp_is_cuz(&r) && r.in.vel < r.vel_minload ? CALC_WARN_VEL_LOW : 0;
 }
@@ -203,32 +204,6 @@ TEST_F(SeriesLines, AmmoniaOnEveryLineOfEveryPlant) {
       checkLine(line, kNh3PsatMinus10, kNh3Psat25);
     }
   }
-}
-
-TEST_F(SeriesLines, NonReturnValveBelowItsMinimumLoadOnPumpedAmmonia) {
-  // The non-return valve of the pumped liquid line of the flooded plant at
-  // -10 degC, CUZA-25 (catalogue: KVMAX 18 m3/h, KL 1, DP0 0.05 bar, DI
-  // 28.5 mm). Its minimum load is 30 % of the flow it passes fully open at
-  // its opening pressure difference, by the liquid kv relation
-  // Q = kv sqrt(dp / (rho / 1000)) [m3/h, bar, kg/m3]:
-  //   rho = 652.01 kg/m3, saturated liquid ammonia at -10 degC (reference
-  //         equation of state; the pump's 2 bar above saturation add about
-  //         0.02 %);
-  //   Q = 18 sqrt(0.05 / 0.65201) = 4.9846 m3/h, 30 %: 1.4954 m3/h;
-  //   A = pi / 4 x 0.0285^2 = 6.3794e-4 m2;
-  //   v_min = 1.4954 / 3600 / 6.3794e-4 = 0.6511 m/s.
-  // v_min goes with rho^-1/2: the model's liquid density within 0.2 % of the
-  // reference gives 0.1 %. The line's liquid (about 0.56 m/s) stays below
-  // it, which the valve's low-velocity warning says.
-  constexpr double kVelMin = 0.6511;
-  select("SYSTEM_FLOOD", "LINE_LIQUID_WITHOUT", "R717");
-  buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
-  ASSERT_EQ(calc_run(1), 1);
-  const LineComponent& check = calc_comp[6];
-  ASSERT_EQ(check.kompid, "CUZA-25");
-  EXPECT_NEAR(check.vel_minload, kVelMin, 1e-3 * kVelMin);
-  EXPECT_LT(check.in.vel, kVelMin);
-  EXPECT_EQ(check.err, CALC_WARN_VEL_LOW);
 }
 
 TEST_F(SeriesLines, CarbonDioxideOnEveryLineOfEveryPlant) {
@@ -661,6 +636,145 @@ TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
                 vel[static_cast<std::size_t>(
                     std::find(all.begin(), all.end(), lists_.array[k]) - all.begin())],
                 1e-6 * target);
+}
+
+TEST_F(SeriesLines, SingleTaskSizesTheRegulatingValveOnItsTypesDesignDrop) {
+  // Pumped ammonia liquid at -10 degC, 10 kW, circulation ratio 3: m = 3 x
+  // 3600 x 10 / (1450.274 - 154.062) = 83.3196 kg/h, rho' = 652.01 kg/m3
+  // (reference equation of state; 2 bar of pump lift add some 0.05 %). A
+  // regulating valve, chosen after a velocity basis, sizes on its type's
+  // 1.2 bar at once: kv = m / sqrt(1000 rho dp) = 0.094196 m3/h. The
+  // catalogue's kv = K + K2 op^2 gives MUVS-15 (K 0.072, K2 0.0003528, 4
+  // turns) the opening sqrt((0.094196 - 0.072) / 0.0003528) = 7.93 %, 1.24
+  // turns; the larger sizes pass more than that closed to their first
+  // turn (kv = K): their drop there, (m / (sqrt(1000 rho) K))^2, falls
+  // short of 1.2 bar and their kv lies above the need ("KV<").
+  constexpr double kFlow = 3 * 3600 * 10 / (1450.274 - 154.062);
+  constexpr double kRho = 652.01, kDp = 1.2;
+  const double kvNeed = kFlow / std::sqrt(1000 * kRho * kDp);
+  const struct Size {
+    const char* kompid;
+    double k, k2;
+    const char* turns;
+  } sizes[] = {
+      {"MUVS-15", 0.072, 0.0003528, "1"},   {"MUVS-20", 0.124, 0.0006076, "1"},
+      {"MUVS-25", 0.2, 0.00098, "1"},       {"MUVS-65", 1.34, 0.006566, "1"},
+      {"MUVS-200", 12.6, 0.06174, "1"},
+  };
+  glob("KEY_TASK", "TASK_SINGLE");
+  glob("Q_EVAP", "10");
+  BVVar::lookupGlobal(BVStr("SINGLEVAR.KEY_BASED"), 1)->setCValueNoAction(BVStr("BASE_VEL"));
+  lists_.array.clear();
+  for (const Size& size : sizes) lists_.array.append(comp(size.kompid));
+  calculate();
+  EXPECT_EQ(calc_sys.cva, 2);
+  EXPECT_EQ(calc_sys.base_dp, kDp);
+  EXPECT_EQ(std::string(BVVar::lookupValue(BVStr("SINGLEVAR.KEY_BASED"))), "BASE_DP");
+  EXPECT_EQ(std::stod(BVVar::lookupValue(BVStr("SINGLEVAR.BASE_DP"))), kDp);
+  // What the page tells the user.
+  EXPECT_EQ(calc_single_type_basis().type, "MUV straight");
+  EXPECT_EQ(calc_single_type_basis().basis, "BASE_DP");
+  EXPECT_EQ(calc_single_type_basis().value, kDp);
+  EXPECT_NEAR(calc_sys.m_line, kFlow, 0.001 * kFlow);
+  for (int i = 1; i < calc_sys.ncomp; ++i) {
+    const LineComponent& r = calc_comp[i];
+    const Size& size = sizes[i - 1];
+    SCOPED_TRACE(size.kompid);
+    EXPECT_NEAR(r.in.rho, kRho, 0.001 * kRho);
+    EXPECT_EQ(r.sp_turn, size.turns);
+    if (kvNeed > size.k) {
+      EXPECT_NEAR(r.kv, kvNeed, 0.002 * kvNeed);
+      EXPECT_NEAR(r.dp, kDp, 1e-9);
+      EXPECT_NEAR(r.opening, std::sqrt((kvNeed - size.k) / size.k2), 0.05);
+      EXPECT_EQ(r.err, 0);
+    } else {
+      const double dp = std::pow(kFlow / (std::sqrt(1000 * kRho) * size.k), 2);
+      EXPECT_EQ(r.kv, size.k);
+      EXPECT_NEAR(r.dp, dp, 0.003 * dp);
+      EXPECT_EQ(r.opening, 0.0);
+      EXPECT_EQ(r.err, CALC_ERR_KV_LOW);
+    }
+  }
+  EXPECT_NEAR(calc_comp[1].opening, 7.93, 0.05);
+  EXPECT_NEAR(calc_comp[2].dp, 0.6925, 0.002);  // 10.0 psi
+  EXPECT_NEAR(calc_comp[3].dp, 0.2662, 0.001);  // 3.86 psi
+
+  // Ranked: the size that meets the drop, then the two nearest of those
+  // that pass more, their status saying why.
+  ASSERT_EQ(calc_run(1), 1);
+  ASSERT_EQ(lists_.array.count(), 3);
+  const char* kept[] = {"MUVS-15", "MUVS-20", "MUVS-25"};
+  const int err[] = {0, CALC_ERR_KV_LOW, CALC_ERR_KV_LOW};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(value(lists_.array[k], "KOMPID"), kept[k]);
+    EXPECT_EQ(value(lists_.array[k], "ERR"), std::to_string(err[k]));
+  }
+}
+
+TEST_F(SeriesLines, SingleTaskProposesNoSizeOnABasisOfZero) {
+  // A drop or a velocity of 0 would be met only by the engine's least drop
+  // of 1e-6 bar: the largest size of all. The basis the type set comes
+  // first; the user's 0 then leaves the list empty.
+  const struct {
+    const char* basis;
+    std::vector<const char*> sizes;
+  } cases[] = {
+      {"BASE_DP", {"MUVS-15", "MUVS-50", "MUVS-125", "MUVS-200"}},
+      {"BASE_VEL", {"TUWS-15", "TUWS-50", "TUWS-125", "TUWS-200"}},
+  };
+  glob("KEY_TASK", "TASK_SINGLE");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.basis);
+    for (const char* given : {"", "0"}) {
+      lists_.array.clear();
+      for (const char* kompid : c.sizes) lists_.array.append(comp(kompid));
+      if (*given) {
+        BVVar::lookupGlobal(BVStr((std::string("SINGLEVAR.") + c.basis).c_str()), 1)
+            ->setCValueNoAction(BVStr(given));
+      }
+      ASSERT_EQ(calc_run(1), 1);
+      EXPECT_EQ(std::string(BVVar::lookupValue(BVStr("SINGLEVAR.KEY_BASED"))), c.basis);
+      EXPECT_EQ(lists_.array.count(), *given ? 0 : 3);
+    }
+  }
+}
+
+TEST_F(SeriesLines, NonReturnValveMinimumLoadIs30PercentOfItsFlowAtTheOpeningDrop) {
+  // CUZA-25 (catalogue: DI 28.5 mm, KVMAX 18 m3/h, DP0 0.05 bar, KL = KTS =
+  // 1) alone in the ammonia lines at -10 / 25 degC, 100 kW. Its least load
+  // is 30 % of the flow through the open valve at its opening drop, m_min =
+  // 0.3 x 18 x sqrt(1000 rho 0.05) kg/h, for the liquid and the dry gas
+  // alike; as a velocity in the bore (637.94 mm2) m_min / (rho 3600 A).
+  // Reference equation of state at -10 degC: rho' = 652.01, rho'' = 2.3907
+  // kg/m3, h' = 154.062, h'' = 1450.274 kJ/kg; h' at 20 degC 293.641 kJ/kg.
+  //   pumped liquid, n = 3: m = 3 x 3600 x 100 / 1296.212 = 833.20 kg/h,
+  //     0.5564 m/s against a least 0.6511 m/s (975.0 kg/h): warned;
+  //   dry suction gas, subcooling 5 K: m = 3600 x 100 / (1450.274 -
+  //     293.641) = 311.25 kg/h, 56.69 m/s against 10.753 m/s: not warned.
+  const double area = M_PI * 28.5 * 28.5 / 4e6;
+  const struct {
+    const char* line;
+    double rho, flow;
+    bool warned;
+  } cases[] = {
+      {"LINE_LIQUID_WITHOUT", 652.01, 3 * 3600 * 100 / (1450.274 - 154.062), true},
+      {"LINE_SUCTION_DRY", 2.3907, 3600 * 100 / (1450.274 - 293.641), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    select("SYSTEM_FLOOD", c.line, "R717");
+    series({comp("CUZA-25")});
+    ASSERT_EQ(calc_run(1), 1);
+    const LineComponent& r = calc_comp[1];
+    const double mMin = 0.3 * 18 * std::sqrt(1000 * c.rho * 0.05);
+    const double velMin = mMin / (c.rho * 3600 * area);
+    EXPECT_NEAR(calc_sys.m_line, c.flow, 0.003 * c.flow);
+    EXPECT_NEAR(r.in.vel, c.flow / (c.rho * 3600 * area), 0.005 * r.in.vel);
+    EXPECT_NEAR(r.vel_minload, velMin, 0.005 * velMin);
+    EXPECT_NEAR(r.q_minrec, std::min(100.0, 100 * mMin / c.flow), 0.5);
+    EXPECT_EQ(flag_test(r.err, CALC_WARN_VEL_LOW), c.warned ? 1 : 0);
+    EXPECT_EQ(belowMinimumLoad(r), c.warned ? CALC_WARN_VEL_LOW : 0);
+  }
 }
 
 TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {

@@ -188,8 +188,8 @@ TEST(ProjectLifecycle, AProjectWithoutATaskOpensOnTheTaskPage)
 
 // The panel shows a component of a list that is made anew (the safety
 // task's valve sizes when the type changes) or destroyed (the project
-// closed): it lets go of the structure and closes; Cancel then restores
-// nothing. (Before, the next tick or Cancel read the freed structure.)
+// closed): it lets go of the structure and closes; neither the next tick
+// nor Cancel reads the freed structure, and Cancel restores nothing.
 TEST(ProjectLifecycle, ThePanelLetsGoOfAStructureItsListDestroys)
 {
     runIsolated([] {
@@ -228,7 +228,7 @@ TEST(ProjectLifecycle, ThePanelLetsGoOfAStructureItsListDestroys)
     });
 }
 
-// A series project whose line is no line (crashes/project-1 of the fuzzing):
+// A series project whose line is no line (a file damaged or edited by hand):
 // one notice names the value, the line stays "no line", and neither the
 // calculation nor any redraw brings another box; the program goes on.
 TEST(ProjectLifecycle, AProjectWhoseLineIsNoLineIsToldOnce)
@@ -313,9 +313,9 @@ TEST(ProjectLifecycle, AModelTheCatalogueLacksIsReplacedOnceAndSavesAsItReopens)
     EXPECT_EQ(savedAgainInAFreshStart(saved, "model.zel"), saved);
 }
 
-// Two design sizes that disagree (crashes/instance-2): the text wins once the
-// whole file is read, whatever the order of the lines; saved, opened in a
-// fresh start and saved again, the file stays the same.
+// Two design sizes that disagree (the number and its "DN" text): the text
+// wins once the whole file is read, whatever the order of the lines; saved,
+// opened in a fresh start and saved again, the file stays the same.
 TEST(ProjectLifecycle, DesignSizesThatDisagreeFollowTheTextAndSaveAsTheyReopen)
 {
     const std::string saved = runIsolated([](std::string& output) {

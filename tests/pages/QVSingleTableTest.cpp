@@ -107,7 +107,15 @@ TEST_F(SingleTableTest, OneResultLinePerSizeUnderHeadersAndUnits)
     EXPECT_GT(table_->getFigureCell()->count(), 0);
     EXPECT_EQ(table_->getComp(table_->count() - 1), results());
     EXPECT_EQ(table_->getComp(table_->count() - 2), table_->getNotice());
-    EXPECT_EQ(textOf(table_->getNotice()), BVMLing::defaultTextOrId("TXT08"));
+    // The page's own hint: its rows are not edited by a click nor removed by
+    // dragging, as the series page's are.
+    loadShippedLanguage();
+    rebuild();
+    const std::string hint = textOf(table_->getNotice());
+    EXPECT_EQ(hint, BVMLing::defaultTextOrId("TXT_SNGL_HINT"));
+    EXPECT_NE(hint, BVMLing::defaultTextOrId("TXT08"));
+    EXPECT_EQ(hint.find("drag"), std::string::npos) << hint;
+    EXPECT_EQ(hint.find("edit"), std::string::npos) << hint;
 }
 
 // A result that does not apply to one structure removes its column from

@@ -23,6 +23,7 @@
 #include "GRRectangle.h"
 #include "GRTag.h"
 #include "GRTable.h"
+#include "GRText.h"
 #include "GRTextObject.h"
 #include "GuiCanvasPane.h"
 #include "MainApp.h"
@@ -39,6 +40,7 @@
 #include "BVVar.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -143,17 +145,33 @@ void chooseTaskAndLine(StartedApp& app, const char* task)
 
 double number(BVStruct* s, const char* member) { return s->lookupField(BVStr(member), 1)->getCValueDouble(); }
 
-// The value field of the variable on the series page as drawn now (every
-// layout makes the sheet's fields anew); null when it shows none.
-GRComp* seriesField(const char* path)
+// The value field of the variable on the canvas as drawn now (every layout
+// makes the page's fields anew); null when it shows none.
+GRComp* fieldOn(const char* canvasName, const char* path)
 {
-    GRCanvas* series = GRCanvas::lookup("SERIES");
-    series->draw(1);
-    for (int i = 0; i < series->bindingCount(); ++i) {
-        auto* edit = dynamic_cast<GRBindingEdit*>(series->listedBinding(i));
+    GRCanvas* canvas = GRCanvas::lookup(canvasName);
+    canvas->draw(1);
+    for (int i = 0; i < canvas->bindingCount(); ++i) {
+        auto* edit = dynamic_cast<GRBindingEdit*>(canvas->listedBinding(i));
         if (edit && edit->getVar() == BVVar::lookupGlobal(BVStr(path), 1)) return edit->getComp();
     }
     return nullptr;
+}
+
+GRComp* seriesField(const char* path) { return fieldOn("SERIES", path); }
+
+// Types the text into the field of the variable on the single page and
+// accepts it with Enter; the next tick calculates.
+void typeIntoSingleField(StartedApp& app, const char* path, const char* text)
+{
+    GRComp* field = fieldOn("SINGLE", path);
+    ASSERT_NE(field, nullptr) << path;
+    clickOnMiddle(app.gui, GRCanvas::lookup("SINGLE"), field);
+    ASSERT_TRUE(GREdit::isOpen());
+    app.gui.type(text);
+    app.gui.key(0xff0d);  // Enter
+    ASSERT_FALSE(GREdit::isOpen());
+    app.gui.tick();
 }
 
 } // namespace
@@ -491,6 +509,48 @@ TEST(Workflow, TheSinglePageOfTheWetSuctionLineFitsTheDefaultWindow)
                 EXPECT_FALSE(pane->hScrollVisible());
             }
         }
+    });
+}
+
+// A regulating valve chosen on the single page sizes on its type's own
+// pressure drop, 1.2 bar, and the page says so under the basis, in the
+// units shown, for as long as that value stands. A pressure drop of 0 sizes
+// nothing, and the page says why instead of proposing the largest valve.
+TEST(Workflow, TheSinglePageSaysWhichBasisTheTypeSetAndSizesNothingOnZero)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        chooseTaskAndLine(app, "TASK_SINGLE");
+        app.gui.tick();
+        click(app, paletteSymbol("GROUP_REGULATING", "MUV straight"));
+        app.gui.tick();
+        QVSingleTable* table = QVSingleTable::instance();
+        EXPECT_EQ(valueOf("SINGLEVAR.KEY_BASED"), "BASE_DP");
+        EXPECT_DOUBLE_EQ(std::stod(valueOf("SINGLEVAR.BASE_DP")), 1.2);
+        for (const auto& shown : {std::make_pair("SI", "1.20 bar"), std::make_pair("Imperial", "17.4 psi")}) {
+            BVVar::lookupGlobal(BVStr("_PREF.UNITSYSTEM"), 1)->setCValue(BVStr(shown.first));
+            table->rebuild();
+            ASSERT_NE(table->getBasisNote(), nullptr) << shown.first;
+            EXPECT_EQ(std::string(table->getBasisNote()->getText()),
+                      std::string("Set for this type: Pressure drop ") + shown.second);
+        }
+        BVVar::lookupGlobal(BVStr("_PREF.UNITSYSTEM"), 1)->setCValue(BVStr("SI"));
+
+        // The user's own value: the type's no longer stands.
+        typeIntoSingleField(app, "SINGLEVAR.BASE_DP", "0.5");
+        EXPECT_EQ(table->getBasisNote(), nullptr);
+        EXPECT_EQ(QVListStore::getStructArr()->count(), 3);
+
+        typeIntoSingleField(app, "SINGLEVAR.BASE_DP", "0");
+        EXPECT_DOUBLE_EQ(std::stod(valueOf("SINGLEVAR.BASE_DP")), 0.0);
+        EXPECT_EQ(QVListStore::getStructArr()->count(), 0);
+        GRText* why = static_cast<GRText*>(table->getResultTable()->getComp(0));
+        EXPECT_EQ(std::string(why->getText()), "A calculation basis of 0 gives no size: enter a value above 0");
+        EXPECT_EQ(std::string(why->getStyle()->getName()), "RED_TEXT");
+
+        typeIntoSingleField(app, "SINGLEVAR.BASE_DP", "0.5");
+        EXPECT_EQ(QVListStore::getStructArr()->count(), 3);
     });
 }
 
