@@ -212,6 +212,9 @@ MLING = [
     ("TXT_INFODEFAULT", "Info text"),
     ("TXT_TOUCHED", "Touched..."),
     ("TXT_UPTODATE", "Up-to-date"),
+    # Why the operating data give no valid result (the status line).
+    ("TXT_NO_RESULT_EVAP_COND", "No valid result: evaporating at or above condensing"),
+    ("TXT_NO_RESULT_NO_FLOW", "No valid result: no flow"),
     ("TXT_PAGE", "Page"),
     ("TXT_REPORT_HEADER", "Line and valve calculation"),
     ("TXT_PRINT_FAILED", "Printing failed: the report was not printed"),
