@@ -640,8 +640,9 @@ TEST_F(SeriesLines, SingleTaskRanksTheSizesOfAType) {
 }
 
 TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
-  // The 20 refrigerants of the application's list, one duty each inside
-  // its range, every line of every plant. Saturation pressures at the
+  // The 19 refrigerants of the application's list, one duty each inside
+  // its range, every line of every plant, and R123A, which it does not
+  // offer (no reference data), refused by the engine. Saturation pressures at the
   // duty's temperatures, bar, from the reference equations of state (R502
   // and R507: the geometric mean of bubble and dew pressure, their records'
   // single pressure; R404A, R407C, R508B and R410A: bubble, and dew on the
@@ -674,7 +675,7 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
       // the catalogue's valves end at -60 degC
       {"R23", "-55", "-20", 3.8859, 13.953, 0.002, true},
       {"R123", "0", "40", 0.32645, 1.5447, 0.002, true},
-      // no reference data: refused for good
+      // no reference data, not offered: refused for good
       {"R123A", "-10", "25", 0, 0, 0, false},
       {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
       {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},

@@ -2,7 +2,8 @@
 // give no valid result (evaporating at or above condensing, no flow) are
 // told in red in the status line while the lamps show the calculation done,
 // re-size nothing, and the moment they make sense again everything is
-// calculated as before; in every task.
+// calculated as before; in every task. A project naming a refrigerant that
+// is not offered has it refused on opening.
 #include "WorkflowSupport.h"
 
 #include "GRPage.h"
@@ -43,6 +44,13 @@ std::string listed()
         text += "\n";
     }
     return text;
+}
+
+std::vector<std::string> dialogs(const StartedApp& app)
+{
+    std::vector<std::string> lines;
+    for (const GuiModalLogEntry& entry : app.gui.modalLog()) lines.push_back(GuiHeadless::describe(entry.request));
+    return lines;
 }
 
 } // namespace
@@ -157,5 +165,27 @@ TEST(OperatingData, NoFlowInTheSingleAndTheSafetyTask)
         calculate(app);
         EXPECT_EQ(recalcText(), "Up-to-date");
         EXPECT_EQ(valueOf("SAFETY.SELECT"), chosen);
+    });
+}
+
+// A project naming R123A, which has no property data and is not offered:
+// the value is refused in one notice on opening, the refrigerant stays one
+// that is offered, and the line calculates without a word more.
+TEST(OperatingData, AProjectNamingARefrigerantNotOfferedHasItRefusedOnce)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        app.gui.tick();
+        app.gui.script(GuiAnswer::ok, std::string(VELOMAR_TEST_DATA_DIR) + "/project/refrigerant-not-offered.zel");
+        app.gui.script(GuiAnswer::ok);
+        ASSERT_EQ(BVAction::executeByName("ACTION_OPEN", ""), 1);
+        for (int i = 0; i < 3; ++i) calculate(app);
+        const std::vector<std::string> shown = dialogs(app);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_NE(shown[1].find("GLOBVAR.REFRIG \"R123A\""), std::string::npos) << shown[1];
+        EXPECT_EQ(valueOf("GLOBVAR.REFRIG"), "R717");
+        EXPECT_EQ(valueOf("GLOBVAR.KEY_LINE"), "LINE_SUCTION_DRY");
+        EXPECT_EQ(recalcText(), "Up-to-date");
     });
 }
