@@ -48,8 +48,10 @@ const char* const kGlobvarData[] = {
     "GLOBVAR T_DPRES DP_MAXLOAD out 9.999 * * {Calculated total pressure drop, max load}",
     "GLOBVAR T_STRING TOTAL_NOCALC out null * * {Line total incomplete, not calculated}",
     "GLOBVAR T_DTEMP DT_MAXLOAD out 9.999 * * {Calculated total temperature drop, max load}",
+    // The refrigerants the property library computes. R123A is none of them:
+    // there are no reference data to give it a model.
     "GLOBVAR T_ENUM REFRIG s_p 7 "
-    "R12;R22;R134A;R404A;R407C;R502;R507;R717;R23;R123;R123A;R124;R125;R508B;R290;R600;R600A;"
+    "R12;R22;R134A;R404A;R407C;R502;R507;R717;R23;R123;R124;R125;R508B;R290;R600;R600A;"
     "R1270;R410A;R744 * {Refrigerant}",
 };
 
@@ -57,7 +59,7 @@ const char* const kGlobvarData[] = {
 const char* const kRefrigStyles[] = {
     "R12:DIMGREEN",  "R22:DIMGREEN",   "R134A:DIMGREEN", "R404A:DIMGREEN", "R407C:DIMGREEN",
     "R502:DIMGREEN", "R507:DIMGREEN",  "R717:DIMBLUE",   "R23:DIMBLUE",    "R123:DIMBLUE",
-    "R123A:DIMBLUE", "R124:DIMBLUE",   "R125:DIMBLUE",   "R508B:DIMBLUE",  "R290:DIMYELLOW",
+    "R124:DIMBLUE",  "R125:DIMBLUE",   "R508B:DIMBLUE",  "R290:DIMYELLOW",
     "R600:DIMYELLOW", "R600A:DIMYELLOW", "R1270:DIMYELLOW", "R410A:DIMRED", "R744:DIMRED",
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BVShell.h"
@@ -450,6 +451,33 @@ int calc_read_inputs(int plantType) {
   } else {
     S.m_line = line_is_circulated() ? S.m_evap : S.m_compr;
     S.q_evap = mass_flow_to_capacity(S.m_line);
+  }
+
+  // Operating data that give no valid result: evaporating at or above the
+  // condensing conditions given, or nothing flowing. Nothing is sized on
+  // them; the operating point is shown as worked out, so that the pages
+  // show what the data come to.
+  const bool condGiven = struct_var_valid(g, "T_COND") != 0;
+  int noResult = CALC_RESULT_VALID;
+  if (condGiven && !(S.t_evap < S.t_cond && S.p_evap < S.p_cond))
+    noResult = CALC_NO_RESULT_EVAP_COND;
+  else if (is_defined(S.m_line) && !(S.m_line > 0))
+    noResult = CALC_NO_RESULT_NO_FLOW;
+  if (noResult != CALC_RESULT_VALID) {
+    calc_set_no_valid_result(noResult);
+    for (const auto& [name, value] : {std::pair{"T_EVAP", S.t_evap}, {"P_EVAP", S.p_evap},
+                                      {"T_COND", S.t_cond}, {"P_COND", S.p_cond}})
+      if (std::isfinite(value) && is_defined(value)) struct_set_forced(g, name, value);
+    if (noResult == CALC_NO_RESULT_NO_FLOW) {
+      for (const auto& [name, value] : {std::pair{"Q_EVAP", S.q_evap}, {"M_EVAP", S.m_evap},
+                                        {"M_COMPR", S.m_compr}, {"M_LINE", S.m_line}})
+        struct_set_double(g, name, value, 0);
+    }
+    calc_prev.t_evap = getDouble(g, "T_EVAP");
+    calc_prev.p_evap = getDouble(g, "P_EVAP");
+    calc_prev.t_cond = getDouble(g, "T_COND");
+    calc_prev.p_cond = getDouble(g, "P_COND");
+    return refuse();
   }
 
   calc_line_inlet(calc_comp[0], S.sys, S.line);

@@ -18,8 +18,12 @@ class BVStruct;
 // 1 when the calculation can go on; 0 when there is no line, the
 // refrigerant is not valid, a given operating value lies outside its
 // member's limits, or a worked-out value would be infinite (a notice says
-// which). After a refusal calc_sys (but for the task, plant type, line and
-// refrigerant number) and the inlet record hold what they held before.
+// which), and when the operating data give no valid result (evaporating at
+// or above the condensing conditions given, or no flow: told through
+// calc_no_valid_result; the worked-out temperatures and pressures, and with
+// no flow the flows, are written back, nothing else). After a refusal
+// calc_sys (but for the task, plant type, line and refrigerant number) and
+// the inlet record hold what they held before.
 int calc_read_inputs(int plantType);
 // Minimum and maximum of the input variables of GLOBVAR from the property
 // library's range (safety 0), or of SAFETY.PSET, PBACK and SF_TEMP from the

@@ -286,6 +286,44 @@ void calc_store_component(BVStruct& s, const LineComponent& rec) {
   storeState(s, kOutState, rec.out);
 }
 
+void calc_store_no_results() {
+  // Zero, marked as no result: the pages and the report show such a value
+  // as one that does not apply, never a number of before.
+  auto none = [](BVStruct& s, const char* name) { storeMarked(s, name, 0.0, 0); };
+  auto clear = [&none](BVStruct& s) {
+    storeText(s, "INFO", "");
+    for (const char* name : {"KV", "KJI", "DP_MAXLOAD", "DT_MAXLOAD", "Q_MINREC", "IN_VEL_MINLOAD"})
+      none(s, name);
+    storeWord(s, "ERR", 0);
+    storeWord(s, "ERR_REFRIG", 0);
+    storeText(s, "INFO_MAXREC", "-");
+    mark(s, "INFO_MAXREC", kMarkNoResult);
+    mark(s, "OPEN_USED", kMarkNoResult);
+    for (const StateNames& state : {kInState, kOutState})
+      for (const char* name : {state.vel, state.t, state.p, state.h, state.x, state.rho, state.dv})
+        none(s, name);
+  };
+  if (calc_sys.task == 1) {
+    CalcAppServices* app = calc_app();
+    for (int i = 0; i < app->seriesCount(); ++i)
+      if (BVStruct* s = app->seriesAt(i)) clear(*s);
+    if (BVStruct* g = BVStruct::lookupGlobal(BVStr("GLOBVAR"))) {
+      none(*g, "DP_MAXLOAD");
+      none(*g, "DT_MAXLOAD");
+      // No total, so none that leaves a component out.
+      storeText(*g, "TOTAL_NOCALC", "");
+      mark(*g, "TOTAL_NOCALC", kMarkNoResult);
+    }
+  } else if (calc_sys.task == 2) {
+    // No size is proposed: the task's array keeps none of its sizes.
+    if (BVList<BVStruct*>* array = getStructArr()) {
+      for (int i = 0; i < array->count(); ++i)
+        if (BVStruct* s = (*array)[i]) clear(*s);
+      array->clear();
+    }
+  }
+}
+
 // ---- the single task's ranking ----------------------------------------------------------------
 
 void single_basis_value(const LineComponent& rec, double* value, double* second, int basis,

@@ -50,6 +50,13 @@ void calc_check_refrigerant();
 void calc_check_size_changes();
 // Copies one record's results into its component structure.
 void calc_store_component(BVStruct& s, const LineComponent& rec);
+// After operating data that give no valid result: every result of the
+// task's structures (the series list and its line totals, or the single
+// task's sizes) set to 0 and marked as not applying (mark 2), with no
+// error bits and no information; the structures' inputs stay as they are.
+// The series list keeps its components; the single task's array keeps none
+// of its sizes, as when no size suits.
+void calc_store_no_results();
 // Ranks the records of the single task and keeps the three best structures
 // in the task's structure array. With plain set the ranking ignores the
 // error bits.

@@ -59,6 +59,8 @@ int globalKeyNumber(const char* path, const CalcKeyNumber* table, int count) {
 
 int listCount(BVList<BVStruct*>* list) { return list ? list->count() : 0; }
 
+int noValidResult = CALC_RESULT_VALID;
+
 // The number of components the task lists for its line.
 int listedComponents(int task) {
   if (task == 1) return calc_app()->seriesCount();
@@ -120,7 +122,12 @@ void calc_adopt_previous() {
     calc_forget_single_key();
 }
 
+int calc_no_valid_result() { return noValidResult; }
+
+void calc_set_no_valid_result(int reason) { noValidResult = reason; }
+
 int calc_run(int doResults) {
+  noValidResult = CALC_RESULT_VALID;
   const int task = calc_task_number();
   calc_sys.task = task;
   const int plantType = calc_system_number();
@@ -130,7 +137,11 @@ int calc_run(int doResults) {
   // nothing is to be taken over from the project any more.
   if (task != 2) calc_forget_adopted_type();
   if (task == 1 || task == 2) {
-    if (stages->readInputs(plantType) != CALC_STAGE_DONE) return 0;
+    if (stages->readInputs(plantType) != CALC_STAGE_DONE) {
+      // No result of before may stand beside such data.
+      if (noValidResult != CALC_RESULT_VALID && doResults) calc_store_no_results();
+      return 0;
+    }
     // Without a plant type the records keep what the input step left.
     if (plantType < 1 || plantType > 3) return 0;
     if (!calc_line_fits(listedComponents(task))) return 0;

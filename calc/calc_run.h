@@ -86,12 +86,26 @@ CalcStages* calc_stages();
 // The caller keeps ownership.
 CalcStages* calc_set_stages(CalcStages* stages);
 
+// Operating data that give no valid result: the calculation finds them and
+// says so here instead of giving results, and sizes nothing on them.
+enum CalcNoResult : int {
+  CALC_RESULT_VALID = 0,         // nothing found against the data
+  CALC_NO_RESULT_EVAP_COND = 1,  // evaporating at or above condensing
+  CALC_NO_RESULT_NO_FLOW = 2,    // nothing flows (no capacity, no mass flow)
+};
+// What the last calc_run found (CALC_RESULT_VALID after one that found
+// nothing, or before the first).
+int calc_no_valid_result();
+// Set by the stages that find such data.
+void calc_set_no_valid_result(int reason);
+
 // Runs one calculation for the task in GLOBVAR.KEY_TASK; with doResults 0
 // the result stage and the safety sizing are left out. Sets calc_sys.task.
 // Answers 1 when every stage the task asks for ran and did its work, 0 when
 // nothing or only part of it ran (no task, no plant type, no line, a
 // refused line, a stage that is not built); the structures then keep the
-// results they had.
+// results they had, but after operating data that give no valid result
+// (calc_no_valid_result), whose results are all marked as none.
 int calc_run(int doResults);
 
 // The iteration log, written only when "dbg-itr.txt" exists already in the

@@ -17,6 +17,7 @@
 #include "calc_line.h"
 #include "calc_poly.h"
 #include "calc_props.h"
+#include "calc_run.h"
 #include "calc_util.h"
 #include "comp_class.h"
 
@@ -328,6 +329,9 @@ int calc_safety() {
   // 6. The designed mass flow.
   const double qm = designedMassFlow(safety);
   calc_sys.m_compr = qm;
+  // No flow at all is told as such; no valve is chosen for it (it needs
+  // no area).
+  if (usable(qm) && !(qm > 0)) calc_set_no_valid_result(CALC_NO_RESULT_NO_FLOW);
 
   // 7. Temperatures, and the relieving conditions written back.
   st.temp_min = prop_TsatliqP(st.pmax);

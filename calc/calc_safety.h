@@ -82,6 +82,8 @@ constexpr std::size_t SAFETY_STANDARD_MAX = 103;
 // Runs the whole sizing on the current variables. Answers 1 when the sizes
 // were sized and the results written, 0 when it stopped early (no valid
 // refrigerant, no size, a type of no safety-valve family, no records).
+// A designed mass flow of zero chooses no valve (it needs no area) and is
+// told through calc_no_valid_result.
 int calc_safety();
 
 // Maximum pressure from the set pressure (gauge) and back pressure, by the

@@ -98,10 +98,14 @@ const char* const shellStructLines[] = {
     "_PREF   T_ENUM     LANGUAGE         pref      0   UK  * {Current language}",
     "_PREF   T_ENUM     UNITSYSTEM       pref      0   Undefined   * {Current units}",
     "_PREF   T_ENUM     FONT             pref      1   10;12;14   * {Base fontsize}",
-    "_PREF   T_VELOCITY PREF_RECVEL_HOT  pref      15  *  * {Recomended design velocity, hotgas line}",
-    "_PREF   T_VELOCITY PREF_RECVEL_WET  pref      12  *  * {Recomended design velocity, wet line}",
-    "_PREF   T_VELOCITY PREF_RECVEL_DRY  pref      10  *  * {Recomended design velocity, dry gas line}",
-    "_PREF   T_VELOCITY PREF_RECVEL_LIQ  pref      1   *  * {Recomended design velocity, liquid line}",
+    // The recommended velocities in m/s, the base unit of T_VELOCITY: above
+    // zero and within what a refrigerant line can carry, so that the editor
+    // and the preference file refuse a velocity that would size every line
+    // to the smallest or largest size there is.
+    "_PREF   T_VELOCITY PREF_RECVEL_HOT  pref      15  0.1 50 {Recomended design velocity, hotgas line}",
+    "_PREF   T_VELOCITY PREF_RECVEL_WET  pref      12  0.1 50 {Recomended design velocity, wet line}",
+    "_PREF   T_VELOCITY PREF_RECVEL_DRY  pref      10  0.1 50 {Recomended design velocity, dry gas line}",
+    "_PREF   T_VELOCITY PREF_RECVEL_LIQ  pref      1   0.1 50 {Recomended design velocity, liquid line}",
     "      * T_STRUCT  _UNIT        pref      *   *   * {Struct for units}",
 };
 

@@ -215,6 +215,9 @@ MLING = [
     # The line's totals when a component could not be calculated: the
     # series page, the report and the status line; "%s" takes the names.
     ("TXT_TOTAL_INCOMPLETE", "Line total incomplete: %s not calculated"),
+    # Why the operating data give no valid result (the status line).
+    ("TXT_NO_RESULT_EVAP_COND", "No valid result: evaporating at or above condensing"),
+    ("TXT_NO_RESULT_NO_FLOW", "No valid result: no flow"),
     ("TXT_PAGE", "Page"),
     ("TXT_REPORT_HEADER", "Line and valve calculation"),
     ("TXT_PRINT_FAILED", "Printing failed: the report was not printed"),

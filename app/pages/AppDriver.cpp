@@ -46,6 +46,10 @@ bool adoptSeriesKey = false;
 std::string recommendedSizeText;
 // True while the driver runs.
 bool driverRunning = false;
+// Why the operating data of the last calculation give no valid result
+// (calc_no_valid_result); CALC_RESULT_VALID when they do or nothing was
+// calculated.
+int noValidResult = CALC_RESULT_VALID;
 
 // What the single task copies from SINGLEVAR into its structures. The
 // structure definitions give SINGLEVAR no LOCKED, so that entry copies
@@ -58,6 +62,24 @@ bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 
 void setRecalcText(const char* text)
 {
     if (MainCmdWindow* window = shellMainWindow()) window->setString(STATUS_RECALC_ID, text);
+}
+
+// The recalculation field's text in red, or in the usual colour.
+void setRecalcAlert(bool alert)
+{
+    if (MainCmdWindow* window = shellMainWindow()) window->setAlert(STATUS_RECALC_ID, alert);
+}
+
+// Why no valid result can be given, as the status line tells it; null when
+// there is a result.
+const char* noValidResultText(int reason)
+{
+    switch (reason) {
+    case CALC_NO_RESULT_EVAP_COND:
+        return BVMLing::text("TXT_NO_RESULT_EVAP_COND", "No valid result: evaporating at or above condensing");
+    case CALC_NO_RESULT_NO_FLOW: return BVMLing::text("TXT_NO_RESULT_NO_FLOW", "No valid result: no flow");
+    default: return nullptr;
+    }
 }
 
 void setLamps(int word)
@@ -127,6 +149,12 @@ void calculateSeries()
 {
     if (!seriesLineKnown()) return;
     runSeriesOnce();
+    // Data that give no valid result size nothing: the design size and the
+    // key quantities stay those of the last valid calculation.
+    if (calc_no_valid_result() != CALC_RESULT_VALID) {
+        adoptSeriesKey = false;
+        return;
+    }
     if (keyResetFlag == 1) {
         seriesKey.clear();
         previousSeriesKey = " ";
@@ -204,6 +232,7 @@ void calculate()
 {
     const std::string task = valueText("GLOBVAR.KEY_TASK");
     if (task != "TASK_SERIES") adoptSeriesKey = false;
+    noValidResult = CALC_RESULT_VALID;
     if (task == "TASK_SERIES")
         calculateSeries();
     else if (task == "TASK_SINGLE")
@@ -212,6 +241,8 @@ void calculate()
         calculateSafety();
     else
         reportUnknownTask(task.c_str());
+    if (task == "TASK_SERIES" || task == "TASK_SINGLE" || task == "TASK_SAFETY")
+        noValidResult = calc_no_valid_result();
 
     GRPage* page = GRPage::getCurrent();
     if (page && same(page->getName(), "PAGE_COMPONENT")) {
@@ -273,10 +304,13 @@ int NON_ACTION_UPDATESIM(const char* /*argument*/)
     std::snprintf(upToDate, sizeof upToDate, "Up-to-date%d", GRPage::getLampWord());
     std::string status = BVMLing::text("TXT_UPTODATE", upToDate);
     // Totals that leave a component out name it; the lamps still only say
-    // that the results are up to date.
+    // that the results are up to date. Data that give no valid result are
+    // told instead, in red, for as long as they stay so.
     const std::string totalNote = line_total_note();
     if (!totalNote.empty()) status += " - " + totalNote;
-    setRecalcText(status.c_str());
+    const char* noResultText = noValidResultText(noValidResult);
+    setRecalcText(noResultText ? noResultText : status.c_str());
+    setRecalcAlert(noResultText != nullptr);
     setLamps(0);
     driverRunning = false;
     return 0;
@@ -284,6 +318,12 @@ int NON_ACTION_UPDATESIM(const char* /*argument*/)
 
 void appUpdateRecommendedSize()
 {
+    // Data that give no valid result recommend no size.
+    if (calc_no_valid_result() != CALC_RESULT_VALID) {
+        recommendedSizeText = "-";
+        if (BVVar* text = BVVar::lookupGlobal(BVStr("GLOBVAR.REC_SIZE_S"), 0)) text->setCValue(BVStr("-"));
+        return;
+    }
     const double recommended = BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE"));
     // The standard size written as sizes are everywhere else ("DN80"), so
     // that it is not read as a diameter beside the one in brackets.

@@ -8,7 +8,9 @@
 // panel and redraws the page. Every call, dirty or not, ends with the
 // up-to-date text and the green lamps; when the series line's totals leave
 // a component out, the text goes on to name it ("Up-to-date - Line total
-// incomplete: MUVS-20 not calculated").
+// incomplete: MUVS-20 not calculated"). After operating data that give no
+// valid result the status line says why instead, in red, and the series
+// line's design size and components stay as they were.
 //
 // A calculation is not a user's change: the driver leaves the project's
 // modified mark as it found it. While it runs, the window layer holds input
@@ -27,7 +29,8 @@ int NON_ACTION_UPDATESIM(const char* argument);
 
 // GLOBVAR.REC_SIZE_S: the smallest standard size at least the recommended
 // size, then the recommended size itself in brackets ("DN50 (47.3)"); "-"
-// in place of the standard size when none is large enough.
+// in place of the standard size when none is large enough, and "-" alone
+// after operating data that give no valid result.
 void appUpdateRecommendedSize();
 
 // Brings the pages and lists into line with a project just created (opened

@@ -313,6 +313,17 @@ void GtkWindowPeer::buildPane(GtkWidget* box)
     gtk_box_pack_start(GTK_BOX(box), grid, TRUE, TRUE, 0);
 }
 
+// A status field's text in red while it tells of something the user must
+// know, else in the theme's colour.
+void showAlert(GtkWidget* label, bool alert)
+{
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (alert)
+        pango_attr_list_insert(attributes, pango_attr_foreground_new(0xcccc, 0, 0));
+    gtk_label_set_attributes(GTK_LABEL(label), attributes);
+    pango_attr_list_unref(attributes);
+}
+
 void GtkWindowPeer::buildStatusBar(GtkWidget* box)
 {
     GtkWidget* bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 2);
@@ -329,6 +340,7 @@ void GtkWindowPeer::buildStatusBar(GtkWidget* box)
         gtk_widget_set_margin_end(label, 4);
         gtk_widget_set_size_request(label, f.width, -1);
         gtk_widget_set_sensitive(label, f.sensitive);
+        showAlert(label, f.alert);
         gtk_container_add(GTK_CONTAINER(frame), label);
         gtk_box_pack_start(GTK_BOX(bar), frame, FALSE, FALSE, 0);
         controls_.insert({f.id, {Kind::statusField, label}});
@@ -373,8 +385,11 @@ void GtkWindowPeer::controlChanged(int id)
         case Kind::menuEntry:
         case Kind::topMenu: gtk_menu_item_set_label(GTK_MENU_ITEM(w), text.c_str()); break;
         case Kind::toolButton: gtk_tool_button_set_label(GTK_TOOL_BUTTON(w), text.c_str()); break;
-        case Kind::toolText:
-        case Kind::statusField: gtk_label_set_text(GTK_LABEL(w), text.c_str()); break;
+        case Kind::toolText: gtk_label_set_text(GTK_LABEL(w), text.c_str()); break;
+        case Kind::statusField:
+            gtk_label_set_text(GTK_LABEL(w), text.c_str());
+            showAlert(w, model_.isAlert(id));
+            break;
         }
         if (it->second.kind == Kind::toolText)
             w = gtk_widget_get_parent(w);

@@ -134,6 +134,19 @@ void GuiCmdWindow::setSensitive(int id, bool sensitive)
         peer_->controlChanged(id);
 }
 
+void GuiCmdWindow::setAlert(int id, bool alert)
+{
+    bool changed = false;
+    for (GuiStatusField& field : status_) {
+        if (field.id == id && field.alert != alert) {
+            field.alert = alert;
+            changed = true;
+        }
+    }
+    if (changed && peer_)
+        peer_->controlChanged(id);
+}
+
 void GuiCmdWindow::setTitle(const char* title)
 {
     title_ = title ? title : "";
@@ -163,6 +176,14 @@ bool GuiCmdWindow::isSensitive(int id) const
     bool any = false;
     const_cast<GuiCmdWindow*>(this)->forEachControl(id, [&](std::string&, bool& s) { any = any || s; });
     return any;
+}
+
+bool GuiCmdWindow::isAlert(int id) const
+{
+    for (const GuiStatusField& field : status_)
+        if (field.id == id && field.alert)
+            return true;
+    return false;
 }
 
 bool GuiCmdWindow::hasControl(int id) const

@@ -39,6 +39,7 @@ struct GuiStatusField {
     int id = 0;
     int width = 0;       // pixels (at least)
     bool sensitive = true;
+    bool alert = false;  // the text shown in red: something the user must know
 };
 
 // Where a command came from (the kind argument of windowCommand).
@@ -74,12 +75,16 @@ public:
     // status field's text. Unknown ids are ignored.
     void setString(int id, const char* text);
     void setSensitive(int id, bool sensitive);
+    // Whether the status field with that command id shows its text in red.
+    // Other ids are ignored.
+    void setAlert(int id, bool alert);
     // The window's title (Windows-1252).
     void setTitle(const char* title);
 
     // Read back (ids unknown: "" and false).
     std::string getString(int id) const;
     bool isSensitive(int id) const;
+    bool isAlert(int id) const;
     bool hasControl(int id) const;
     // A command the user can give now: a menu entry or button that exists
     // and is sensitive (and, for an entry, whose top menu is sensitive).

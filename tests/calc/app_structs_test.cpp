@@ -14,6 +14,8 @@
 #include "BVVar.h"
 #include "BVVarType.h"
 #include "app_actions.h"
+#include "calc_props.h"
+#include "hxlib_core.h"
 #include "vocab_test_support.h"
 
 namespace {
@@ -66,7 +68,7 @@ const MemberRow kGlobvar[] = {
     {"DT_MAXLOAD", "T_DTEMP", "out", "9.999", NONE, NONE, "",
      "Calculated total temperature drop, max load"},
     {"REFRIG", "T_ENUM", "s_p", "R717", NONE, NONE,
-     "R12;R22;R134A;R404A;R407C;R502;R507;R717;R23;R123;R123A;R124;R125;R508B;R290;R600;"
+     "R12;R22;R134A;R404A;R407C;R502;R507;R717;R23;R123;R124;R125;R508B;R290;R600;"
      "R600A;R1270;R410A;R744",
      "Refrigerant"},
     {"FLAG_TP_COND", "T_ENUM", "s_p", "TEMP", NONE, NONE, "TEMP;PRESSURE", "Spec. T or P"},
@@ -468,12 +470,22 @@ TEST_F(AppStructsTest, RefrigerantChoicesCarryTheirStyles) {
   const char* expected[] = {
       "R12:DIMGREEN",   "R22:DIMGREEN",   "R134A:DIMGREEN",  "R404A:DIMGREEN",
       "R407C:DIMGREEN", "R502:DIMGREEN",  "R507:DIMGREEN",   "R717:DIMBLUE",
-      "R23:DIMBLUE",    "R123:DIMBLUE",   "R123A:DIMBLUE",   "R124:DIMBLUE",
+      "R23:DIMBLUE",    "R123:DIMBLUE",   "R124:DIMBLUE",
       "R125:DIMBLUE",   "R508B:DIMBLUE",  "R290:DIMYELLOW",  "R600:DIMYELLOW",
       "R600A:DIMYELLOW", "R1270:DIMYELLOW", "R410A:DIMRED",  "R744:DIMRED",
   };
-  ASSERT_EQ(styles->count(), 20);
-  for (int i = 0; i < 20; ++i) EXPECT_STREQ((*styles)[i].getCValue(), expected[i]);
+  ASSERT_EQ(styles->count(), 19);
+  for (int i = 0; i < 19; ++i) EXPECT_STREQ((*styles)[i].getCValue(), expected[i]);
+}
+
+// Every refrigerant offered is one the property library computes: no
+// choice that can only be refused.
+TEST_F(AppStructsTest, EveryOfferedRefrigerantIsOneTheLibraryComputes) {
+  BVEnum* refrig = BVEnum::lookupGlobal(BVStr("GLOBVAR.REFRIG"));
+  ASSERT_NE(refrig, nullptr);
+  for (int i = 0; i < refrig->getChoiceCount(); ++i)
+    EXPECT_EQ(prop_try_select_refrigerant(refrig->getChoice(i), nullptr), 0) << refrig->getChoice(i);
+  hxlibResetState();
 }
 
 TEST_F(AppStructsTest, TextsNameTheChoicesOfTasksPlantTypesAndLines) {

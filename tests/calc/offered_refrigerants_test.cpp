@@ -19,8 +19,9 @@ struct Offered {
   int status;  // of the library's selection
 };
 
-// The application's 20 names in the order of its list. R123A has no
-// reference data and stays refused.
+// The application's 19 names in the order of its list, and R123A in the
+// place it had: no reference data, so the library refuses it and the
+// application does not offer it.
 const Offered kOffered[] = {
     {"R12", -10, 0},   {"R22", -10, 0},   {"R134A", -10, 0}, {"R404A", -10, 0}, {"R407C", -10, 0},
     {"R502", -10, 0},  {"R507", -10, 0},  {"R717", -10, 0},  {"R23", -55, 0},   {"R123", 0, 0},

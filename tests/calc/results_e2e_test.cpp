@@ -520,27 +520,6 @@ TEST_F(SeriesLines, VelocitiesAndPressureDropsBeyondTheirLimitsWarn) {
   EXPECT_EQ(value(lists_.series[8], "ERR"), std::to_string(CALC_ERR_FLASH));
 }
 
-TEST_F(SeriesLines, LinesWithoutFlowGiveErrorBitsAndNoNumbersOfNothing) {
-  glob("Q_EVAP", "0");
-  for (int line : {2, 3, 4, 5}) {
-    SCOPED_TRACE(line);
-    select("SYSTEM_FLOOD", calc_line_key_names[line], "R717");
-    buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
-    ASSERT_EQ(calc_run(1), 1);
-    for (int i = 1; i < calc_sys.ncomp; ++i) {
-      const LineComponent& r = calc_comp[i];
-      EXPECT_TRUE(finiteRecord(r)) << r.kompid;
-      EXPECT_TRUE(flag_test(r.err, CALC_ERR_NO_CALC)) << r.kompid;
-      BVStruct* s = lists_.series[static_cast<std::size_t>(i - 1)];
-      for (const char* name : {"KV", "DP_MAXLOAD", "DT_MAXLOAD", "IN_VEL_MAXLOAD", "OUT_T_MAXLOAD",
-                               "OUT_RHO_MAXLOAD", "Q_MINREC"})
-        EXPECT_TRUE(std::isfinite(number(value(s, name)))) << r.kompid << " " << name;
-    }
-    EXPECT_EQ(global("DP_MAXLOAD"), 0.0);
-    EXPECT_EQ(global("DT_MAXLOAD"), 0.0);
-  }
-}
-
 namespace {
 
 // Every result text of the series list and the line's totals.
@@ -558,6 +537,70 @@ std::string resultTexts(const std::vector<BVStruct*>& series) {
 }
 
 }  // namespace
+
+// Operating data that give no valid result: evaporating at or above the
+// condensing conditions given, or nothing flowing. Nothing is computed on
+// them: every result of the listed components and the line's totals reads 0
+// marked as not applying, without error bits, and the recommended size stays
+// that of the last valid calculation; the operating point is written back as
+// worked out. Sensible data again give the results they gave before.
+TEST_F(SeriesLines, OperatingDataWithoutAValidResultGiveNone) {
+  struct Case {
+    const char* what;
+    const char* tEvap;
+    const char* flagMq;
+    const char* flow;  // the capacity, or with MASSFLOW both mass flows
+    int reason;
+    double pEvap;  // bar, the saturation pressure written back; 0: not checked
+  };
+  // Ammonia at 35 degC: 13.504 bar (NIST webbook, saturation table), above
+  // the 10.027 bar at the condensing 25 degC.
+  const Case cases[] = {
+      {"evaporating above condensing", "35", "LOAD", "100", CALC_NO_RESULT_EVAP_COND, 13.504},
+      {"evaporating at condensing", "25", "LOAD", "100", CALC_NO_RESULT_EVAP_COND, kNh3Psat25},
+      {"no capacity", "-10", "LOAD", "0", CALC_NO_RESULT_NO_FLOW, kNh3PsatMinus10},
+      {"no mass flow", "-10", "MASSFLOW", "0", CALC_NO_RESULT_NO_FLOW, 0},
+  };
+  const char* const results[] = {"KV",          "DP_MAXLOAD",     "DT_MAXLOAD",    "IN_VEL_MAXLOAD",
+                                 "OUT_T_MAXLOAD", "OUT_RHO_MAXLOAD", "Q_MINREC",     "IN_VEL_MINLOAD"};
+  for (int line : {2, 4}) {
+    select("SYSTEM_FLOOD", calc_line_key_names[line], "R717");
+    buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
+    set(lists_.series[8], "OPENING", "100");
+    ASSERT_EQ(calc_run(1), 1);
+    const std::string valid = resultTexts(lists_.series);
+    const std::string recSize = BVVar::lookupValue(BVStr("GLOBVAR.REC_SIZE"));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " " + calc_line_key_names[line]);
+      glob("T_EVAP", c.tEvap);
+      glob("FLAG_MQ", c.flagMq);
+      glob(c.flagMq == std::string("LOAD") ? "Q_EVAP" : "M_EVAP", c.flow);
+      if (c.flagMq != std::string("LOAD")) glob("M_COMPR", c.flow);
+      EXPECT_EQ(calc_run(1), 0);
+      EXPECT_EQ(calc_no_valid_result(), c.reason);
+      for (BVStruct* s : lists_.series) {
+        for (const char* name : results) {
+          EXPECT_EQ(number(value(s, name)), 0.0) << name;
+          EXPECT_EQ(s->lookupField(BVStr(name), 1)->getState(), 2) << name;
+        }
+        EXPECT_EQ(value(s, "ERR"), "0");
+      }
+      for (const char* name : {"DP_MAXLOAD", "DT_MAXLOAD"}) {
+        EXPECT_EQ(global(name), 0.0) << name;
+        EXPECT_EQ(BVVar::lookupGlobal(BVStr((std::string("GLOBVAR.") + name).c_str()), 1)->getState(), 2);
+      }
+      EXPECT_EQ(BVVar::lookupValue(BVStr("GLOBVAR.REC_SIZE")), recSize);
+      if (c.pEvap > 0) EXPECT_NEAR(global("P_EVAP"), c.pEvap, 0.002 * c.pEvap);
+
+      glob("T_EVAP", "-10");
+      glob("FLAG_MQ", "LOAD");
+      glob("Q_EVAP", "100");
+      ASSERT_EQ(calc_run(1), 1);
+      EXPECT_EQ(calc_no_valid_result(), CALC_RESULT_VALID);
+      EXPECT_EQ(resultTexts(lists_.series), valid);
+    }
+  }
+}
 
 // The property models keep answers and the calls convert in units resolved
 // beforehand; neither may move a result by a digit. A line calculated again,
@@ -778,8 +821,9 @@ TEST_F(SeriesLines, NonReturnValveMinimumLoadIs30PercentOfItsFlowAtTheOpeningDro
 }
 
 TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
-  // The 20 refrigerants of the application's list, one duty each inside
-  // its range, every line of every plant. Saturation pressures at the
+  // The 19 refrigerants of the application's list, one duty each inside
+  // its range, every line of every plant, and R123A, which it does not
+  // offer (no reference data), refused by the engine. Saturation pressures at the
   // duty's temperatures, bar, from the reference equations of state (R502
   // and R507: the geometric mean of bubble and dew pressure, their records'
   // single pressure; R404A, R407C, R508B and R410A: bubble, and dew on the
@@ -812,7 +856,7 @@ TEST_F(SeriesLines, EveryOfferedRefrigerantOnEveryLineOfEveryPlant) {
       // the catalogue's valves end at -60 degC
       {"R23", "-55", "-20", 3.8859, 13.953, 0.002, true},
       {"R123", "0", "40", 0.32645, 1.5447, 0.002, true},
-      // no reference data: refused for good
+      // no reference data, not offered: refused for good
       {"R123A", "-10", "25", 0, 0, 0, false},
       {"R124", "-10", "25", 1.0993, 3.8265, 0.002, true},
       {"R125", "-10", "25", 4.8252, 13.779, 0.002, true},

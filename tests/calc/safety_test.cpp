@@ -509,8 +509,12 @@ TEST_F(SafetySizing, FailuresAndZeroFlowNeverReachTheStructures) {
       BVVar::lookupGlobal(BVStr("SAFETY.SF_MASS"), 1)->setFlags(0);  // holds no value
     g_fluid.failing.clear();
     if (*c.failing) g_fluid.failing = {c.failing};
+    calc_set_no_valid_result(CALC_RESULT_VALID);
     EXPECT_EQ(calc_safety(), 1) << c.failing;
     BVVar::lookupGlobal(BVStr("SAFETY.SF_MASS"), 1)->setFlags(113);
+    // No flow is told as what it is; a failure is not.
+    EXPECT_EQ(calc_no_valid_result(), c.massFlow == 0 ? CALC_NO_RESULT_NO_FLOW : CALC_RESULT_VALID)
+        << c.failing;
     for (int i = 1; i <= 2; ++i) {
       EXPECT_TRUE(flag_test(calc_comp[i].err, CALC_ERR_NO_CALC)) << c.failing << " " << i;
       EXPECT_EQ(calc_comp[i].sf_fits, 0);

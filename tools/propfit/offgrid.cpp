@@ -15,7 +15,7 @@
 
 namespace {
 
-// The offered refrigerants and the tables that hold them (R123A has none).
+// The offered refrigerants and the tables that hold them.
 struct OfferedRow {
     const char* refrigerant;   // as the program names it
     const char* table;         // reference tables
