@@ -12,6 +12,8 @@
 #include "UIProp.h"
 #include "UIStyle.h"
 
+#include "GuiCanvasPane.h"
+
 #include <cmath>
 #include <vector>
 
@@ -27,13 +29,21 @@ const double appLogoPoints[] = {
 
 // The pane's vertical scroll bar covers this much of a canvas's right edge.
 constexpr int kScrollBarWidth = 14;
-const int appWidestPageView = 1000 - PAGE_SPLIT - 2 * 2 - kScrollBarWidth;
+// The window's width at start, for pages laid out without a window.
+constexpr int kStartWidth = 1000;
+
+int appWidestPageView()
+{
+    const GuiCanvasPane* pane = GRPage::getPane();
+    const int room = pane && pane->roomWidth() > 0 ? pane->roomWidth() : kStartWidth;
+    return room - PAGE_SPLIT - 2 * 2 - kScrollBarWidth;
+}
 
 int appRoomOnPage(const GRComp* comp)
 {
     int x = 0, y = 0;
     comp->getAbsOrigin(x, y);
-    return appWidestPageView - x;
+    return appWidestPageView() - x;
 }
 
 void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrowest)
