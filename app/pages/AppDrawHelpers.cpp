@@ -14,7 +14,9 @@
 
 #include "GuiCanvasPane.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 // Page split 150, two margins of 2 on both sides, and 4.
@@ -46,14 +48,10 @@ int appRoomOnPage(const GRComp* comp)
     return appWidestPageView() - x;
 }
 
-void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrowest)
+void appFitToPage(const GRComp* comp, const std::function<int()>& width, const std::vector<GRText*>& texts,
+                  int narrowest, const std::function<void()>& relayout)
 {
-    const auto width = [row] {
-        int w = 0;
-        for (int i = 0; i < row->count(); ++i) w += row->getColumnWidth(i);
-        return w;
-    };
-    const int room = appRoomOnPage(row);
+    const int room = appRoomOnPage(comp);
     for (int excess = width() - room; excess > 0; excess = width() - room) {
         GRText* widest = nullptr;
         int widestWidth = 0;
@@ -62,10 +60,20 @@ void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrow
             text->getTextObject()->getExtent(w, h, d);
             if (text->getWrapWidth() == 0 && w > widestWidth) widest = text, widestWidth = w;
         }
-        if (!widest || widestWidth - excess < narrowest) break;
-        widest->setWrapWidth(widestWidth - excess);
-        row->GRHGrid::layout();
+        if (!widest || widestWidth <= narrowest) break;
+        widest->setWrapWidth(std::max(narrowest, widestWidth - excess));
+        relayout();
     }
+}
+
+void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrowest)
+{
+    const auto width = [row] {
+        int w = 0;
+        for (int i = 0; i < row->count(); ++i) w += row->getColumnWidth(i);
+        return w;
+    };
+    appFitToPage(row, width, texts, narrowest, [row] { row->GRHGrid::layout(); });
 }
 
 namespace {
