@@ -38,14 +38,19 @@ const char* unitName(const BVVarTypeDouble* type, int index)
 }
 
 // The position of the unit that the table names for the type in the column:
-// the first unit of exactly that name; 0 when the type has no line, the cell
-// is empty or missing, or no unit has the name.
+// the first unit of exactly that name, else the first whose name is the
+// degree sign (Windows-1252 0xB0) followed by it, so that a unit-preference
+// file naming degrees Fahrenheit "F" keeps them; 0 when the type has no
+// line, the cell is empty or missing, or no unit has the name.
 int selectionFor(const BVSTable& sheet, const BVVarTypeDouble* type, int column)
 {
     const char* unit = sheet.getCellByLineKey(BVStr(type->getName()), column);
     if (!unit) return 0;
     for (int i = 0; i < unitCount(type); ++i)
         if (std::strcmp(unitName(type, i), unit) == 0) return i;
+    const std::string degrees = std::string("\xB0") + unit;
+    for (int i = 0; i < unitCount(type); ++i)
+        if (degrees == unitName(type, i)) return i;
     return 0;
 }
 

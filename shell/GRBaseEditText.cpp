@@ -8,11 +8,43 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 // How far the caret stays inside the text area's edges once scrolled.
 constexpr int CARET_MARGIN = 4;
+// The narrowest text area the window's edge may leave an editor.
+constexpr int NARROWEST_TEXT_AREA = 60;
+
+// The text in lines no wider than `width` on the context, broken at blanks;
+// a word wider than that keeps a line of its own. A width of 0 or less
+// keeps it on one line.
+std::vector<std::string> wrapAtBlanks(GuiDC& dc, const std::string& text, int width)
+{
+    std::vector<std::string> lines;
+    if (width <= 0) {
+        lines.push_back(text);
+        return lines;
+    }
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && dc.textWidth(longer.c_str()) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
 
 } // namespace
 
@@ -21,29 +53,38 @@ GRBaseEditText::GRBaseEditText(GRCanvas* canvas, const char* text, const char* h
     : GRBaseEdit(x, y, canvas, font), text_(text ? text : ""), hint_(hint)
 {
     int textWidth = 0;
-    int hintWidth = 0;
     {
         Measure measure(font_);
         textWidth = measure.dc().textWidth(text_.getCValue());
-        hintWidth = measure.dc().textWidth(hint_.getCValue());
         int ascent, descent;
         lineHeight_ = measure.dc().textHeight(ascent, descent);
     }
+    // Near the window's right edge the editor keeps inside the view: its
+    // text area is narrower (the text scrolls in it) and its hint goes on in
+    // further lines.
+    room_ = roomOnPane();
+    if (room_ > 0) maxWidth = std::min(maxWidth, std::max(NARROWEST_TEXT_AREA, room_ - 2 * marginX_));
     const int w = textWidth + 100 < maxWidth ? textWidth + 100 : maxWidth;
     textWidth_ = w + 2 * marginX_;
-    fitHint(hintWidth);
+    fitHint();
     caret_ = text_.length();
     anchor_ = 0;
 }
 
-void GRBaseEditText::fitHint(int hintWidth)
+void GRBaseEditText::fitHint()
 {
-    width_ = textWidth_;
-    height_ = lineHeight_ + 2 * marginY_;
+    hintLines_.clear();
+    int hintWidth = 0;
     if (hint_.length() > 0) {
-        height_ *= 2;
-        width_ = std::max(width_, hintWidth + 8);
+        Measure measure(font_);
+        const int wrap = room_ > 0 ? std::max(room_, textWidth_) - 8 : 0;
+        hintLines_ = wrapAtBlanks(measure.dc(), hint_.getCValue(), wrap);
+        for (const std::string& line : hintLines_)
+            hintWidth = std::max(hintWidth, measure.dc().textWidth(line.c_str()));
     }
+    width_ = textWidth_;
+    height_ = (lineHeight_ + 2 * marginY_) * (1 + static_cast<int>(hintLines_.size()));
+    if (!hintLines_.empty()) width_ = std::max(width_, hintWidth + 8);
     createBuffer();
     line_.reset(new GuiMemoryDC(std::max(1, width_ - 2 * marginX_), std::max(1, lineHeight_)));
     line_->setFont(font_->getGuiFont());
@@ -52,12 +93,7 @@ void GRBaseEditText::fitHint(int hintWidth)
 void GRBaseEditText::setHint(const char* hint)
 {
     hint_ = hint ? hint : "";
-    int hintWidth = 0;
-    {
-        Measure measure(font_);
-        hintWidth = measure.dc().textWidth(hint_.getCValue());
-    }
-    fitHint(hintWidth);
+    fitHint();
 }
 
 GRBaseEditText::~GRBaseEditText() = default;
@@ -232,7 +268,9 @@ void GRBaseEditText::draw()
     dc.drawRectangle(0, 0, width_ - 1, height_ - 1);
     dc.drawLine(1, 1, width_ + 1, 1);
     dc.drawLine(1, 1, 1, height_ + 1);
-    if (hint_.length() > 0) grDrawText(&dc, hint_.getCValue(), marginX_, lineHeight_ + 3 * marginY_);
+    for (std::size_t i = 0; i < hintLines_.size(); ++i)
+        grDrawText(&dc, hintLines_[i].c_str(), marginX_,
+                   lineHeight_ + 3 * marginY_ + static_cast<int>(i) * (lineHeight_ + 2 * marginY_));
 
     // The text line, cut to the text area: before the selection with the
     // buffer's settings, the selection white on DIMBLUE, the rest DIMBLUE

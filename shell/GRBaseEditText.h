@@ -12,15 +12,21 @@
 // caret with button 1 and selects by dragging inside the editor.
 //
 // Size: the text's width + 100, at most maxWidth, plus both margins (8);
-// a hint widens it to the hint's width + 8 at least and doubles the height
-// (one line: the font's height + 4). Texts of any length are edited and
-// measured whole.
+// a hint widens it to the hint's width + 8 at least and adds a line to the
+// height (one line: the font's height + 4). Near the right edge of its
+// canvas's view (the window's edge) the editor stays inside it: the text
+// area narrows to the room left (not below 60 pixels) and the hint is broken
+// at blanks into as many lines as it needs. Texts of any length are edited
+// and measured whole.
 #pragma once
 
 #include "GREdit.h"
 
 #include "BVStr.h"
 #include "BVString.h"
+
+#include <string>
+#include <vector>
 
 class GRBaseEditText : public GRBaseEdit {
 public:
@@ -51,6 +57,8 @@ public:
     virtual void caretRight(bool extend);
 
     const char* getHint() const { return hint_.getCValue(); }
+    // The hint's lines as shown (none without a hint).
+    const std::vector<std::string>& getHintLines() const { return hintLines_; }
     // A new hint line (empty: none); the editor takes the size it asks for,
     // keeping its text, caret and selection. Draws nothing.
     void setHint(const char* hint);
@@ -64,12 +72,14 @@ public:
 private:
     // Redraws when the caret or the selection changed since (caret, anchor).
     void redrawIfMoved(int caret, int anchor);
-    // Size and buffers for the hint (of that width): as wide as the text
-    // area, or the hint + 8; two lines high with a hint, one without.
-    void fitHint(int hintWidth);
+    // Size and buffers for the hint: as wide as the text area, or the
+    // widest hint line + 8; one line high and one more per hint line.
+    void fitHint();
 
     BVString text_;
     BVStr hint_;
+    std::vector<std::string> hintLines_;
+    int room_ = 0;       // the width up to the view's right edge; 0 unknown
     int textWidth_ = 0;  // the editor's width for its text alone
     int caret_ = 0;
     int anchor_ = 0;

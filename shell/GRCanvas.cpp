@@ -261,10 +261,25 @@ void GRCanvas::draw(int full)
     y1 -= 2;
     if (x1 < x0) x1 = x0;
     if (y1 < y0) y1 = y0;
+    const int oldWidth = viewport_.x1 - viewport_.x0;
+    const int oldHeight = viewport_.y1 - viewport_.y0;
     viewport_.set(x0, y0, x1, y1);
+    // A view of another size (the window was resized) keeps no offset
+    // beyond what the content needs: a larger window shows no blank past the
+    // content's far edge, and no bar for content that now fits.
+    if (x1 - x0 != oldWidth || y1 - y0 != oldHeight) {
+        int ax0, ay0, ax1, ay1;
+        getScrollArea(ax0, ay0, ax1, ay1);
+        scrollX_ = std::max(0, std::min(scrollX_, ax1 - (x1 - x0)));
+        scrollY_ = std::max(0, std::min(scrollY_, ay1 - (y1 - y0)));
+    }
 
+    // The buffer holds at least what the view shows.
+    const int bufferWidth = std::max(CANVAS_BUFFER_WIDTH, x1 - x0);
+    const int bufferHeight = std::max(CANVAS_BUFFER_HEIGHT, y1 - y0);
+    if (buffer_ && (buffer_->width() < bufferWidth || buffer_->height() < bufferHeight)) buffer_.reset();
     if (!buffer_) {
-        buffer_.reset(new GuiMemoryDC(CANVAS_BUFFER_WIDTH, CANVAS_BUFFER_HEIGHT));
+        buffer_.reset(new GuiMemoryDC(bufferWidth, bufferHeight));
         if (UIColor* white = UIColor::lookup(BVStr("WHITE")))
             buffer_->setBackgroundColor(white->getGuiColor());
         if (UIBrush* filled = UIBrush::lookup(BVStr("FILLED"))) buffer_->setBrush(*filled);
@@ -281,8 +296,8 @@ void GRCanvas::draw(int full)
         }
         // Only what the buffer holds is copied: beyond it the page stays
         // blank (a copy from outside the buffer would paint black).
-        const int inside = std::min(w, std::max(0, CANVAS_BUFFER_WIDTH - scrollX_));
-        const int insideH = std::min(h, std::max(0, CANVAS_BUFFER_HEIGHT - scrollY_));
+        const int inside = std::min(w, std::max(0, buffer_->width() - scrollX_));
+        const int insideH = std::min(h, std::max(0, buffer_->height() - scrollY_));
         for (GuiDC* to : {page, GRPage::getScreenDC()})
             if (to) to->copyFrom(*buffer_, scrollX_, scrollY_, inside, insideH, x0, y0);
     }

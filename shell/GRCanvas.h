@@ -4,7 +4,8 @@
 // to the pane and inset by 2 pixels.
 //
 // The canvas draws its tree into an off-screen buffer of its own (1600 x
-// 1200: content beyond canvas x 1599 or y 1199 never shows), copies the
+// 1200, or the size of its view when that is larger: content beyond the
+// buffer never shows), copies the
 // visible part into the page buffer and onto the screen, scrolls, and, when
 // it is the first canvas of its page, drives the pane's scroll bars. It keeps
 // the list of the bindings of its components for hit testing.
@@ -45,7 +46,7 @@ enum GRInteractionState {
 // down, is a click.
 constexpr int GR_CLICK_TOLERANCE = 10;
 
-// The size of every canvas buffer.
+// The smallest size of a canvas buffer.
 constexpr int CANVAS_BUFFER_WIDTH = 1600;
 constexpr int CANVAS_BUFFER_HEIGHT = 1200;
 

@@ -22,8 +22,10 @@
 #include "BVTextObjectRegistry.h"
 #include "BVUtil.h"
 #include "BVVar.h"
+#include "BVVarType.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,14 @@ GuiPoint GRBaseEdit::toPane() const
         canvas_->viewToPane(x, y, x1, y1);
     }
     return {x, y};
+}
+
+int GRBaseEdit::roomOnPane() const
+{
+    if (!canvas_) return 0;
+    const GRBBox& view = canvas_->getViewport();
+    if (view.x1 <= view.x0) return 0;
+    return std::max(1, view.x1 - (screenX() - marginX_) + 1);
 }
 
 bool GRBaseEdit::isInside(int x, int y) const { return 0 <= x && x <= width_ && 0 <= y && y <= height_; }
@@ -153,19 +163,27 @@ GRCanvas* canvasOf(GRComp* comp)
     return canvas ? static_cast<GRCanvas*>(canvas) : nullptr;
 }
 
-// "Min=<minimum>, Max=<maximum>" in the display unit, each part only when
-// the variable has that limit.
+// A limit as the field shows the variable's values: an integer as an
+// integer, a number in the display unit with the digits the field shows.
+std::string limitText(const BVVar* variable, double limit)
+{
+    if (variable->getTypeCode() == T_INT) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", limit);
+        return text;
+    }
+    return variable->toDisplayText(utilDoubleToExactText(limit));
+}
+
+// "Min=<minimum>, Max=<maximum>" as the field shows them, each part only
+// when the variable has that limit.
 std::string limitsHint(const BVVar* variable)
 {
     std::string hint;
-    if (variable->hasMin()) {
-        hint = "Min=";
-        hint += variable->toDisplayText(utilDoubleToExactText(variable->getMin()));
-    }
+    if (variable->hasMin()) hint = "Min=" + limitText(variable, variable->getMin());
     if (variable->hasMax()) {
         if (!hint.empty()) hint += ", ";
-        hint += "Max=";
-        hint += variable->toDisplayText(utilDoubleToExactText(variable->getMax()));
+        hint += "Max=" + limitText(variable, variable->getMax());
     }
     return hint;
 }

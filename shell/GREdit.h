@@ -85,6 +85,10 @@ public:
 protected:
     // The editor's corner (x, y) on the pane.
     GuiPoint toPane() const;
+    // The width from the editor's frame to the right edge of its canvas's
+    // view (pane pixels), what the editor may take without being cut at the
+    // window's edge; 0 when the canvas has no view yet.
+    int roomOnPane() const;
     // The buffer of width x height, with the editor's font and the brush "FILLED".
     void createBuffer();
     // The context texts are measured on before the buffer exists: the page

@@ -18,6 +18,7 @@
 #include "BVLogicalPage.h"
 #include "BVShell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,7 @@ BVHashList<GRPage>* pageRegistry = nullptr;
 GRPage* currentPage = nullptr;
 GuiMemoryDC* pageBuffer = nullptr;  // made once, kept to the end
 int lampWord = 0;
+int laidOutWidth = -1;  // the pane width the canvases were last laid out for
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
@@ -130,10 +132,10 @@ void GRPage::activate(int recordHistory, int touch)
 void GRPage::setSplit(int split)
 {
     if (canvases_.count() >= 2) {
-        canvases_[1]->setPlacement(0, 0, split, 1000);
-        canvases_[0]->setPlacement(split, 0, 1000, 1000);
+        canvases_[1]->setPlacement(0, 0, split, PAGE_FAR_EDGE);
+        canvases_[0]->setPlacement(split, 0, PAGE_FAR_EDGE, PAGE_FAR_EDGE);
     } else if (canvases_.count() == 1) {
-        canvases_[0]->setPlacement(0, 0, 1000, 1000);
+        canvases_[0]->setPlacement(0, 0, PAGE_FAR_EDGE, PAGE_FAR_EDGE);
     }
 }
 
@@ -210,6 +212,17 @@ void GRPage::showPage(const char* name, int touch)
 void GRPage::redraw(int full)
 {
     if (!shellDrawingEnabled || !pageBuffer) return;
+    // A pane larger than the buffer is composed whole: the buffer grows
+    // (keeping its context's settings, which measuring relies on).
+    if (GuiCanvasPane* pane = getPane()) {
+        const int width = std::max(pageBuffer->width(), pane->width());
+        const int height = std::max(pageBuffer->height(), pane->height());
+        if (width > pageBuffer->width() || height > pageBuffer->height()) {
+            cairo_surface_t* larger = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+            pageBuffer->replaceSurface(larger);
+            cairo_surface_destroy(larger);
+        }
+    }
     if (UIColor* white = UIColor::lookup(BVStr("WHITE")))
         pageBuffer->setBackgroundColor(white->getGuiColor());
     pageBuffer->clear();
@@ -219,6 +232,16 @@ void GRPage::redraw(int full)
         screen->copyFrom(*pageBuffer, 0, 0, pageBuffer->width(), pageBuffer->height(), 0, 0);
     GRFeedback::showAll();
     shellEditorServices()->drawOpenEditor();
+}
+
+void GRPage::paneResized(int width, int /*height*/)
+{
+    if (width != laidOutWidth) {
+        laidOutWidth = width;
+        BVHashList<GRCanvas>& canvases = GRCanvas::getRegistry();
+        for (int i = 0; i < canvases.count(); ++i) canvases.getAt(i)->invalidate();
+    }
+    redraw(0);
 }
 
 void GRPage::drawLamps()

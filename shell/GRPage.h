@@ -28,6 +28,10 @@ constexpr int PAGE_BUFFER_WIDTH = 1400;
 constexpr int PAGE_BUFFER_HEIGHT = 1200;
 // The width of the left canvas of two-canvas pages, in pane pixels.
 constexpr int PAGE_SPLIT = 150;
+// How far right and down the canvases of a page are placed: beyond any
+// pane, so that every page fills the pane whatever its size (a canvas shows
+// its placement cut to the pane).
+constexpr int PAGE_FAR_EDGE = 1 << 20;
 
 class GRPage : public BVSymbol {
 public:
@@ -45,7 +49,8 @@ public:
     // history records it, with touch "ACTION_TOUCHSIM" fires after the redraw.
     virtual void activate(int recordHistory, int touch);
     // Places the canvases: with two, the second is the left strip up to
-    // `split` and the first the rest up to 1000; with one, 0 to 1000.
+    // `split` and the first the rest; with one, the whole pane. Both reach
+    // the pane's far edges (PAGE_FAR_EDGE).
     virtual void setSplit(int split);
     // 0 recorded in the page history, 1 not recorded, 2 not recorded and a
     // click on empty space goes back.
@@ -78,11 +83,18 @@ public:
     static void showPage(const char* name, int touch);
     // Composes the current page in the page buffer and shows it; with full
     // every canvas draws its tree again. Nothing until drawing is enabled.
+    // The page buffer grows to hold a pane larger than it.
     static void redraw(int full);
+    // The drawing pane has a new size: once its width changed, every canvas
+    // lays its content out again when it is next drawn (pages fit texts to
+    // the width of the window), then the current page is drawn from what
+    // the canvases' buffers hold.
+    static void paneResized(int width, int height);
     // The status lamps of a type-3 current page, into the page buffer and
     // onto the screen.
     static void drawLamps();
-    // Makes the page buffer (white, filled brush) once.
+    // Makes the page buffer (white, filled brush) once; it never shrinks
+    // below this size.
     static void createBuffer(int width = PAGE_BUFFER_WIDTH, int height = PAGE_BUFFER_HEIGHT);
     // The page buffer; null before createBuffer.
     static GuiDC* getBufferDC();

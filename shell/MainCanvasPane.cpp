@@ -117,7 +117,7 @@ void MainCanvasPane::redraw(int /*x*/, int /*y*/, int /*w*/, int /*h*/)
     if (getDC()) GRPage::redraw(1);
 }
 
-void MainCanvasPane::resize(int /*w*/, int /*h*/) { GRPage::redraw(0); }
+void MainCanvasPane::resize(int w, int h) { GRPage::paneResized(w, h); }
 
 void MainCanvasPane::showLanguageAndUnits()
 {

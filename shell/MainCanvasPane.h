@@ -25,7 +25,8 @@ public:
     // Once drawing is enabled: the status fields, then the whole current
     // page drawn again with the open editor over it.
     void redraw(int x, int y, int w, int h) override;
-    // The current page from what the canvases' buffers hold.
+    // The pages lay out to the new size; the current page from what the
+    // canvases' buffers hold.
     void resize(int w, int h) override;
 
     // Status field 1200 the language code, 1201 the current unit system's

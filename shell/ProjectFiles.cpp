@@ -178,7 +178,8 @@ int shellNew(const char* /*argument*/)
     shellPageServices()->redraw(1);
     shellApplication()->restoreTaskAfterLoad(0);
     theMainApp().setModified(0);
-    theMainApp().setProjectTitle(projectPath().c_str());
+    // The title stays the closed project's "No project", as at the start:
+    // the new project has no file until it is saved.
     return 1;
 }
 

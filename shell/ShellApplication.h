@@ -41,7 +41,11 @@ ShellApplication* shellSetApplication(ShellApplication* application);
 // With the environment variable VELOMAR_ITEM_BOXES naming a file, writes
 // into it what the drawing pane shows, for tests that drive the real window
 // from outside: the current page, the recalculation field, the lamp word,
-// the unsaved-changes mark and the open editor's variable, then one tab-separated record per bound item
+// the unsaved-changes mark, the open editor's variable (and its frame on
+// the pane: x0 y0 x1 y1), the pane's place
+// and size (PANE x y width height in the window), which scroll bars show
+// (BARS across down, 1 shown), each canvas of the page with its viewport
+// (CANVAS name x0 y0 x1 y1, pane pixels), then one tab-separated record per bound item
 // in view ("kind action argument part x0 y0 x1 y1 value", pane pixels):
 // CLICK (action, argument), EDIT and VALUE (variable path, its display
 // text), DRAG (label), DROP (label), ITEM, and CHOICE for each line of an

@@ -14,6 +14,7 @@
 #include "UIProp.h"
 
 #include "GuiBackend.h"
+#include "GuiCanvasPane.h"
 #include "GuiCmdWindow.h"
 
 #include "BVAction.h"
@@ -167,16 +168,28 @@ std::string describePane()
     out << "STATUS\t" << (window ? field(window->getString(STATUS_RECALC_ID).c_str()) : "-") << '\n';
     out << "LAMP\t" << GRPage::getLampWord() << '\n';
     out << "MARK\t" << (window ? field(window->getString(STATUS_MODIFIED_ID).c_str()) : "-") << '\n';
-    out << "EDITOR\t" << (GREdit::isOpen() ? pathOf(GREdit::getVariable()) : "-") << '\n';
+    out << "EDITOR\t" << (GREdit::isOpen() ? pathOf(GREdit::getVariable()) : "-");
+    if (GRBaseEdit* editor = GREdit::getEditor()) {
+        // Its frame on the pane.
+        const int x0 = editor->screenX() - editor->getMarginX();
+        const int y0 = editor->screenY() - editor->getMarginY();
+        out << '\t' << x0 << '\t' << y0 << '\t' << x0 + editor->getWidth() - 1 << '\t'
+            << y0 + editor->getHeight() - 1;
+    }
+    out << '\n';
     int paneX = 0, paneY = 0, paneWidth = 0, paneHeight = 0;
     if (window && window->widgetBox(GUI_PANE_ID, paneX, paneY, paneWidth, paneHeight)) {
         out << "PANE\t" << paneX << '\t' << paneY << '\t' << paneWidth << '\t' << paneHeight << '\n';
         describeMenus(out, window, paneX, paneY);
         describeTools(out, window, paneX, paneY);
     }
+    if (GuiCanvasPane* pane = GRPage::getPane())
+        out << "BARS\t" << pane->hScrollVisible() << '\t' << pane->vScrollVisible() << '\n';
     for (int c = 0; page && c < page->canvasCount(); ++c) {
         GRCanvas* canvas = page->getCanvas(c);
-        out << "CANVAS\t" << field(canvas->getName()) << '\n';
+        const GRBBox& view = canvas->getViewport();
+        out << "CANVAS\t" << field(canvas->getName()) << '\t' << view.x0 << '\t' << view.y0 << '\t'
+            << view.x1 << '\t' << view.y1 << '\n';
         for (int i = 0; i < canvas->bindingCount(); ++i) {
             GRBinding* binding = canvas->listedBinding(i);
             if (GRBinding::isRegistered(binding)) describeBinding(out, canvas, binding);

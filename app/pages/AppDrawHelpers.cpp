@@ -12,7 +12,11 @@
 #include "UIProp.h"
 #include "UIStyle.h"
 
+#include "GuiCanvasPane.h"
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 // Page split 150, two margins of 2 on both sides, and 4.
@@ -27,13 +31,39 @@ const double appLogoPoints[] = {
 
 // The pane's vertical scroll bar covers this much of a canvas's right edge.
 constexpr int kScrollBarWidth = 14;
-const int appWidestPageView = 1000 - PAGE_SPLIT - 2 * 2 - kScrollBarWidth;
+// The window's width at start, for pages laid out without a window.
+constexpr int kStartWidth = 1000;
+
+int appWidestPageView()
+{
+    const GuiCanvasPane* pane = GRPage::getPane();
+    const int room = pane && pane->roomWidth() > 0 ? pane->roomWidth() : kStartWidth;
+    return room - PAGE_SPLIT - 2 * 2 - kScrollBarWidth;
+}
 
 int appRoomOnPage(const GRComp* comp)
 {
     int x = 0, y = 0;
     comp->getAbsOrigin(x, y);
-    return appWidestPageView - x;
+    return appWidestPageView() - x;
+}
+
+void appFitToPage(const GRComp* comp, const std::function<int()>& width, const std::vector<GRText*>& texts,
+                  int narrowest, const std::function<void()>& relayout)
+{
+    const int room = appRoomOnPage(comp);
+    for (int excess = width() - room; excess > 0; excess = width() - room) {
+        GRText* widest = nullptr;
+        int widestWidth = 0;
+        for (GRText* text : texts) {
+            int w, h, d;
+            text->getTextObject()->getExtent(w, h, d);
+            if (text->getWrapWidth() == 0 && w > widestWidth) widest = text, widestWidth = w;
+        }
+        if (!widest || widestWidth <= narrowest) break;
+        widest->setWrapWidth(std::max(narrowest, widestWidth - excess));
+        relayout();
+    }
 }
 
 void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrowest)
@@ -43,19 +73,7 @@ void appFitRowToPage(GRHGrid* row, const std::vector<GRText*>& texts, int narrow
         for (int i = 0; i < row->count(); ++i) w += row->getColumnWidth(i);
         return w;
     };
-    const int room = appRoomOnPage(row);
-    for (int excess = width() - room; excess > 0; excess = width() - room) {
-        GRText* widest = nullptr;
-        int widestWidth = 0;
-        for (GRText* text : texts) {
-            int w, h, d;
-            text->getTextObject()->getExtent(w, h, d);
-            if (text->getWrapWidth() == 0 && w > widestWidth) widest = text, widestWidth = w;
-        }
-        if (!widest || widestWidth - excess < narrowest) break;
-        widest->setWrapWidth(widestWidth - excess);
-        row->GRHGrid::layout();
-    }
+    appFitToPage(row, width, texts, narrowest, [row] { row->GRHGrid::layout(); });
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "QVSafetyPage.h"
 
+#include "AppDrawHelpers.h"
+
 #include "BVMLing.h"
 #include "BVStruct.h"
 #include "BVVar.h"
@@ -12,6 +14,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,9 @@ const Method kMethods[] = {
 };
 
 const char* const kFeedback[7] = {"R0", "", "R2", "R3", "R4", "R5", "R6"};
+
+// A message in the results is not broken into lines narrower than this.
+constexpr int kNarrowestMessage = 100;
 
 }  // namespace
 
@@ -69,6 +76,9 @@ QVSafetyPage::QVSafetyPage(GRGroup* parent, int x, int y) : GRSheet(parent, 12, 
         setCellHAlign(figureLine_, column, 1);
         setCellVAlign(figureLine_, column, 1);
     }
+    // The method's title heads its box, also beside a result that takes
+    // several lines.
+    setCellVAlign(methodLine_, 0, 0);
 }
 
 QVSafetyPage::~QVSafetyPage()
@@ -151,6 +161,7 @@ int QVSafetyPage::layout()
 
     // The results. A selection outside the list is no fitting valve.
     valveShown_ = 0;
+    std::vector<std::pair<int, GRComp*>> messages;  // what is said instead of a valve, by line
     BVStruct* comp = nullptr;
     if (select >= 0 && select < count) {
         valveShown_ = 1;
@@ -164,12 +175,13 @@ int QVSafetyPage::layout()
         comp = (*list)[0];
         const char* noValve = select == -2 ? BVMLing::text("SF_QEN_VESSEL", "No valve")
                                            : BVMLing::text("SF_NO_VALVE", "No valve");
-        addVarRow(methodLine_, 3, comp->lookupField(BVStr("KOMPID"), 1), 1, 0, noValve);
+        messages.emplace_back(methodLine_,
+                              addVarRow(methodLine_, 3, comp->lookupField(BVStr("KOMPID"), 1), 1, 0, noValve));
         addVarRow(methodLine_ + 1, 3, comp->lookupField(BVStr("DN"), 1), 1, 0, "-");
         addVarRow(methodLine_ + 2, 3, global("SAFETY.PMAX"), 1, 0, nullptr);
         addVarRow(methodLine_ + 3, 3, global("SAFETY.DIM_MASS"), 1, 0, nullptr);
-        addVarRow(methodLine_ + 4, 3, global("SAFETY.SF_CAPACITY"), 1, 0,
-                  BVMLing::text("SF_NOCAP", "No capacity"));
+        messages.emplace_back(methodLine_ + 4, addVarRow(methodLine_ + 4, 3, global("SAFETY.SF_CAPACITY"), 1, 0,
+                                                         BVMLing::text("SF_NOCAP", "No capacity")));
     }
     if (comp) {
         const char* text = feedbackText(feedback);
@@ -196,5 +208,20 @@ int QVSafetyPage::layout()
     addLimitedVarRow(inputLine_ + 1, 3, global("SAFETY.PSET"), 1);
     addLimitedVarRow(inputLine_ + 2, 3, global("SAFETY.PBACK"), 1);
     addLimitedVarRow(inputLine_ + 3, 3, global("SAFETY.SF_TEMP"), 1);
-    return GRSheet::layout();
+    // A message that would reach past the window's edge ("No valve: this
+    // type may not protect a vessel") goes on in further lines, its label
+    // and unit facing the first; the other rows keep their values on the
+    // lines of the inputs beside them.
+    std::vector<GRText*> texts;
+    for (int line = methodLine_; line < figureLine_; ++line)
+        for (int column = 3; column < 8; ++column) setCellVAlign(line, column, 2);
+    for (const auto& [line, message] : messages) {
+        if (!message) continue;
+        texts.push_back(static_cast<GRText*>(message));
+        for (int column = 3; column < 8; ++column) setCellVAlign(line, column, 0);
+    }
+    const int changed = GRSheet::layout();
+    const auto width = [this] { return getColumn(getNCol() - 1)->_phigh; };
+    appFitToPage(this, width, texts, kNarrowestMessage, [this] { GRSheet::layout(); });
+    return changed;
 }

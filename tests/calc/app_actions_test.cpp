@@ -166,11 +166,11 @@ struct ConversionRow {
 // Independent conversion facts; the tolerances allow for the rounded factors
 // of the unit series.
 const ConversionRow kConversions[] = {
-    {"T_TEMP", "F", 100.0, 212.0, 1e-9},
-    {"T_TEMP", "F", -40.0, -40.0, 1e-9},
+    {"T_TEMP", "\xB0" "F", 100.0, 212.0, 1e-9},
+    {"T_TEMP", "\xB0" "F", -40.0, -40.0, 1e-9},
     {"T_TEMP", "K", 0.0, 273.15, 1e-9},
     {"T_TEMP", "R", 0.0, 491.67, 1e-9},
-    {"T_DTEMP", "F", 10.0, 18.0, 1e-9},
+    {"T_DTEMP", "\xB0" "F", 10.0, 18.0, 1e-9},
     {"T_DTEMP", "\xB0" "C", 10.0, 10.0, 1e-9},
     {"T_LENGTH", "ft", 0.3048, 1.0, 1e-6},
     {"T_LENGTH", "mm", 1.0, 1000.0, 1e-9},

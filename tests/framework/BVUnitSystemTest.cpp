@@ -380,8 +380,8 @@ TEST_F(UnitSystemTest, ApplyingASystemThatLacksAnEntryChangesNothing)
 }
 
 // The shipped table data/units.dba, read as the program reads it at its
-// first start, against independent unit facts: 100 degC = 212 F, a 10 K
-// difference = 18 F, 1 bar = 14.5038 psi, 10 bar(g) = 145.04 psi(g),
+// first start, against independent unit facts: 100 degC = 212 degF, a 10 K
+// difference = 18 degF, 1 bar = 14.5038 psi, 10 bar(g) = 145.04 psi(g),
 // 1 ft = 0.3048 m, 1 lb = 0.45359237 kg, 1 TR = 3.516853 kW,
 // 1 cfm = 1.699011 m3/h, 1000 kg/m3 = 62.428 lb/ft3, 1 cP = 2.4191 lb/(ft h),
 // 1 in3 = 16.387064 cm3.
@@ -491,9 +491,9 @@ TEST_F(ShippedUnitTable, DefinesSIAndImperialForEveryApplicationType)
         {"SI", "T_VOLUME", "liter", 0.001, 1.0, 1e-12},
         {"SI", "T_ENTHALPY", "kJ/kg", 1.5e6, 1500.0, 1e-12},
         {"SI", "T_DYNVISC", "uPas", 1.2e-5, 12.0, 1e-12},
-        {"Imperial", "T_TEMP", "F", 100.0, 212.0, 1e-12},
-        {"Imperial", "T_TEMP", "F", -40.0, -40.0, 1e-12},
-        {"Imperial", "T_DTEMP", "F", 10.0, 18.0, 1e-12},
+        {"Imperial", "T_TEMP", DEG "F", 100.0, 212.0, 1e-12},
+        {"Imperial", "T_TEMP", DEG "F", -40.0, -40.0, 1e-12},
+        {"Imperial", "T_DTEMP", DEG "F", 10.0, 18.0, 1e-12},
         {"Imperial", "T_PRES", "psi", 1.0, 14.5038, 1e-3},
         {"Imperial", "T_DPRES", "psi", 0.5, 7.2519, 1e-3},
         {"Imperial", "T_OPRES", "psi(g)", 10.0, 145.038, 1e-3},
@@ -520,6 +520,29 @@ TEST_F(ShippedUnitTable, DefinesSIAndImperialForEveryApplicationType)
             << c.system << " " << c.type;
     }
     EXPECT_EQ(log.contents().find("Unknown unit"), std::string::npos);
+}
+
+// A unit-preference file that names degrees Fahrenheit without the degree
+// sign ("F") keeps them: the temperatures show in "\xB0F", and the file is
+// written back with the sign.
+TEST_F(ShippedUnitTable, AUnitPreferenceFileNamingFahrenheitFKeepsThem)
+{
+    if (!makeAppTypes()) GTEST_SKIP() << "application type names taken by another test of this process";
+    defineShellStructs();
+    BVFil::setDirectory(2, work.path().c_str());
+    BVFil preferences("SU_FILE_PRU", 2, "briv", ".pru", "Unit preferences");
+    writeFileBytes(work.path() + "/briv.pru", "Custom unit selection\n"
+                                              "Type\tSI\tImperial\n"
+                                              "T_TEMP\t" DEG "C\tF\n"
+                                              "T_DTEMP\tK\tF\n");
+    ASSERT_EQ(BVUnitSystem::readFromFile(&preferences), 1);
+    ASSERT_EQ(BVUnitSystem::select("Imperial"), 1);
+    EXPECT_STREQ(BVVarTypeDouble::lookup("T_TEMP")->getUnit(), DEG "F");
+    EXPECT_STREQ(BVVarTypeDouble::lookup("T_DTEMP")->getUnit(), DEG "F");
+    ASSERT_EQ(BVUnitSystem::writeToFile(&preferences), 1);
+    const std::string written = fileBytes(work.path() + "/briv.pru");
+    EXPECT_NE(written.find("\nT_TEMP\t" DEG "C\t" DEG "F\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\nT_DTEMP\tK\t" DEG "F\n"), std::string::npos) << written;
 }
 
 } // namespace

@@ -330,8 +330,8 @@ TEST(BuiltinUnitSeries, TwentySeriesWithTheirConversions)
         double base, shown, tol;
     } cases[] = {
         {"TEMP", "\xB0" "C", 298.15, 25.0, 1e-9},
-        {"TEMP", "F", 298.15, 77.0, 1e-9},
-        {"TEMP_DIFF", "F", 10.0, 18.0, 1e-9},
+        {"TEMP", "\xB0" "F", 298.15, 77.0, 1e-9},
+        {"TEMP_DIFF", "\xB0" "F", 10.0, 18.0, 1e-9},
         {"GAUGE_PRESSURE", "bar(g)", 101325.0, 0.0, 1e-9},
         {"PRESSURE", "bar", 101325.0, 1.01325, 1e-12},
         {"VOLUMEFLOW", "L/s", 1.0 / 3600.0, 0.2777778, 1e-6},

@@ -287,11 +287,11 @@ TEST_F(TextTest, DisplayUnitChangeShowsAtNextRefresh)
     GRTextObjectVar unit(v, GR_VARFLD_UNIT, nullptr);
     EXPECT_DOUBLE_EQ(std::stod(value.getText()), -10.0);
 
-    ASSERT_EQ(type->setDisplayUnit("F"), 1);
+    ASSERT_EQ(type->setDisplayUnit("\xB0" "F"), 1);
     EXPECT_STREQ(unit.getText(), "\xB0" "C");
     GRTextObjectVar::updateAll();
     EXPECT_NEAR(std::stod(value.getText()), 14.0, 1e-9);
-    EXPECT_STREQ(unit.getText(), "F");
+    EXPECT_STREQ(unit.getText(), "\xB0" "F");
     EXPECT_STREQ(v->getCValue(), "-10");
 }
 

@@ -79,7 +79,7 @@ TEST_F(DrawHelpersTest, StatusStripKeepsInsideThePageView)
         strip->layout();
         int right = 0;
         for (int i = 0; i < strip->count(); ++i) right += strip->getColumnWidth(i);
-        EXPECT_LE(14 + right, appWidestPageView);
+        EXPECT_LE(14 + right, appWidestPageView());
         auto* line = static_cast<GRText*>(strip->getComp(3));
         EXPECT_EQ(line->getWrapWidth() > 0, size > 10);
         EXPECT_EQ(static_cast<GRText*>(strip->getComp(2))->getWrapWidth(), 0);

@@ -3,6 +3,7 @@
 // list), the feedback code, inputs and limits.
 #include "TaskPagesSupport.h"
 
+#include "AppDrawHelpers.h"
 #include "BVMLing.h"
 #include "BVStruct.h"
 #include "BVVar.h"
@@ -10,6 +11,7 @@
 #include "GRText.h"
 #include "GRTextObject.h"
 #include "QVSafetyPage.h"
+#include "UIStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,29 @@ TEST_F(SafetyPageTest, WithoutAFittingValveTheFirstSizeStandsForTheType)
         EXPECT_NE(page_->getCellComp(11, 0), nullptr);
     }
     EXPECT_NE(text("SF_NO_VALVE"), text("SF_QEN_VESSEL"));
+}
+
+// The long message of a vessel that this type may not protect goes on in
+// lines, so that the page keeps inside the window of 1000 pixels (the view
+// right of the page split, at the base font size of a fresh start); its
+// label faces its first line.
+TEST_F(SafetyPageTest, AMessageInsteadOfAValveKeepsThePageInsideTheWindow)
+{
+    struct FreshStartFont {
+        FreshStartFont() { UIFont::setBaseSize(12); }
+        ~FreshStartFont() { UIFont::setBaseSize(10); }
+    } font;
+    show("QEN", 3, "-2", "1");
+    auto* message = dynamic_cast<GRText*>(page_->getCellComp(5, 5));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getText(), text("SF_QEN_VESSEL"));
+    EXPECT_GT(message->getWrapWidth(), 0);
+    EXPECT_LE(10 + page_->getColumn(7)->_phigh, appWidestPageView());
+    int x0, y0, x1, y1, lx0, ly0, lx1, ly1;
+    ASSERT_TRUE(message->getAbsBBox(x0, y0, x1, y1));
+    ASSERT_TRUE(page_->getCellComp(5, 3)->getAbsBBox(lx0, ly0, lx1, ly1));
+    EXPECT_EQ(ly0, y0);
+    EXPECT_GT(y1 - y0, 2 * (ly1 - ly0) - 4) << "the message takes more than one line";
 }
 
 // No valve type chosen: inputs and limits only.

@@ -40,6 +40,7 @@
 #include "BVVar.h"
 
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -551,6 +552,41 @@ TEST(Workflow, TheSinglePageSaysWhichBasisTheTypeSetAndSizesNothingOnZero)
 
         typeIntoSingleField(app, "SINGLEVAR.BASE_DP", "0.5");
         EXPECT_EQ(QVListStore::getStructArr()->count(), 3);
+    });
+}
+
+// A resized window lays the pages out to it: the single page's long type
+// text takes the room of a wider window on one line and goes on in more
+// lines in a narrower one than at the start, the view reaching the pane's
+// edge each time; resizing changes nothing of the project.
+TEST(Workflow, ThePagesLayOutToTheWindowAfterAResize)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        chooseTaskAndLine(app, "TASK_SINGLE");
+        app.gui.tick();
+        BVAction::executeByName("ACTION_SET_SNGLTY", "NAJAT+CUZS");
+        app.gui.tick();
+        theMainApp().setModified(0);
+        GRCanvas* single = GRCanvas::lookup("SINGLE");
+        // The width the type text's lines may take; one line: any.
+        const auto lineWidth = [] {
+            const int wrap =
+                static_cast<GRText*>(QVSingleTable::instance()->getTypeTextCell()->getComp(0))->getWrapWidth();
+            return wrap > 0 ? wrap : std::numeric_limits<int>::max();
+        };
+        const int atStart = lineWidth();
+        ASSERT_LT(atStart, std::numeric_limits<int>::max()) << "the type text fits the window at the start";
+        for (const int width : {1400, 800, 1000}) {
+            SCOPED_TRACE(width);
+            app.gui.resize(width, 600);
+            EXPECT_EQ(single->getViewport().x1, width - 2);
+            if (width > 1000) EXPECT_GT(lineWidth(), atStart);
+            if (width < 1000) EXPECT_LT(lineWidth(), atStart);
+            if (width == 1000) EXPECT_EQ(lineWidth(), atStart);
+        }
+        EXPECT_EQ(theMainApp().isModified(), 0);
     });
 }
 

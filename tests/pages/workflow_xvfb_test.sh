@@ -12,7 +12,17 @@
 #   6. Print to a PDF ("Print to File" of the print dialog), Save as a .zel
 #      in the working directory, Quit;
 #   7. a second start opens that file: the series page with the same three
-#      components, up to date; Results again.
+#      components, up to date; Results again;
+#   8. the window made 800 x 600, 1270 x 900 (xdotool windowsize) and
+#      1000 x 700 again: the series page reaches the pane's right edge each
+#      time, with bars only while it does not fit, also after the report
+#      and back; the project is not marked changed;
+#   9. New: the title reads "No project" as at the start, also after
+#      Export (toolbar), which writes currentdata.scr;
+#  10. the safety page for a type that may not protect the vessel: its
+#      message keeps the page inside 1000 x 700 (no bar), and at 1000 x 700
+#      and 800 x 600 the editor of a refused set pressure, with its hint,
+#      stays inside the view.
 # Checks: the .zel holds T_EVAP -20 and COMPLIST naming the three
 # components in order; the result files of steps 5 and 7 are equal; the PDF
 # has the report's page count and "Page 1 of n"; briv.err has no FATAL
@@ -25,7 +35,8 @@
 #
 # With SHOTS=<directory> in the environment, pictures of the pane are left
 # there at the steps the user manual and the README show
-# (tools/make_screenshots.sh).
+# (tools/make_screenshots.sh). With LOOK=<directory>, pictures of the
+# window at the steps 8 and 10, for looking at.
 #     workflow_xvfb_test.sh [--xvfb] <velomar> <velomar_shot>
 set -u
 . "$(dirname "$0")/../support/xvfb_common.sh" "$@"
@@ -74,6 +85,59 @@ picture() {
     move_to 985 590
     sleep 0.5
     "$shot_program" "$wid" --pane "$shots/$1.png"
+}
+
+# A picture of the window for looking at, when LOOK=<directory> is set.
+look() {
+    [ -n "${LOOK:-}" ] || return 0
+    move_to 5 5
+    sleep 0.5
+    "$shot_program" "$wid" "$LOOK/$1.png"
+}
+
+# wait_bars "ACROSS DOWN": true once the scroll bars show so.
+wait_bars() {
+    for _ in $(seq 50); do
+        [ "$(bars)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_view CANVAS RIGHT: true once the canvas's view ends at RIGHT.
+wait_view() {
+    for _ in $(seq 50); do
+        [ "$(view "$1" | cut -d' ' -f3)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_title TITLE: true once the main window's title reads TITLE.
+wait_title() {
+    for _ in $(seq 100); do
+        [ "$(xdo getwindowname "$wid" 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# no_to_save_question SECONDS: No to "Do you want to save?" when it is
+# asked within the time. The question has no title: it is the shown window
+# without one.
+no_to_save_question() {
+    local question=
+    for _ in $(seq $(( $1 * 10 ))); do
+        question=$(xdo search --onlyvisible --name '^$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
+        [ -n "$question" ] && break
+        sleep 0.1
+    done
+    [ -n "$question" ] || return 0
+    sleep 0.5
+    xdo windowfocus --sync "$question"
+    sleep 0.3
+    xdo key Tab Return
+    sleep 0.3
 }
 
 # The components standing in the series line: their identifiers in order.
@@ -245,6 +309,27 @@ sleep 0.5
 result2=${project%.zel}.zeo
 [ -s "$result2" ] || fail "Results writes no result file beside the project"
 
+# 8. The window made smaller, then larger than it opened: the series page
+# lays out to the window it is in, with a scroll bar only while it does not
+# fit, also after leaving the page and coming back; the project stays as it
+# was.
+click TOOL ACTION_BACK
+wait_state PAGE PAGE_SERIES 10 || stop "Back from the report shows the page $(state PAGE)"
+window_size 800 600 || fail "made 800 x 600, the series page shows $(view SERIES)"
+[ "$(bars)" = "1 1" ] || fail "the series page larger than 800 x 600 shows the bars '$(bars)'"
+look series-800x600
+window_size 1270 900 || fail "made 1270 x 900, the series page shows $(view SERIES), not up to the pane's edge"
+wait_bars "0 0" || fail "the series page that fits 1270 x 900 shows the bars '$(bars)'"
+look series-1270x900
+report
+click TOOL ACTION_BACK
+wait_state PAGE PAGE_SERIES 10 || stop "Back from the report shows the page $(state PAGE)"
+wait_view SERIES 1268 || fail "back on the series page at 1270 x 900, it shows $(view SERIES)"
+wait_bars "0 0" || fail "back on the series page at 1270 x 900, the bars '$(bars)' show"
+window_size 1000 700 || fail "made 1000 x 700 again, the series page shows $(view SERIES)"
+[ "$(state MARK)" = - ] || fail "resizing the window marks the project changed"
+report
+
 # For the manual only: the single-component and safety-valve pages, each
 # with a type chosen in its palette, from a new project. The single page
 # shows the wet suction line, whose operating data fit the window's width
@@ -273,19 +358,64 @@ if [ -n "$shots" ]; then
     click CLICK ACTION_SET_SNGLTY QAT
     wait_state STATUS Up-to-date 30
     picture safety-page
-    # Leaving the changed project: Quit, No to the save question.
-    menu MENU_FILE Up Return
-    question=$(find_window '^Question$' 10)
-    [ -n "$question" ] && { xdo windowfocus --sync "$question"; sleep 0.3; xdo key Tab Return; }
-    wait_exit 30
-    [ "$status" = running ] && { kill "$pid"; wait "$pid"; }
-    pid=
-else
-    menu MENU_FILE Up Return
-    wait_exit 30
-    [ "$status" = running ] || pid=
-    [ "$status" = 0 ] || fail "start 2: Quit ends with status $status"
 fi
+
+# 9. New: the new project has no file, and the title says so as at the
+# start; Export writes the current data and leaves the title as it is.
+if [ "$(state PAGE)" = PAGE_REPORT ]; then
+    click TOOL ACTION_BACK
+    wait_state PAGE PAGE_SERIES 10 || stop "Back from the report shows the page $(state PAGE)"
+fi
+click TOOL ACTION_NEW
+no_to_save_question 3
+wait_state PAGE PAGE_TASK_SELECT 20 || stop "New shows the page $(state PAGE)"
+wait_title "No project - VelomarTM" || fail "after New the title reads '$(xdo getwindowname "$wid")'"
+rm -f "$projects/currentdata.scr"
+click TOOL ACTION_KNAPP4
+for _ in $(seq 50); do [ -s "$projects/currentdata.scr" ] && break; sleep 0.1; done
+[ -s "$projects/currentdata.scr" ] || fail "Export writes no currentdata.scr"
+wait_title "No project - VelomarTM" || fail "after Export the title reads '$(xdo getwindowname "$wid")'"
+
+# 10. Texts at the window's edge: the safety page with the message that a
+# type may not protect a vessel fits the window of 1000 x 700 (no bar);
+# there and at 800 x 600 the hint of a refused set pressure stays inside the
+# window.
+click CLICK ACTION_SELECT_TASK TASK_SAFETY
+wait_state PAGE PAGE_SAFETY 10 || stop "'Safety valve' shows no safety page"
+click CLICK ACTION_SET_SNGLTY QEN
+click EDIT SAFETY.FLAG_SF_MASS
+wait_state EDITOR SAFETY.FLAG_SF_MASS 5 || stop "the mass-flow method opens no choice list"
+click CHOICE SAFETY.FLAG_SF_MASS "Vessel size"
+wait_state EDITOR - 5 || stop "the method's choice list stays open"
+sleep 0.5
+wait_state STATUS Up-to-date 30 || stop "the safety valve is not calculated: '$(state STATUS)'"
+wait_bars "0 0" || fail "the safety page without a valve for the vessel needs the bars '$(bars)' at 1000 x 700"
+look safety-no-valve-1000x700
+for size in "1000 700" "800 600"; do
+    window_size $size || fail "made ${size/ / x }, the safety page shows $(view SAFETY)"
+    look safety-no-valve-${size/ /x}
+    click EDIT SAFETY.PSET
+    wait_state EDITOR SAFETY.PSET 5 || stop "a click on the set pressure opens no editor"
+    xdo type 1
+    xdo key Return
+    sleep 0.5
+    [ "$(state EDITOR)" = SAFETY.PSET ] || fail "a set pressure of 1 bar is taken"
+    frame=$(editor_frame)
+    right=$(view SAFETY | cut -d' ' -f3)
+    [ -n "$frame" ] && [ "$(echo "$frame" | cut -d' ' -f3)" -le "$right" ] ||
+        fail "at ${size/ / x } the refused set pressure's editor ($frame) reaches past the view's edge $right"
+    look safety-hint-${size/ /x}
+    xdo key Escape
+    wait_state EDITOR - 5 || stop "Esc does not close the editor"
+done
+window_size 1000 700 || fail "made 1000 x 700 again, the safety page shows $(view SAFETY)"
+
+# Leaving the changed project: Quit, No to the save question.
+menu MENU_FILE Up Return
+no_to_save_question 10
+wait_exit 30
+[ "$status" = running ] || pid=
+[ "$status" = 0 ] || fail "start 2: Quit ends with status $status"
 
 # =============================================================================
 # The files

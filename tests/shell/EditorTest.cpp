@@ -8,6 +8,7 @@
 #include "BVMLing.h"
 #include "BVUnitSystem.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -86,13 +87,13 @@ TEST(Editors, TheHintTellsTheLimitsInTheDisplayUnit)
             int field;
             const char* hint;
         };
-        // Numbers show with three significant digits; an integer's limits
-        // show as they are stored.
+        // The limits show as the field shows its values: numbers with three
+        // significant digits, an integer as an integer.
         const Case cases[] = {
             {0, "Min=1.00, Max=10.0"},
             {1, "Max=10.0"},
             {2, ""},
-            {3, "Min=1.000000000000e+00, Max=9.000000000000e+00"},
+            {3, "Min=1, Max=9"},
             {4, "Min=-112, Max=302"},
         };
         for (const Case& c : cases) {
@@ -173,8 +174,7 @@ TEST(Editors, ARefusedValueKeepsTheEditorOpenAndSaysWhy)
             {"nothing", 0, "", releaseOutside, "Not a number: Min=1.00, Max=10.0"},
             {"above the maximum", 0, "11", enter, "Above the maximum: Min=1.00, Max=10.0"},
             {"below the minimum", 0, "0.5", enter, "Below the minimum: Min=1.00, Max=10.0"},
-            {"letters in an integer field", 1, "x", enter,
-             "Not a number: Min=1.000000000000e+00, Max=9.000000000000e+00"},
+            {"letters in an integer field", 1, "x", enter, "Not a number: Min=1, Max=9"},
             // -200 F is about -129 C, below the minimum of -80 C (-112 F).
             {"below the minimum in Fahrenheit", 2, "-200", enter, "Below the minimum: Min=-112, Max=302"},
             {"letters where there are no limits", 3, "five", enter, "Not a number"},
@@ -712,8 +712,10 @@ GuiMemoryDC* pictureOfEditor()
 {
     GRBaseEdit* editor = GREdit::getEditor();
     auto* picture = new GuiMemoryDC(editor->getWidth() + 20, editor->getHeight() + 20);
-    picture->copyFrom(*screen(), editor->screenX() - editor->getMarginX() - 10,
-                      editor->screenY() - editor->getMarginY() - 10, picture->width(), picture->height(), 0, 0);
+    const int x = editor->screenX() - editor->getMarginX() - 10;
+    // No further than the pane (an editor at its edge): the rest stays white.
+    const int width = std::min(picture->width(), screen()->width() - x);
+    picture->copyFrom(*screen(), x, editor->screenY() - editor->getMarginY() - 10, width, picture->height(), 0, 0);
     return picture;
 }
 
@@ -769,6 +771,55 @@ TEST(EditorPictures, ATextEditorSayingWhyItsValueIsRefused)
         ASSERT_STREQ(textEditor()->getHint(), "Above the maximum: Min=1.00, Max=10.0");
         std::unique_ptr<GuiMemoryDC> picture(pictureOfEditor());
         EXPECT_TRUE(matchesGolden(*picture, kShellGolden, "editor_text_refused"));
+    });
+}
+
+// Near the right edge of its canvas's view (the window's edge, also after
+// the window was made narrower) the text editor keeps inside the view: its
+// hint goes on in further lines, broken at blanks, each line adding a line
+// to the height, and its text area narrows; away from the edge the hint
+// keeps one line.
+TEST(Editors, NearTheWindowsEdgeTheEditorKeepsInsideTheView)
+{
+    runStarted([](StartedShell& shell) {
+        defineEditVariables();
+        InputPage page;
+        const std::string why = "Below the minimum: Min=1.00, Max=10.0";
+        struct Case {
+            int paneWidth;
+            int fieldX;  // canvas x of the field
+            bool oneLine;
+        };
+        const Case cases[] = {{1000, 20, true}, {1000, 900, false}, {800, 660, false}, {800, 20, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.paneWidth) + " wide, field at " + std::to_string(c.fieldX));
+            shell.gui.resize(c.paneWidth, 700);
+            page.canvas->deleteAll();
+            GRComp* field = valueField(page.canvas, var("EDT.BOTH"), c.fieldX, 20);
+            page.show();
+            clickAt(shell.gui, middleOf(field));
+            shell.gui.type("0.5");
+            shell.gui.key(keysym::enter);
+            GRBaseEditText* editor = textEditor();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_EQ(editor->getHint(), why);
+            const std::vector<std::string>& lines = editor->getHintLines();
+            std::string joined;
+            for (const std::string& line : lines) {
+                joined += (joined.empty() ? "" : " ") + line;
+                EXPECT_LE(measured(editor->getFont(), line) + 8, editor->getWidth()) << line;
+            }
+            EXPECT_EQ(joined, why);
+            EXPECT_EQ(lines.size() == 1, c.oneLine);
+            EXPECT_EQ(editor->getHeight(), static_cast<int>(lines.size() + 1) * (editor->getLineHeight() + 4));
+            const int frameRight = editor->screenX() - editor->getMarginX() + editor->getWidth() - 1;
+            EXPECT_LE(frameRight, page.canvas->getViewport().x1);
+            if (c.paneWidth == 800 && !c.oneLine) {
+                std::unique_ptr<GuiMemoryDC> picture(pictureOfEditor());
+                EXPECT_TRUE(matchesGolden(*picture, kShellGolden, "editor_text_refused_at_the_edge"));
+            }
+            shell.gui.key(keysym::escape);
+        }
     });
 }
 

@@ -210,8 +210,8 @@ TEST(Bindings, StatusTextsOfUnitChoices)
         // the pressure series' factor 0.000145 psi/Pa makes 14.5 psi.
         ASSERT_EQ(std::string(temperature->getCValue()), "\xB0" "C");
         EXPECT_STREQ(binding.getStatusText(), "1 \xB0" "C = 1.00 \xB0" "C");
-        temperature->setCValueNoAction(BVStr("F"));
-        EXPECT_STREQ(binding.getStatusText(), "1 \xB0" "C = 33.8 F");
+        temperature->setCValueNoAction(BVStr("\xB0" "F"));
+        EXPECT_STREQ(binding.getStatusText(), "1 \xB0" "C = 33.8 \xB0" "F");
         binding.setVar(pressure);
         pressure->setCValueNoAction(BVStr("psi"));
         EXPECT_STREQ(binding.getStatusText(), "1 bar = 14.5 psi");

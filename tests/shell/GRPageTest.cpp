@@ -79,7 +79,7 @@ TEST(Pages, TheShellsOwnPagesAndTheMainPageShownAtStart)
             EXPECT_EQ(page->getEnterAction(), nullptr);
             const GRBBox& placement = page->getCanvas(0)->getPlacement();
             EXPECT_EQ(std::vector<int>({placement.x0, placement.y0, placement.x1, placement.y1}),
-                      std::vector<int>({0, 0, 1000, 1000}));
+                      std::vector<int>({0, 0, PAGE_FAR_EDGE, PAGE_FAR_EDGE}));
         }
         EXPECT_EQ(GRPage::lookup("PAGE_UNITS")->getLeaveAction(), BVAction::lookup("ACTION_UNITSYSTEM"));
         EXPECT_EQ(GRPage::lookup("PAGE_MAIN")->getLeaveAction(), nullptr);
@@ -289,6 +289,69 @@ TEST(Pages, CanvasAtAPanePoint)
         const GRBBox& view = right->getViewport();
         EXPECT_EQ(std::vector<int>({view.x0, view.y0, view.x1, view.y1}),
                   std::vector<int>({152, 2, 798, 598}));
+    });
+}
+
+// Whatever size the window is given, the page fills the pane: its canvas
+// shows up to the pane's far edges, also where the pane is larger than the
+// page buffer (1400 x 1200) and the canvas buffer (1600 x 1200); a bar shows
+// only while the content is larger than the view, and an offset the content
+// no longer needs goes. Once the width changed, the content is laid out
+// again (pages fit their texts to the window).
+TEST(Pages, APageFillsThePaneAfterAResize)
+{
+    struct Counted : GRGroup {
+        using GRGroup::GRGroup;
+        int layout() override
+        {
+            ++layouts;
+            return GRGroup::layout();
+        }
+        int layouts = 0;
+    };
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        GRCanvas* canvas = GRCanvas::getOrCreate("WIDE");
+        auto* content = new Counted(canvas, 0, 0);
+        new GRRectangle(content, 0, 0, 1650, 1250, stateStyle());
+        GRPage* wide = GRPage::create("PAGE_WIDE", 999, canvas, nullptr);
+        wide->activate(0, 0);
+        shell.gui.hScroll(100);
+        ASSERT_EQ(canvas->getScrollX(), 1650 - 996);
+        const std::string grey = colorText(namedColor("GRAY"));
+        // probeX, probeY: a pane point near the far corner of what shows of
+        // the content.
+        struct Case {
+            int width, height;
+            bool across, down;
+            int scrollX;
+            int probeX, probeY;
+        };
+        const Case cases[] = {
+            {1270, 900, true, true, 1650 - 1266, 1200, 888},
+            {1700, 1300, false, false, 0, 1640, 1240},
+            {800, 500, true, true, 0, 788, 488},
+            {1000, 700, true, true, 0, 988, 688},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+            const int layouts = content->layouts;
+            shell.gui.resize(c.width, c.height);
+            for (int again = 0; again < 2; ++again) {
+                const GRBBox& view = canvas->getViewport();
+                EXPECT_EQ(std::vector<int>({view.x0, view.y0, view.x1, view.y1}),
+                          std::vector<int>({2, 2, c.width - 2, c.height - 2}));
+                EXPECT_EQ(pane()->hScrollVisible(), c.across);
+                EXPECT_EQ(pane()->vScrollVisible(), c.down);
+                EXPECT_EQ(canvas->getScrollX(), c.scrollX);
+                EXPECT_EQ(pixel(screen(), c.probeX, c.probeY), grey);
+                // The same after leaving the page and coming back.
+                GRPage::showPage("PAGE_MAIN", 0);
+                wide->activate(0, 0);
+            }
+            EXPECT_GT(content->layouts, layouts);
+        }
     });
 }
 

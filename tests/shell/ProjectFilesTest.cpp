@@ -271,7 +271,8 @@ TEST(ProjectFiles, NewReadsTheTemplateAndWritesNothing)
         EXPECT_EQ(shell.application.trace, (Lines{"clearAllLists", "restoreTaskAfterLoad"}));
         EXPECT_EQ(shell.pages.trace, (Lines{"showPage PAGE_TASK_SELECT 0", "redraw 1"}));
         EXPECT_EQ(readFile(program + "Unnamed.zel"), "_BRIV.INFO \"a project of that name\"\n");
-        EXPECT_EQ(theMainApp().getProjectTitle(), program + "Unnamed.zel");
+        // A project without a file is titled as at the start.
+        EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
 
         // Without a template the closed project's reset values stay.
         fs::remove(program + "default.tpl");

@@ -419,7 +419,7 @@ TEST(UnitsPage, BuiltOnceWithTwoGridsAndAnOkBackToThePageItWasOpenedFrom)
         const std::string head = "\"\" \"SI units\" \"Imperial units\"";
         const std::string expected =
             "T1[T2[\"Current units\" [Base units]] T2[T3[" + head +
-            " \"Temperature\" [\xb0" "C] [F] \"Temperature difference\" [K] [F] \"Length\" [m] [ft]"
+            " \"Temperature\" [\xb0" "C] [\xb0" "F] \"Temperature difference\" [K] [\xb0" "F] \"Length\" [m] [ft]"
             " \"Area\" [m2] [ft2] \"Volume\" [liter] [in3] \"Power\" [kW] [TR] \"Percentage\" [%] [%]"
             " \"Pressure, gauge\" [bar(g)] [psi(g)] \"Pressure, absolute\" [bar] [psi]] T3[" +
             head +
@@ -444,7 +444,7 @@ TEST(UnitsPage, BuiltOnceWithTwoGridsAndAnOkBackToThePageItWasOpenedFrom)
         EXPECT_STREQ(BVVarTypeDouble::lookup("T_TEMP")->getUnit(), "\xb0" "C");
         ASSERT_TRUE(clickButton(GRCanvas::lookup("UNITS"), "Ok"));
         EXPECT_EQ(currentPageName(), "PAGE_ABOUT");
-        EXPECT_STREQ(BVVarTypeDouble::lookup("T_TEMP")->getUnit(), "F");
+        EXPECT_STREQ(BVVarTypeDouble::lookup("T_TEMP")->getUnit(), "\xb0" "F");
         EXPECT_EQ(shellMainWindow()->getString(STATUS_UNITS_ID), "Imperial units");
     });
 }
@@ -467,8 +467,9 @@ TEST(UnitsPage, EverySystemAndTheBaseUnitsCanBeChosenAgain)
             const char* temperature;
             const char* status;
         };
-        for (const Step& step : {Step{"Imperial", "F", "Imperial units"}, Step{"Undefined", "\xb0" "C", "Base units"},
-                                 Step{"Imperial", "F", "Imperial units"}, Step{"SI", "\xb0" "C", "SI units"},
+        for (const Step& step : {Step{"Imperial", "\xb0" "F", "Imperial units"},
+                                 Step{"Undefined", "\xb0" "C", "Base units"},
+                                 Step{"Imperial", "\xb0" "F", "Imperial units"}, Step{"SI", "\xb0" "C", "SI units"},
                                  Step{"Undefined", "\xb0" "C", "Base units"}}) {
             SCOPED_TRACE(step.system);
             choice->setCValue(BVStr(step.system));  // fires ACTION_UNITSYSTEM

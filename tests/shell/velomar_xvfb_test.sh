@@ -13,8 +13,9 @@
 #   File -> Save as with a path typed into the file dialog puts the path into
 #   the title and writes the project;
 #   File -> Quit asks nothing, ends with status 0 and leaves the preference
-#   files (the font 14 kept) in the program directory and the listing of the
-#   variables in the projects directory;
+#   files (the font 14 kept; the Imperial temperatures in degrees
+#   Fahrenheit with their degree sign) in the program directory and the
+#   listing of the variables in the projects directory;
 #   a second start (its directories and files made by the first) asks
 #   nothing, and File -> Open of the saved project shows its path in the
 #   title.
@@ -210,6 +211,12 @@ grep -qx '_PREF.LANGUAGE "UK"' "$XDG_DATA_HOME/velomar/program/briv.prf" ||
     fail "briv.prf does not keep the language"
 grep -qx '_PREF.FONT "14"' "$XDG_DATA_HOME/velomar/program/briv.prf" ||
     fail "briv.prf does not keep the font size 14"
+# Imperial temperatures and their differences in degrees Fahrenheit, with
+# the degree sign (byte 0xB0 of the program's code page) as degrees Celsius.
+for line in $'T_TEMP\t\xb0C\t\xb0F' $'T_DTEMP\tK\t\xb0F'; do
+    LC_ALL=C grep -qxF "$line" "$XDG_DATA_HOME/velomar/program/briv.pru" ||
+        fail "briv.pru lacks the line '$(echo "$line" | iconv -f WINDOWS-1252 -t UTF-8 | tr '\t' ' ')'"
+done
 if [ -e "$XDG_DATA_HOME/velomar/projects/briv.err" ]; then
     grep -q FATAL "$XDG_DATA_HOME/velomar/projects/briv.err" && fail "fatal error records at start"
 fi

@@ -82,3 +82,30 @@ menu() {
     xdo key "$@"
     sleep 0.3
 }
+
+# view CANVAS: "x0 y0 x1 y1" of the canvas's viewport on the pane.
+view() { awk -F'\t' -v n="$1" '$1 == "CANVAS" && $2 == n { print $3, $4, $5, $6; exit }' "$boxes" 2>/dev/null; }
+
+# bars: "across down" of the pane's scroll bars, 1 where one shows.
+bars() { awk -F'\t' '$1 == "BARS" { print $2, $3; exit }' "$boxes" 2>/dev/null; }
+
+# editor_frame: "x0 y0 x1 y1" of the open editor's frame on the pane.
+editor_frame() { awk -F'\t' '$1 == "EDITOR" && NF >= 6 { print $3, $4, $5, $6; exit }' "$boxes" 2>/dev/null; }
+
+# window_size WIDTH HEIGHT: the main window given that size, as a user
+# drags its corner; true once the pane is listed that wide and the page's
+# first canvas reaches its right edge.
+window_size() {
+    xdo windowsize --sync "$wid" "$1" "$2"
+    for _ in $(seq 100); do
+        local canvas
+        canvas=$(awk -F'\t' '$1 == "CANVAS" { print $2; exit }' "$boxes" 2>/dev/null)
+        if [ "$(awk -F'\t' '$1 == "PANE" { print $4; exit }' "$boxes" 2>/dev/null)" = "$1" ] &&
+            [ "$(view "$canvas" | cut -d' ' -f3)" = $(($1 - 2)) ]; then
+            pane_origin
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
