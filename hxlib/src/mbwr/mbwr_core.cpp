@@ -142,6 +142,16 @@ void MBWRUseRecord(const MBWRConstRecord* rec)
     mbwrCur = rec;
 }
 
+void MBWRSetKeeping(bool on)
+{
+    TP_setkeeping(on ? 1 : 0);
+}
+
+bool MBWRKeeping()
+{
+    return TP_keeping() != 0;
+}
+
 // --- limits and critical values ------------------------------------------------------
 
 double Tsatmin_MBWR()

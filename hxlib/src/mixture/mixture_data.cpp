@@ -106,8 +106,16 @@ class CLocale {
 
 int quietDepth = 0;
 int quietLines = 0;
+unsigned long printedLines = 0;
+bool keeping = true;
 
 }  // namespace
+
+void TP_setkeeping(int on) { keeping = on != 0; }
+
+int TP_keeping() { return keeping ? 1 : 0; }
+
+unsigned long TP_printed() { return printedLines; }
 
 TPQuietMessages::TPQuietMessages() : start_(quietLines) { ++quietDepth; }
 
@@ -121,6 +129,7 @@ void tpPrint(const char* format, ...)
         ++quietLines;
         return;
     }
+    ++printedLines;
     CLocale c;
     va_list ap;
     va_start(ap, format);
@@ -144,6 +153,7 @@ void tpPrintLog(const char* format, ...)
         ++quietLines;
         return;
     }
+    ++printedLines;
     CLocale c;
     va_list ap;
     va_start(ap, format);
