@@ -12,6 +12,26 @@ namespace {
 
 constexpr int NC = TP_NC;
 
+// The iterations' own limits, beside those the package shares
+// (mixture_internal.h).
+constexpr double kBubbleStepT = 20.0;        // K: largest temperature step of TP_budet
+constexpr double kLnPhiCap = 30.0;           // largest ln of a fugacity coefficient, as CB_fug caps it
+constexpr double kPseudoCriticalP = 2000.0;  // Pa: TP_puretsat answers tpc this close below ppc
+constexpr double kPseudoCriticalT = 0.02;    // K: TP_purepsat answers ppc this close below tpc
+constexpr double kPseudoPureTolP = 1e-3;     // relative pressure step at which TP_purepsat has converged
+constexpr double kPseudoPureStartP = 1e5;    // Pa: its start where the correlation gives no number
+// The correlation's inversion: the start from ln Pr = 5.4 (1 - 1/Tr), at
+// most this many Newton steps, done at a step in Tr below the tolerance.
+constexpr double kTwoParameterSlope = 5.4;
+constexpr int kInversionSteps = 20;
+constexpr double kInversionTol = 1e-9;
+// The flash: largest steps of the vapour fraction and of the temperature
+// (K), and the number of steps in a row outside 0..1 that make the feed
+// single-phase.
+constexpr double kFlashStepW = 0.2;
+constexpr double kFlashStepT = 50.0;
+constexpr int kFlashOutside = 5;
+
 double activeSum(const TPComp& z)
 {
     double s = 0.0;
@@ -139,7 +159,7 @@ private:
     static double lnPhi(const TPPhase& ph, TPPhaseMix& m, int i)
     {
         const double lnphi = ph.d.g + ph.d.Fa * m.ai(i) + ph.d.Fb * m.bi(i) - ph.lnZ;
-        return lnphi > 30.0 ? 30.0 : lnphi;
+        return lnphi > kLnPhiCap ? kLnPhiCap : lnphi;
     }
     static double phi(const TPPhase& ph, TPPhaseMix& m, int i) { return std::exp(lnPhi(ph, m, i)); }
 
@@ -264,7 +284,7 @@ int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
         tpPkg.iter = step;
         if (kvalues(*T, p, x, y, K, true, nullptr) != 0) tpPrint("Error with TP_kvl in TP_budet\n");
         const Residual r = splitResidual(K, z, w, NC, present);
-        const double dT = std::clamp(-r.f / r.df, -20.0, 20.0);
+        const double dT = std::clamp(-r.f / r.df, -kBubbleStepT, kBubbleStepT);
         *T += dT;
         carryAndSplit(K, dT, NC, z, w, x, y, present);
         if (!normaliseBoth(x, y, present))
@@ -447,16 +467,16 @@ double correlationPressure(double T, const TPComp& z, double tpc, double ppc)
 }
 
 // The correlation inverted at p below ppc by Newton's method from the
-// two-parameter form ln Pr = 5.4 (1 - 1/Tr); at most tpc.
+// two-parameter form; at most tpc.
 double correlationTemperature(double p, const TPComp& z, double tpc, double ppc)
 {
     const double omega = meanAcentricFactor(z), target = std::log(p / ppc);
-    double Tr = 1.0 / (1.0 - target / 5.4);
-    for (int k = 0; k < 20 && std::isfinite(Tr) && Tr > 0.0; ++k) {
+    double Tr = 1.0 / (1.0 - target / kTwoParameterSlope);
+    for (int k = 0; k < kInversionSteps && std::isfinite(Tr) && Tr > 0.0; ++k) {
         const ReducedVapourPressure r = reducedVapourPressure(Tr, omega);
         const double step = (r.lnPr - target) / r.slope;
         Tr = std::min(Tr - step, 1.0);
-        if (std::fabs(step) < 1e-9) break;
+        if (std::fabs(step) < kInversionTol) break;
     }
     return std::isfinite(Tr) && Tr > 0.0 ? Tr * tpc : tpc;
 }
@@ -466,7 +486,7 @@ double correlationTemperature(double p, const TPComp& z, double tpc, double ppc)
 double startPressure(double T, const TPComp& z, double tpc, double ppc)
 {
     const double p = correlationPressure(T, z, tpc, ppc);
-    return std::isfinite(p) ? std::clamp(p, TP_PMIN, ppc) : 100000.0;
+    return std::isfinite(p) ? std::clamp(p, TP_PMIN, ppc) : kPseudoPureStartP;
 }
 
 int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, TPOwnMixes& mixes)
@@ -476,7 +496,7 @@ int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, TPOwn
         return 1;
     }
     *T = tpc;
-    if (ppc - p < 2000.0) return 0;
+    if (ppc - p < kPseudoCriticalP) return 0;
     *T = correlationTemperature(p, z, tpc, ppc);
     GibbsDifference gibbsDifference(z, mixes);
     return pseudoPureIteration("TP_puretsat", [&]() {
@@ -493,7 +513,7 @@ int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, TPOwn
         TP_error(1, "TP_purepsat", "Temperature above pseudo critical temperature");
         return 1;
     }
-    if (tpc - T < 0.02) {
+    if (tpc - T < kPseudoCriticalT) {
         *p = ppc;
         return 1;
     }
@@ -503,7 +523,7 @@ int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, TPOwn
         const GibbsPair g = gibbsDifference(T, *p, false);
         const double dp = std::clamp(-g.diff / g.ddiff, -*p / 2.0, *p / 2.0);
         *p = std::max(std::min(*p + dp, ppc), TP_PMIN);
-        return std::fabs(dp / *p) < 1e-3;
+        return std::fabs(dp / *p) < kPseudoPureTolP;
     });
 }
 
@@ -736,8 +756,8 @@ int FL_method2(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp&
             dw = -(f * gT - g * fT) / det;
             dT = -(g * fw - f * gw) / det;
         }
-        dw = std::clamp(dw, -0.2, 0.2);
-        dT = std::clamp(dT, -50.0, 50.0);
+        dw = std::clamp(dw, -kFlashStepW, kFlashStepW);
+        dT = std::clamp(dT, -kFlashStepT, kFlashStepT);
         *T += dT;
         *w += dw;
         if (caloric) {
@@ -764,7 +784,7 @@ int FL_method2(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp&
             return 0;
         }
         outside = tpInside(*w, 0.0, 1.0) ? 0 : outside + 1;
-        if (outside >= 5) {
+        if (outside >= kFlashOutside) {
             // The feed stays on one side: all liquid or all vapour.
             *phase = *w <= 0.5 ? 1 : 2;
             tpPrint("In FL_method2, noutside >= 5\n");
