@@ -104,8 +104,6 @@ class CLocale {
     locale_t old_;
 };
 
-int quietDepth = 0;
-int quietLines = 0;
 unsigned long printedLines = 0;
 bool keeping = true;
 
@@ -117,18 +115,8 @@ int TP_keeping() { return keeping ? 1 : 0; }
 
 unsigned long TP_printed() { return printedLines; }
 
-TPQuietMessages::TPQuietMessages() : start_(quietLines) { ++quietDepth; }
-
-TPQuietMessages::~TPQuietMessages() { --quietDepth; }
-
-int TPQuietMessages::count() const { return quietLines - start_; }
-
 void tpPrint(const char* format, ...)
 {
-    if (quietDepth > 0) {
-        ++quietLines;
-        return;
-    }
     ++printedLines;
     CLocale c;
     va_list ap;
@@ -149,10 +137,6 @@ void tpLog(int level, const char* format, ...)
 
 void tpPrintLog(const char* format, ...)
 {
-    if (quietDepth > 0) {
-        ++quietLines;
-        return;
-    }
     ++printedLines;
     CLocale c;
     va_list ap;

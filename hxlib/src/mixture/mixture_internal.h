@@ -289,22 +289,6 @@ void tpLog(int level, const char* format, ...) __attribute__((format(printf, 2, 
 // The same line on standard output and in the log.
 void tpPrintLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// While one lives, the lines the package would print are counted instead
-// (for work the package does on its own account, whose reports no caller
-// asked for).
-class TPQuietMessages {
-public:
-    TPQuietMessages();
-    ~TPQuietMessages();
-    TPQuietMessages(const TPQuietMessages&) = delete;
-    TPQuietMessages& operator=(const TPQuietMessages&) = delete;
-    // Lines held back since this one began.
-    int count() const;
-
-private:
-    int start_;
-};
-
 inline bool tpInside(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 #endif
