@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "mixture/mixture_internal.h"
 
@@ -591,6 +592,42 @@ void pseudoPoint(const TPComp& z, double* tpc, double* ppc)
         pseudoPoints.keep(z, *tpc, *ppc);
 }
 
+// The last start estimates worked out without a word, of a temperature at a
+// pressure and of a pressure at a temperature: an estimate is the
+// pseudo-pure point of the feed at the pressure (temperature) given, the
+// same for its bubble and its dew iteration, which take it from here
+// instead of working it out again.
+struct KeptEstimate {
+    bool used = false;
+    CBMixKey key;  // the feed, at T = 0
+    double given = 0.0, estimate = 0.0;
+};
+
+class KeptEstimates {
+public:
+    const KeptEstimate* find(bool temperature, double given, const TPComp& z) const
+    {
+        for (const KeptEstimate& e : kept_[temperature ? 1 : 0])
+            if (e.used && std::memcmp(&e.given, &given, sizeof given) == 0 && e.key.matches(0.0, z)) return &e;
+        return nullptr;
+    }
+    void keep(bool temperature, double given, const TPComp& z, double estimate)
+    {
+        int& next = next_[temperature ? 1 : 0];
+        KeptEstimate& e = kept_[temperature ? 1 : 0][next];
+        next = 1 - next;
+        e.used = true;
+        e.key.take(0.0, z);
+        e.given = given;
+        e.estimate = estimate;
+    }
+
+private:
+    KeptEstimate kept_[2][2];
+    int next_[2] = {0, 0};
+};
+KeptEstimates keptEstimates;
+
 // Start estimates of the bubble and dew iterations from the pseudo-pure
 // saturation point. Above the pseudo-critical pressure (temperature) no
 // estimate can be made: the error is printed, the caller's value is left as
@@ -598,6 +635,16 @@ void pseudoPoint(const TPComp& z, double* tpc, double* ppc)
 int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z,
                   TPOwnMixes& mixes)
 {
+    copyActive(x, z);
+    copyActive(y, z);
+    const bool keep = TP_keeping() != 0;
+    const double given = temperature ? *p : *T;
+    double& estimate = temperature ? *T : *p;
+    if (const KeptEstimate* e = keep ? keptEstimates.find(temperature, given, z) : nullptr) {
+        estimate = e->estimate;
+        return 0;
+    }
+    const unsigned long printed = TP_printed();
     double tpc = 0.0, ppc = 0.0;
     pseudoPoint(z, &tpc, &ppc);
     if (temperature) {
@@ -611,8 +658,7 @@ int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, 
         else
             purepsat(*T, p, z, tpc, ppc, mixes);
     }
-    copyActive(x, z);
-    copyActive(y, z);
+    if (keep && TP_printed() == printed) keptEstimates.keep(temperature, given, z, estimate);
     return 0;
 }
 
