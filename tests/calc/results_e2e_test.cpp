@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -604,30 +606,46 @@ TEST_F(SeriesLines, OperatingDataWithoutAValidResultGiveNone) {
 
 // The property models keep answers and the calls convert in units resolved
 // beforehand; neither may move a result by a digit. A line calculated again,
-// after another line and with the library's trace on (every conversion then
-// runs its own routine), gives its texts byte for byte.
+// after other refrigerants (of the library's ammonia model, the hydrocarbon
+// model, a cubic blend and a hydrocarbon mixture, each keeping answers of
+// its own) and another temperature, and with the library's trace on (every
+// conversion then runs its own routine), gives its texts byte for byte.
 TEST_F(SeriesLines, ALineCalculatedAgainGivesTheSameTextsByteForByte) {
-  for (const char* refrig : {"R717", "R22"}) {
-    SCOPED_TRACE(refrig);
+  const char* const refrigs[] = {"R717", "R290", "R404A", "R600A/290"};
+  constexpr std::size_t n = std::size(refrigs);
+  auto calculate = [&](const char* refrig, const char* tEvap) {
+    glob("T_EVAP", tEvap);
     select("SYSTEM_FLOOD", "LINE_SUCTION_WET", refrig);
     buildSeries({"TUW straight", "XE", "CUZA", "MUV straight"});
     set(lists_.series[8], "OPENING", "100");
-    ASSERT_EQ(calc_run(1), 1);
-    const std::string first = resultTexts(lists_.series);
-    glob("T_EVAP", "-12");
-    ASSERT_EQ(calc_run(1), 1);
-    EXPECT_NE(resultTexts(lists_.series), first);
-    glob("T_EVAP", "-10");
-    ASSERT_EQ(calc_run(1), 1);
-    EXPECT_EQ(resultTexts(lists_.series), first);
-
+    EXPECT_EQ(calc_run(1), 1) << refrig << " at " << tEvap;
+    return resultTexts(lists_.series);
+  };
+  std::map<std::string, std::string> first;
+  for (const char* refrig : refrigs) first[refrig] = calculate(refrig, "-10");
+  for (std::size_t k = 1; k < n; ++k) EXPECT_NE(first[refrigs[k]], first[refrigs[k - 1]]);
+  // Each refrigerant again right after each other one at the same
+  // temperature, and after itself at another.
+  for (std::size_t step = 1; step < n; ++step) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const char* refrig = refrigs[k];
+      SCOPED_TRACE(std::string(refrig) + " after " + refrigs[(k + step) % n]);
+      calculate(refrigs[(k + step) % n], "-10");
+      EXPECT_EQ(calculate(refrig, "-10"), first[refrig]);
+      if (step > 1) continue;
+      EXPECT_NE(calculate(refrig, "-12"), first[refrig]);
+      EXPECT_EQ(calculate(refrig, "-10"), first[refrig]);
+    }
+  }
+  for (const char* refrig : refrigs) {
+    SCOPED_TRACE(std::string(refrig) + " traced");
     TempDir trace;
     ASSERT_EQ(R_SetOutputDirectory(trace.path().c_str()), 0);
     ASSERT_EQ(R_SetPrint(2), 0);
-    ASSERT_EQ(calc_run(1), 1);
+    const std::string traced = calculate(refrig, "-10");
     R_SetPrint(0);
     R_SetOutputDirectory(".");
-    EXPECT_EQ(resultTexts(lists_.series), first);
+    EXPECT_EQ(traced, first[refrig]);
   }
 }
 

@@ -1,7 +1,10 @@
 // MBWR adapter: the kept saturation points and range limits answer only for
-// the fluid, the composition and the coefficients they were found with.
+// the fluid, the composition and the coefficients they were found with, and
+// only the question they were found for.
 #include "mbwr_support.h"
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,11 +90,10 @@ Answers ask(int order)
 
 }  // namespace
 
-// Each fluid's answers, found with that fluid alone selected, come back when
-// the fluids are taken in turn and asked in another order: with the same
-// status, and within the iterations' tolerances (a kept point answers a
-// question a fresh iteration would answer within them), far closer than any
-// two of the fluids are to each other.
+// Each fluid's answers, found with that fluid alone selected, come back bit
+// for bit with the same status when the fluids are taken in turn and asked
+// in another order (a kept answer is the iteration's own answer to the same
+// question).
 TEST_F(MbwrTest, KeptPointsAnswerForTheirOwnFluidOnly)
 {
     std::vector<Answers> own;
@@ -108,7 +110,7 @@ TEST_F(MbwrTest, KeptPointsAnswerForTheirOwnFluidOnly)
             ASSERT_EQ(selectFluid(kFluids[k]), 0);
             const Answers again = ask(1 - round);
             for (std::size_t i = 0; i < again.value.size(); ++i) {
-                EXPECT_NEAR(again.value[i], own[k].value[i], 1e-7 * std::fabs(own[k].value[i])) << "call " << i;
+                EXPECT_EQ(again.value[i], own[k].value[i]) << "call " << i;
                 EXPECT_EQ(again.status[i], own[k].status[i]) << "call " << i;
             }
         }
@@ -170,4 +172,63 @@ TEST_F(MbwrTest, LowestBubblePressureKeptOnlyWhenFound)
         EXPECT_EQ(hxlibStatus, 1) << call;
     }
     tpComp[3].Tc = Tc;
+}
+
+// A property at the bubble or dew temperature just found at p is worked out
+// at that temperature (its bubble or dew pressure solved for), never taken
+// from the point found: the iteration at the temperature may end otherwise.
+// Each question gets, right after the call before it, the answer, status
+// and printed lines it gets with nothing kept. Propane with a fifth of
+// n-butane and a tenth of nitrogen at its bubble pressure at -138 degC (whose
+// bubble temperature iteration ends far above the row's range, and whose dew
+// point lies above the pseudo-critical temperature), and the pure fluids
+// near their critical points.
+TEST_F(MbwrTest, AQuestionGetsItsOwnAnswerWhateverWasAskedBefore)
+{
+    struct Case {
+        const char* row;
+        double T;  // K: the call before asks the bubble pressure there ...
+        // ... and the question is asked at that pressure
+        std::function<double(double p)> question;
+    };
+    const double hWet = 423564.34;
+    const Case cases[] = {
+        {"HK0", 135.15, [](double p) { return TsatliqP_MBWR(p); }},
+        {"HK0", 135.15, [&](double p) { return TxHP_MBWR(hWet, p); }},
+        {"HK0", 135.15, [](double p) { return HsatliqT_MBWR(TsatliqP_MBWR(p)); }},
+        {"R170", 305.3, [](double p) { return HsatliqT_MBWR(TsatliqP_MBWR(p)); }},
+        {"R170", 305.3, [](double p) { return TxHP_MBWR(HsatliqT_MBWR(305.3) - 1000.0, p); }},
+        {"R1270", 364.8, [](double p) { return HsatgasT_MBWR(TsatgasP_MBWR(p)); }},
+        {"R1270", 364.8, [](double p) { return TxHP_MBWR(HsatgasT_MBWR(364.8) + 1000.0, p); }},
+    };
+    struct Answer {
+        double value;
+        int status;
+        std::string printed;
+    };
+    // The call before, then the question: its answer.
+    auto answer = [](const Case& c) {
+        hxlibMixture = HxMixture{3, {R_lookupRefrig("R290"), R_lookupRefrig("R600"), R_lookupRefrig("R728")},
+                                 {0.7, 0.2, 0.1}};
+        EXPECT_EQ(select(c.row), 0);
+        testing::internal::CaptureStdout();
+        const double p = PsatliqT_MBWR(c.T);
+        testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        hxlibStatus = 0;
+        Answer a{c.question(p), hxlibStatus, ""};
+        a.printed = testing::internal::GetCapturedStdout();
+        return a;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        MBWRSetKeeping(false);
+        const Answer plain = answer(c);
+        MBWRSetKeeping(true);
+        const Answer kept = answer(c);
+        EXPECT_EQ(std::memcmp(&kept.value, &plain.value, sizeof plain.value), 0) << kept.value << " " << plain.value;
+        EXPECT_EQ(kept.status, plain.status);
+        EXPECT_EQ(kept.printed, plain.printed);
+    }
+    MBWRSetKeeping(true);
 }

@@ -143,6 +143,63 @@ TEST_F(MbwrTest, LimitsAndCriticalValues)
     EXPECT_EQ(hxlibStatus, 0);
 }
 
+// A saturation temperature outside the row's range (beyond the bubble and
+// dew iterations' 1e-3 K) is no saturation state of the row: every function
+// that asks one at its pressure argument reports that argument out of range
+// and returns -1. The cubic puts a pure fluid's critical point at its
+// critical data (propane 369.8 K), and the row's range ends 0.1 K below it:
+// the pressures of 0.3 and 0.05 K below lie inside and outside. Propane with
+// a fifth of n-butane and a tenth of nitrogen has no liquid above the
+// highest of its components' critical temperatures (n-butane, 152 degC), so
+// that the 269 degC its bubble iteration finds at 30 bar from its start is
+// no bubble point (the row's range ends at 87 degC).
+TEST_F(MbwrTest, SaturationTemperatureOutsideTheRangeIsRefused)
+{
+    ASSERT_EQ(select("R290"), 0);
+    const double inside = PsatliqT_MBWR(369.8 - 0.3), outside = PsatliqT_MBWR(369.8 - 0.05);
+    ASSERT_EQ(hxlibStatus, 0);
+    hxlibMixture = HxMixture{3, {R_lookupRefrig("R290"), R_lookupRefrig("R600"), R_lookupRefrig("R728")},
+                             {0.7, 0.2, 0.1}};
+    struct Case {
+        const char* row;
+        const char* call;
+        std::function<double()> f;
+        int status;  // 0: the saturation temperature inside the range is answered
+    };
+    const Case cases[] = {
+        {"R290", "TsatliqP", [&] { return TsatliqP_MBWR(inside); }, 0},
+        {"R290", "TsatgasP", [&] { return TsatgasP_MBWR(inside); }, 0},
+        {"R290", "TsatliqP", [&] { return TsatliqP_MBWR(outside); }, 11},
+        {"R290", "TsatgasP", [&] { return TsatgasP_MBWR(outside); }, 11},
+        {"R290", "DHlqgsP", [&] { return DHlqgsP_MBWR(outside); }, 11},
+        {"R290", "TxHP", [&] { return TxHP_MBWR(500000.0, outside); }, 21},
+        {"R290", "TxSP", [&] { return TxSP_MBWR(2000.0, outside); }, 21},
+        {"R290", "HxSP", [&] { return HxSP_MBWR(2000.0, outside); }, 21},
+        {"HK0", "TsatliqP", [&] { return TsatliqP_MBWR(3e6); }, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.call);
+        ASSERT_EQ(select(c.row), 0);
+        hxlibStatus = 0;
+        testing::internal::CaptureStdout();
+        const double v = c.f();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(hxlibStatus, c.status);
+        if (c.status != 0) {
+            EXPECT_EQ(v, -1.0);
+        }
+    }
+    ASSERT_EQ(select("R290"), 0);
+    EXPECT_NEAR(TsatliqP_MBWR(inside), 369.5, 1e-3);
+    // Without input checking the number stands.
+    R_SetInputCheck(0);
+    hxlibStatus = 0;
+    testing::internal::CaptureStdout();
+    EXPECT_NEAR(TsatliqP_MBWR(outside), 369.75, 1e-3);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(hxlibStatus, 0);
+}
+
 TEST_F(MbwrTest, GasTemperatureSearchLogsTwoEntriesPerCall)
 {
     InTempDir dir;

@@ -1,42 +1,40 @@
-// The MBWR rows over a grid of saturation and two-phase states, against the
-// answers recorded in data/mbwr_grid.txt: every status and every message the
-// mixture package printed must be the same, and every value must lie within
-// the tolerance of the iteration that finds it. The recorded answers are those
-// of the package's original iterations (each from its plain start estimate);
-// work on the package's speed must not move them further.
+// The MBWR rows over a grid of saturation, two-phase and any-phase states.
+// data/mbwr_grid.txt holds the answers of the iterations with nothing kept
+// (MBWRSetKeeping(false)): each question worked out afresh from the plain
+// start estimates, with its status and every line the mixture package
+// printed. VELOMAR_UPDATE_GOLDEN=1 records the grid afresh (the questions'
+// arguments chained from the answers, as a calculation chains them); the
+// first test below checks that recording it again changes nothing.
 //
-// The arguments are chained from the answers (each pressure asked is the
-// bubble pressure just found), as a calculation chains them, so that a kept
-// bubble or dew point answers where it answered when the grid was recorded.
-// VELOMAR_UPDATE_GOLDEN=1 records the grid afresh; VELOMAR_GRID_EXACT=1
-// allows no move at all (for work that must leave every bit as it was).
+// With the keeping on, each question must get the recorded answer, status
+// and printed lines bit for bit, whatever was asked before: in the recorded
+// order, in a shuffled order and each right after an unrelated call. A kept
+// answer is the iteration's own answer to the same question, and what the
+// package keeps are exact functions of its inputs, so that nothing kept may
+// move a number by any amount.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "hxlib.h"
 #include "hxlib_core.h"
+#include "mbwr/mbwr.h"
 
 namespace {
 
 const std::string kGridFile = std::string(VELOMAR_TEST_DATA_DIR) + "/mbwr_grid.txt";
 
-// How a value may move: the bubble and dew iterations stop at a relative
-// pressure step of 1e-5 and a temperature step of 1e-3 K, so two answers to
-// the same question, each within that of the solution, lie within twice it.
-// Enthalpies, entropies and volumes are taken at such a point.
-enum Kind { kPressure, kTemperature, kDerived };
+const char* const kRows[] = {"R50", "R170", "R290", "R600", "R600a", "R728", "R1270", "HK1", "HK2", "HK3", "HK0"};
 
+// The functions of the grid: no argument, one or two.
 struct Function {
-    Kind kind;
     int args;
     double (*one)(double);
     double (*two)(double, double);
@@ -45,21 +43,14 @@ struct Function {
 const std::map<std::string, Function>& functions()
 {
     static const std::map<std::string, Function> f = {
-        {"Tsatmin", {kTemperature, 0, nullptr, nullptr}},
-        {"Tsatmax", {kTemperature, 0, nullptr, nullptr}},
-        {"Psatmin", {kPressure, 0, nullptr, nullptr}},
-        {"PsatliqT", {kPressure, 1, R_PsatliqT, nullptr}},
-        {"PsatgasT", {kPressure, 1, R_PsatgasT, nullptr}},
-        {"TsatliqP", {kTemperature, 1, R_TsatliqP, nullptr}},
-        {"TsatgasP", {kTemperature, 1, R_TsatgasP, nullptr}},
-        {"HsatliqT", {kDerived, 1, R_HsatliqT, nullptr}},
-        {"HsatgasT", {kDerived, 1, R_HsatgasT, nullptr}},
-        {"SsatgasT", {kDerived, 1, R_SsatgasT, nullptr}},
-        {"VsatgasT", {kDerived, 1, R_VsatgasT, nullptr}},
-        {"HsatliqP", {kDerived, 1, R_HsatliqP, nullptr}},
-        {"HlqgsTX", {kDerived, 2, nullptr, R_HlqgsTX}},
-        {"XlqgsTH", {kDerived, 2, nullptr, R_XlqgsTH}},
-        {"TxHP", {kTemperature, 2, nullptr, R_TxHP}},
+        {"Tsatmin", {0, nullptr, nullptr}},         {"Tsatmax", {0, nullptr, nullptr}},
+        {"Psatmin", {0, nullptr, nullptr}},         {"PsatliqT", {1, R_PsatliqT, nullptr}},
+        {"PsatgasT", {1, R_PsatgasT, nullptr}},     {"TsatliqP", {1, R_TsatliqP, nullptr}},
+        {"TsatgasP", {1, R_TsatgasP, nullptr}},     {"HsatliqT", {1, R_HsatliqT, nullptr}},
+        {"HsatgasT", {1, R_HsatgasT, nullptr}},     {"SsatgasT", {1, R_SsatgasT, nullptr}},
+        {"VsatgasT", {1, R_VsatgasT, nullptr}},     {"HsatliqP", {1, R_HsatliqP, nullptr}},
+        {"HlqgsTX", {2, nullptr, R_HlqgsTX}},       {"XlqgsTH", {2, nullptr, R_XlqgsTH}},
+        {"TxHP", {2, nullptr, R_TxHP}},
     };
     return f;
 }
@@ -94,7 +85,7 @@ std::string format(const Answer& a)
     char buf[200];
     std::snprintf(buf, sizeof buf, "%s\t%s\t%.17g\t%.17g\t%.17g\t%d\t", a.row.c_str(), a.call.c_str(), a.a1, a.a2,
                   a.value, a.status);
-    return buf + escape(a.printed);
+    return buf + a.printed;
 }
 
 bool parse(const std::string& line, Answer& a)
@@ -134,90 +125,135 @@ int selectRow(const std::string& row)
     return R_SelRefr(R_lookupRefrig(row.c_str()));
 }
 
+// Calls one function, with what it printed and the status it left.
+Answer ask(const std::string& row, const std::string& call, double a1 = 0.0, double a2 = 0.0)
+{
+    Answer a;
+    a.row = row;
+    a.call = call;
+    a.a1 = a1;
+    a.a2 = a2;
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    a.value = callFunction(call, a1, a2);
+    std::fflush(stdout);
+    a.printed = escape(::testing::internal::GetCapturedStdout());
+    a.status = R_Status();
+    return a;
+}
+
+// The grid, its arguments chained from the answers.
+std::vector<Answer> record()
+{
+    std::vector<Answer> out;
+    for (const char* row : kRows) {
+        EXPECT_EQ(selectRow(row), 0) << row;
+        out.push_back(ask(row, "Tsatmin"));
+        out.push_back(ask(row, "Tsatmax"));
+        out.push_back(ask(row, "Psatmin"));
+        const double lo = out[out.size() - 3].value, hi = out[out.size() - 2].value;
+        std::vector<double> ts = {lo, lo + 0.5};
+        for (int k = 0; k < 10; ++k) ts.push_back(lo + (hi - lo) * (0.05 + 0.1 * k));
+        ts.push_back(hi - 0.5);
+        ts.push_back(hi);
+        for (double t : ts) {
+            const Answer pl = ask(row, "PsatliqT", t);
+            out.push_back(pl);
+            out.push_back(ask(row, "PsatgasT", t));
+            const Answer hl = ask(row, "HsatliqT", t), hg = ask(row, "HsatgasT", t);
+            out.push_back(hl);
+            out.push_back(hg);
+            out.push_back(ask(row, "SsatgasT", t));
+            out.push_back(ask(row, "VsatgasT", t));
+            out.push_back(ask(row, "HlqgsTX", t, 0.3));
+            out.push_back(ask(row, "XlqgsTH", t, 0.5 * (hl.value + hg.value)));
+            const double p = pl.value;
+            out.push_back(ask(row, "TsatliqP", p));
+            out.push_back(ask(row, "TsatgasP", p));
+            out.push_back(ask(row, "HsatliqP", p));
+            // Wet, subcooled and superheated states at the bubble pressure.
+            out.push_back(ask(row, "TxHP", 0.6 * hl.value + 0.4 * hg.value, p));
+            out.push_back(ask(row, "TxHP", hl.value - 20000.0, p));
+            out.push_back(ask(row, "TxHP", hg.value + 30000.0, p));
+        }
+    }
+    return out;
+}
+
+std::vector<Answer> recorded()
+{
+    std::vector<Answer> want;
+    std::ifstream file(kGridFile);
+    EXPECT_TRUE(file) << kGridFile;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        want.emplace_back();
+        EXPECT_TRUE(parse(line, want.back())) << line;
+    }
+    return want;
+}
+
 class MbwrGrid : public ::testing::Test {
 protected:
     void SetUp() override
     {
         hxlibResetState();
+        MBWRSetKeeping(true);
         R_SetInputCheck(1);
         R_SetTunit("C");
         R_SetPunit("Pa");
         R_SetHunit("J/kg");
         R_SetSunit("J/kgK");
         R_SetVunit("m3/kg");
+        want_ = recorded();
+        ASSERT_GT(want_.size(), 2000u);
     }
-    void TearDown() override { hxlibResetState(); }
-
-    // Calls one function, with what it printed and the status it left.
-    static Answer ask(const std::string& row, const std::string& call, double a1 = 0.0, double a2 = 0.0)
+    void TearDown() override
     {
-        Answer a;
-        a.row = row;
-        a.call = call;
-        a.a1 = a1;
-        a.a2 = a2;
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
-        a.value = callFunction(call, a1, a2);
-        std::fflush(stdout);
-        a.printed = escape(::testing::internal::GetCapturedStdout());
-        a.status = R_Status();
-        return a;
+        MBWRSetKeeping(true);
+        hxlibResetState();
     }
 
-    // The grid, its arguments chained from the answers.
-    static std::vector<Answer> record()
+    // Asks the recorded question k, selecting its row unless it is the one
+    // asked last, and compares the answer with the recorded one (its value
+    // to the last of 17 digits).
+    void check(std::size_t k)
     {
-        const char* rows[] = {"R50", "R170", "R290", "R600", "R600a", "R728", "R1270", "HK1", "HK2", "HK3", "HK0"};
-        std::vector<Answer> out;
-        for (const char* row : rows) {
-            EXPECT_EQ(selectRow(row), 0) << row;
-            out.push_back(ask(row, "Tsatmin"));
-            out.push_back(ask(row, "Tsatmax"));
-            out.push_back(ask(row, "Psatmin"));
-            const double lo = out[out.size() - 3].value, hi = out[out.size() - 2].value;
-            std::vector<double> ts = {lo, lo + 0.5};
-            for (int k = 0; k < 10; ++k) ts.push_back(lo + (hi - lo) * (0.05 + 0.1 * k));
-            ts.push_back(hi - 0.5);
-            ts.push_back(hi);
-            for (double t : ts) {
-                const Answer pl = ask(row, "PsatliqT", t);
-                out.push_back(pl);
-                out.push_back(ask(row, "PsatgasT", t));
-                const Answer hl = ask(row, "HsatliqT", t), hg = ask(row, "HsatgasT", t);
-                out.push_back(hl);
-                out.push_back(hg);
-                out.push_back(ask(row, "SsatgasT", t));
-                out.push_back(ask(row, "VsatgasT", t));
-                out.push_back(ask(row, "HlqgsTX", t, 0.3));
-                out.push_back(ask(row, "XlqgsTH", t, 0.5 * (hl.value + hg.value)));
-                const double p = pl.value;
-                out.push_back(ask(row, "TsatliqP", p));
-                out.push_back(ask(row, "TsatgasP", p));
-                out.push_back(ask(row, "HsatliqP", p));
-                // Wet, subcooled and superheated states at the bubble pressure.
-                out.push_back(ask(row, "TxHP", 0.6 * hl.value + 0.4 * hg.value, p));
-                out.push_back(ask(row, "TxHP", hl.value - 20000.0, p));
-                out.push_back(ask(row, "TxHP", hg.value + 30000.0, p));
-            }
+        const Answer& w = want_[k];
+        if (w.row != current_) {
+            ASSERT_EQ(selectRow(w.row), 0) << w.row;
+            current_ = w.row;
         }
-        return out;
+        EXPECT_EQ(format(ask(w.row, w.call, w.a1, w.a2)), format(w)) << "answer " << k;
     }
-};
 
-double tolerance(const Answer& a)
-{
-    switch (functions().at(a.call).kind) {
-    case kPressure: return 2e-5 * std::fabs(a.value);
-    case kTemperature: return 2e-3;
-    default: return 2e-5 * std::fabs(a.value) + 1e-6;
+    // A call that has nothing to do with the question after it: the bubble
+    // pressure at -138 degC of the same fluid, or a state of another fluid.
+    void unrelated(std::size_t k)
+    {
+        if (k % 2 == 0) {
+            ask(current_, "PsatliqT", -138.0);
+            return;
+        }
+        const std::size_t n = std::size(kRows);
+        const std::size_t at = std::find(kRows, kRows + n, current_) - kRows;
+        const std::string other = kRows[(at + 1 + k % (n - 1)) % n];
+        ASSERT_EQ(selectRow(other), 0);
+        current_ = other;
+        ask(other, "TxHP", 250000.0, 200000.0);
     }
-}
+
+    std::vector<Answer> want_;
+    std::string current_;
+};
 
 }  // namespace
 
-TEST_F(MbwrGrid, AnswersStayWhereTheOriginalIterationsPutThem)
+// The recorded grid is what the iterations with nothing kept answer: asking
+// it again gives every value, status and printed line bit for bit.
+TEST_F(MbwrGrid, RecordIsWhatTheIterationsAnswerWithNothingKept)
 {
+    MBWRSetKeeping(false);
     const std::vector<Answer> got = record();
     if (const char* update = std::getenv("VELOMAR_UPDATE_GOLDEN"); update && *update == '1') {
         std::ofstream file(kGridFile);
@@ -225,34 +261,36 @@ TEST_F(MbwrGrid, AnswersStayWhereTheOriginalIterationsPutThem)
         for (const Answer& a : got) file << format(a) << "\n";
         GTEST_SKIP() << "recorded " << kGridFile;
     }
-    std::ifstream file(kGridFile);
-    ASSERT_TRUE(file) << kGridFile;
-    std::vector<Answer> want;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        want.emplace_back();
-        ASSERT_TRUE(parse(line, want.back())) << line;
-    }
-    ASSERT_EQ(got.size(), want.size());
-    double worstP = 0.0, worstT = 0.0, worstD = 0.0;
-    for (std::size_t k = 0; k < got.size(); ++k) {
-        const Answer &g = got[k], &w = want[k];
-        ASSERT_EQ(g.row + " " + g.call, w.row + " " + w.call) << "answer " << k;
-        const std::string where = format(w);
-        EXPECT_EQ(g.status, w.status) << where;
-        EXPECT_EQ(g.printed, w.printed) << where;
-        if (w.status != 0) continue;  // the value of a failed call is fixed per function
-        const double moved = std::fabs(g.value - w.value);
-        EXPECT_LE(moved, std::getenv("VELOMAR_GRID_EXACT") ? 0.0 : tolerance(w)) << where << ": " << g.value;
-        const double scale = std::max(std::fabs(w.value), 1e-300);
-        switch (functions().at(w.call).kind) {
-        case kPressure: worstP = std::max(worstP, moved / scale); break;
-        case kTemperature: worstT = std::max(worstT, moved); break;
-        default: worstD = std::max(worstD, moved / scale); break;
+    ASSERT_EQ(got.size(), want_.size());
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(format(got[k]), format(want_[k])) << "answer " << k;
+}
+
+TEST_F(MbwrGrid, KeptAnswersInTheRecordedOrder)
+{
+    for (std::size_t k = 0; k < want_.size(); ++k) check(k);
+}
+
+// The questions of every row in one shuffled order, so that one fluid's kept
+// answers meet another fluid's questions and questions of its own in any order.
+TEST_F(MbwrGrid, KeptAnswersInAShuffledOrder)
+{
+    std::mt19937 random(20261218);
+    std::vector<std::size_t> order(want_.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    // Fisher and Yates' shuffle, with mt19937's numbers (fixed by the
+    // standard), so that the order is the same everywhere.
+    for (std::size_t k = order.size() - 1; k > 0; --k) std::swap(order[k], order[random() % (k + 1)]);
+    for (std::size_t k : order) check(k);
+}
+
+TEST_F(MbwrGrid, KeptAnswersEachAfterAnUnrelatedCall)
+{
+    for (std::size_t k = 0; k < want_.size(); ++k) {
+        if (want_[k].row != current_) {
+            ASSERT_EQ(selectRow(want_[k].row), 0);
+            current_ = want_[k].row;
         }
+        unrelated(k);
+        check(k);
     }
-    EXPECT_GT(got.size(), 2000u);
-    std::printf("[ grid ] %zu answers; largest moves: pressure %.2g (relative), temperature %.2g K, "
-                "enthalpy, entropy, volume and quality %.2g (relative)\n",
-                got.size(), worstP, worstT, worstD);
 }

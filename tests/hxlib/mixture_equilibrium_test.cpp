@@ -1,9 +1,11 @@
 // Mixture package: bubble and dew points, the pseudo-pure saturation
 // estimates, the flash and the phase ordering.
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 #include "mixture_support.h"
 
@@ -244,82 +246,74 @@ TEST_F(MixtureEquilibrium, StartEstimateAbovePseudoCriticalPoint)
     EXPECT_LT(p, pBubble);
 }
 
-// A pure feed's start estimates come from its saturation line, kept for it:
-// they are the pseudo-pure points the iterations find from the correlation's
-// start, reached in one step, and the bubble and dew iterations after them
-// take one step too; from 0.27 to 0.99 of the critical temperature, for the
-// light and the heavy end of the table.
-TEST_F(MixtureEquilibrium, PureFeedStartsOnItsSaturationLine)
+// What the package keeps between calls (pseudo-critical points, mixing
+// rules) changes no answer: with the keeping on, every bubble and dew point
+// of pure feeds and mixtures, from the low end to past the pseudo-critical
+// point (where the start estimates report), comes out bit for bit as with
+// nothing kept, its phase compositions, step count and printed lines too,
+// whichever feed and question came before.
+TEST_F(MixtureEquilibrium, KeptValuesChangeNoAnswer)
 {
-    for (int i : {C2, C3, NC4}) {
-        TPComp z = {};
-        z[i] = 1.0;
-        double tpc = 0, ppc = 0, acf = 0, zpc = 0, vpc = 0;
-        ASSERT_EQ(TP_pseudo(z, &tpc, &ppc, &acf, &zpc, &vpc), 0);
-        for (double Tr : {0.27, 0.4, 0.6, 0.8, 0.9, 0.95, 0.99}) {
-            SCOPED_TRACE(testing::Message() << tpComp[i].code << " at Tr " << Tr);
-            const double T = Tr * tpc;
-            double pLine = 0.0, pCorrelation = 0.0;
-            TPComp x = {}, y = {};
-            ASSERT_EQ(TP_Ch_BDP(T, &pLine, x, y, z, 0.0), 0);
-            EXPECT_EQ(tpPkg.iter, 1);
-            ASSERT_EQ(TP_purepsat(T, &pCorrelation, z, tpc, ppc), 0);
-            EXPECT_NEAR(rel(pLine, pCorrelation), 0.0, 1e-6);
-            double TLine = 0.0, TCorrelation = 0.0;
-            ASSERT_EQ(TP_Ch_BDT(&TLine, pLine, x, y, z, 0.0), 0);
-            EXPECT_EQ(tpPkg.iter, 1);
-            ASSERT_EQ(TP_puretsat(&TCorrelation, pLine, z, tpc, ppc), 0);
-            EXPECT_NEAR(TLine, TCorrelation, 1e-3);
-            EXPECT_NEAR(TLine, T, 1e-3);
-            double p = 1e5;
-            ASSERT_EQ(TP_budep(T, &p, x, y, z, 0.0), 0);
-            EXPECT_EQ(tpPkg.iter, 1);
-            EXPECT_NEAR(rel(p, pCorrelation), 0.0, 1e-5);
-            double Tb = 300.0;
-            ASSERT_EQ(TP_budet(&Tb, p, x, y, z, 1.0), 0);
-            EXPECT_EQ(tpPkg.iter, 1);
-            EXPECT_NEAR(Tb, T, 1e-3);
+    const TPComp feeds[] = {{0, 0, 0, 1, 0, 0, 0},      {0, 0, 0, 0, 0, 1, 0},        {0, 0, 0, 0.5, 0, 0.5, 0},
+                            {0, 0, 0.05, 0.95, 0, 0, 0}, {0, 0, 0.2, 0.5, 0.3, 0, 0}, {0.1, 0, 0, 0.7, 0.2, 0, 0}};
+    struct Answer {
+        int rc, iter;
+        double value;
+        double x[TP_NC], y[TP_NC];
+        std::string printed;
+        // Bit for bit (a failed iteration's numbers may be no numbers).
+        bool operator==(const Answer& o) const
+        {
+            return rc == o.rc && iter == o.iter && std::memcmp(&value, &o.value, sizeof value) == 0 &&
+                   std::memcmp(x, o.x, sizeof x) == 0 && std::memcmp(y, o.y, sizeof y) == 0 && printed == o.printed;
         }
-    }
-    EXPECT_EQ(output(), "");
-}
-
-// A mixture's bubble and dew lines, kept for it, start its iterations one
-// step from their answers: the points found from them agree with those the
-// iterations find from the pseudo-pure start with x = y = z (each within
-// its tolerance of the solution), for a narrow mixture, one of a light
-// component in little, and a wider one of three components.
-TEST_F(MixtureEquilibrium, MixtureStartsOnItsBubbleAndDewLines)
-{
-    const TPComp feeds[] = {{0, 0, 0, 0.5, 0, 0.5, 0}, {0, 0, 0.05, 0.95, 0, 0, 0}, {0, 0, 0.2, 0.5, 0.3, 0, 0}};
+    };
+    struct Question {
+        const TPComp* z;
+        double T, w;
+        bool temperature;  // TP_budet at the pressure of TP_budep's answer
+    };
+    std::vector<Question> questions;
     for (const TPComp& z : feeds) {
         double tpc = 0, ppc = 0, acf = 0, zpc = 0, vpc = 0;
         ASSERT_EQ(TP_pseudo(z, &tpc, &ppc, &acf, &zpc, &vpc), 0);
-        for (double Tr : {0.3, 0.45, 0.6, 0.75, 0.85, 0.92}) {
-            for (double w : {0.0, 1.0}) {
-                SCOPED_TRACE(testing::Message() << "z " << z[2] << " " << z[3] << " " << z[5] << " at Tr " << Tr
-                                                << ", w " << w);
-                const double T = Tr * tpc;
-                TPComp x = {}, y = {};
-                double pPlain = 0.0;
-                tpPkg.checking = 0;
-                ASSERT_EQ(TP_Ch_BDP(T, &pPlain, x, y, z, w), 0);
-                ASSERT_EQ(TP_budep(T, &pPlain, x, y, z, w), 0);
-                const int plainSteps = tpPkg.iter;
-                tpPkg.checking = 1;
-                double p = 1e5;
-                ASSERT_EQ(TP_budep(T, &p, x, y, z, w), 0);
-                EXPECT_EQ(tpPkg.iter, 1);
-                EXPECT_GT(plainSteps, 1);
-                EXPECT_NEAR(rel(p, pPlain), 0.0, 2e-5);
-                double Tback = 300.0;
-                ASSERT_EQ(TP_budet(&Tback, p, x, y, z, w), 0);
-                EXPECT_EQ(tpPkg.iter, 1);
-                EXPECT_NEAR(Tback, T, 2e-3);
-            }
+        for (double Tr : {0.3, 0.6, 0.9, 0.99, 1.01})
+            for (double w : {0.0, 1.0})
+                for (bool temperature : {false, true}) questions.push_back({&z, Tr * tpc, w, temperature});
+    }
+    auto ask = [&](const Question& q) {
+        Answer a = {};
+        double p = 2e5;
+        output();
+        a.rc = TP_budep(q.T, &p, a.x, a.y, *q.z, q.w);
+        a.iter = tpPkg.iter;
+        a.value = p;
+        if (q.temperature) {
+            double T = 273.15;
+            a.rc = TP_budet(&T, p, a.x, a.y, *q.z, q.w);
+            a.iter = tpPkg.iter;
+            a.value = T;
+        }
+        a.printed = output();
+        return a;
+    };
+    TP_setkeeping(0);
+    std::vector<Answer> plain;
+    for (const Question& q : questions) plain.push_back(ask(q));
+    TP_setkeeping(1);
+    // In order, then backwards, then again in order: each time from what
+    // the others left kept.
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t k = 0; k < questions.size(); ++k) {
+            const std::size_t i = round == 1 ? questions.size() - 1 - k : k;
+            SCOPED_TRACE(testing::Message() << "question " << i << ", round " << round);
+            EXPECT_TRUE(ask(questions[i]) == plain[i]);
         }
     }
-    EXPECT_EQ(output(), "");
+    // Past the pseudo-critical point the start estimates report.
+    int reported = 0;
+    for (const Answer& a : plain) reported += !a.printed.empty();
+    EXPECT_GT(reported, 0);
 }
 
 class MixtureFlash : public MixtureTest {

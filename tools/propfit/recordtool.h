@@ -1,6 +1,7 @@
-// What the propfit parts of the blends' models (MH1, PRSV1) share: the run
-// of a command over their records, and the summary of the records' accuracy
-// against their targets in the accuracy report.
+// What the propfit parts of the blends' models (MH1, MH2, PRSV1) share: the
+// run of a command over their records, the writing of their record sources,
+// and the summary of the records' accuracy against their targets in the
+// accuracy report.
 #pragma once
 
 #include <functional>
@@ -166,49 +167,87 @@ std::string recordTableSource(const std::string& header, const std::vector<Recor
     return o.str();
 }
 
-// The fit and check commands of a blend model (MH1, MH2) over `table`:
-// `load` reads a record's tables into a Data, `fitOne` fits it, `report`
-// makes its deviation report, `write` the record source.
+// What the propfit part of a blend model (MH1, MH2) supplies: its compiled
+// records, its fit settings (`find` by name), how a record's tables are
+// loaded, fitted and compared, how a record is written, and the record
+// source's head (comment and include) and names.
 template <class Record, class Config, class Data>
-int blendModelCommand(std::vector<Record>& table, const std::vector<Config>& configs,
-                      const Config* (*find)(const char*), const std::string& record, bool all, bool fit,
-                      const std::string& out,
-                      const std::function<bool(const Config&, const Record&, Data&, std::string&)>& load,
-                      const std::function<bool(const Config&, const Data&, Record&, std::string&)>& fitOne,
-                      const std::function<DeviationReport(const Config&, const Data&, const Record&)>& report,
-                      const std::function<bool(const std::string&, std::string&)>& write)
+struct BlendModel {
+    const Record* records;
+    int count;
+    const std::vector<Config>& (*configs)();
+    const Config* (*find)(const char*);
+    bool (*load)(const std::string& refdir, const Config&, const Record&, Data&, std::string& error);
+    bool (*fit)(const Config&, const Data&, Record&, std::string& error);
+    DeviationReport (*report)(const Config&, const Data&, const Record&);
+    void (*emit)(std::ostringstream&, const Record&);
+    const char* header;
+    const char* type;       // "MH1ConstRecord" ...
+    const char* tableName;  // "mh1Records" ...
+    const char* countName;  // "kMH1RecordCount" ...
+};
+
+// The fit and check commands of a blend model over a copy of its compiled
+// records: fit one record (`record`), every record (`all`), or check the
+// compiled one (`fit` false), print the deviation reports and, when `out` is
+// given, write the record source. Returns the process exit status.
+template <class Record, class Config, class Data>
+int blendModelCommand(const BlendModel<Record, Config, Data>& m, const std::string& refdir,
+                      const std::string& record, bool all, bool fit, const std::string& out)
 {
+    std::vector<Record> table(m.records, m.records + m.count);
     return recordCommand<Record, Config>(
-        table, configs, find, record, all, out,
+        table, m.configs(), m.find, record, all, out,
         [&](const Config& cfg, Record& rec, std::string& error) {
             if (!fit && !rec.supplied) {
                 error = "the record has no coefficients yet";
                 return false;
             }
             Data d;
-            if (!load(cfg, rec, d, error) || (fit && !fitOne(cfg, d, rec, error))) return false;
-            printReportTable(report(cfg, d, rec));
+            if (!m.load(refdir, cfg, rec, d, error) || (fit && !m.fit(cfg, d, rec, error))) return false;
+            printReportTable(m.report(cfg, d, rec));
             return true;
         },
-        write);
+        [&](const std::string& path, std::string& error) {
+            return writeTextFile(
+                path, recordTableSource<Record>(m.header, table, m.type, m.tableName, m.countName, m.emit), error);
+        });
 }
 
-// The deviation reports of a blend model's records that have coefficients.
+// The deviation reports of a blend model's compiled records that have
+// coefficients, for the accuracy report.
 template <class Record, class Config, class Data>
-bool blendModelReports(std::vector<Record>& table, const std::vector<Config>& configs,
-                       const std::function<bool(const Config&, const Record&, Data&, std::string&)>& load,
-                       const std::function<DeviationReport(const Config&, const Data&, const Record&)>& report,
+bool blendModelReports(const BlendModel<Record, Config, Data>& m, const std::string& refdir,
                        std::vector<DeviationReport>& reports, std::vector<std::string>& notes, std::string& error)
 {
+    std::vector<Record> table(m.records, m.records + m.count);
     return recordReports<Record, Config>(
-        table, configs, [](const Record& rec) { return rec.supplied; },
+        table, m.configs(), [](const Record& rec) { return rec.supplied; },
         [&](const Config& cfg, const Record& rec, DeviationReport& r, std::string& err) {
             Data d;
-            if (!load(cfg, rec, d, err)) return false;
-            r = report(cfg, d, rec);
+            if (!m.load(refdir, cfg, rec, d, err)) return false;
+            r = m.report(cfg, d, rec);
             return true;
         },
         reports, notes, error);
+}
+
+// The saturated transport fits of an MH1 or MH2 record `r` (of fit type
+// `type`), and the statements that end its record-building function.
+template <class Record>
+void emitSaturatedFits(std::ostringstream& o, const char* type, const Record& r)
+{
+    emitSatFit(o, "tcliq", type, r.tcliq);
+    emitSatFit(o, "tcgas", type, r.tcgas);
+    emitSatFit(o, "dvliq", type, r.dvliq);
+    emitSatFit(o, "dvgas", type, r.dvgas);
+    emitSatFit(o, "stliq", type, r.stliq);
+}
+
+template <class Record>
+void emitRecordEnd(std::ostringstream& o, const Record& r)
+{
+    o << "    r.supplied = " << (r.supplied ? "true" : "false") << ";\n    return r;\n}\n\n";
 }
 
 // The fields the MH1 and MH2 records share, written as statements of a

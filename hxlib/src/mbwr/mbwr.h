@@ -88,6 +88,13 @@ int InitMBWR(const char* const* list, int count);
 void MBWRUseRecord(const MBWRConstRecord* rec);
 // True while a mixture (refrigerant-table index 43 and above) is selected.
 bool MBWRIsMixture();
+// Whether the rows keep answers between calls: the adapter's answers to its
+// bubble and dew questions, its range limits and lowest bubble pressure, and
+// what the mixture package keeps (TP_setkeeping). On at program start. Off,
+// every call is worked out afresh, which must give every answer, status and
+// printed line as the keeping does, bit for bit.
+void MBWRSetKeeping(bool on);
+bool MBWRKeeping();
 
 // --- limits and critical values ---------------------------------------------
 double Tsatmin_MBWR();

@@ -40,14 +40,39 @@ int refuse()
 }
 
 // The pseudo-critical constants of the current mixture; TP_pseudo's code in
-// the status word.
+// the status word. Kept for the mixture (the package's set-up and the
+// composition, compared bit for bit) where they were found without a failure
+// and without a printed line: the range checks of the saturation functions
+// ask for them at every call.
 struct Pseudo {
     double tc = 0, pc = 0, acf = 0, zc = 0, vc = 0;
 };
+
+struct KeptPseudo {
+    bool known = false;
+    unsigned long generation = 0;
+    TPComp z = {};
+    Pseudo value;
+};
+KeptPseudo g_pseudo;
+
 Pseudo pseudo()
 {
+    const bool keeping = MBWRKeeping();
+    const unsigned long generation = keeping ? TP_setupGeneration() : 0;
+    if (keeping && g_pseudo.known && g_pseudo.generation == generation &&
+        std::memcmp(g_pseudo.z, mbwrZ, sizeof mbwrZ) == 0)
+        return g_pseudo.value;
     Pseudo ps;
-    packageCode(TP_pseudo(mbwrZ, &ps.tc, &ps.pc, &ps.acf, &ps.zc, &ps.vc));
+    const unsigned long printed = TP_printed();
+    const int code = TP_pseudo(mbwrZ, &ps.tc, &ps.pc, &ps.acf, &ps.zc, &ps.vc);
+    packageCode(code);
+    if (keeping && code == 0 && TP_printed() == printed) {
+        g_pseudo.known = true;
+        g_pseudo.generation = generation;
+        std::memcpy(g_pseudo.z, mbwrZ, sizeof mbwrZ);
+        g_pseudo.value = ps;
+    }
     return ps;
 }
 
@@ -140,6 +165,16 @@ int SelectMBWRMixture(int n, const int idx[], const double frac[])
 void MBWRUseRecord(const MBWRConstRecord* rec)
 {
     mbwrCur = rec;
+}
+
+void MBWRSetKeeping(bool on)
+{
+    TP_setkeeping(on ? 1 : 0);
+}
+
+bool MBWRKeeping()
+{
+    return TP_keeping() != 0;
 }
 
 // --- limits and critical values ------------------------------------------------------

@@ -67,7 +67,7 @@ double recordVcrit(const MBWRConstRecord& r);
 double tsatmin();
 
 // The bubble pressure at tsatmin() (PsatliqT_MBWR), Pa: kept for the fluid
-// once its iteration has converged without a failure.
+// once its iteration has converged without a failure and a printed line.
 double lowestBubblePressure();
 
 // Package evaluations at (T, p) for the current composition, per kg; NaN

@@ -55,75 +55,104 @@ CaloricKey caloricKey()
     return key;
 }
 
-// The last solved point of the bubble line and of the dew line, with the phase
-// compositions the package returned: a property of the saturated liquid at
-// the bubble temperature just found for p (as the any-phase functions ask)
-// takes p, instead of solving back for it. A pure fluid's bubble and dew
-// lines are one. Only points the package reported as converged are kept.
-struct SaturationPoint {
-    bool used = false;
+// The answers of the bubble and dew iterations, kept per question: the
+// bubble or the dew temperature at a pressure, the bubble or the dew pressure
+// at a temperature, each with the phase compositions the package returned.
+// A question asked again takes its kept answer; no question takes another's
+// (the bubble pressure at the bubble temperature just found at p is solved
+// for, not taken as p: the two iterations may end differently, one failing
+// where the other does not). Only an answer that the package found without a
+// failure and without a printed line is kept, so that it is the answer the
+// iteration gives again, whatever was asked in between.
+struct SaturationAnswer {
     AdapterKey key{};
-    double T = 0.0, p = 0.0;
+    double question = 0.0, answer = 0.0;
     TPComp x = {}, y = {};
 };
-SaturationPoint g_saturation[2];
 
-SaturationPoint& saturationLine(double w)
-{
-    return g_saturation[MBWRIsMixture() && w != 0.0 ? 1 : 0];
-}
+class SaturationAnswers {
+public:
+    const SaturationAnswer* find(const AdapterKey& key, double question) const
+    {
+        for (const SaturationAnswer& a : answers_)
+            if (a.question == question && a.key == key) return &a;
+        return nullptr;
+    }
+    void keep(const AdapterKey& key, double question, double answer)
+    {
+        SaturationAnswer& a = answers_[next_];
+        next_ = (next_ + 1) % kAnswers;
+        a.key = key;
+        a.question = question;
+        a.answer = answer;
+        std::copy(std::begin(mbwrX), std::end(mbwrX), std::begin(a.x));
+        std::copy(std::begin(mbwrY), std::end(mbwrY), std::begin(a.y));
+    }
 
-void keepSaturation(SaturationPoint& line, const AdapterKey& key, double T, double p)
-{
-    line.used = true;
-    line.key = key;
-    line.T = T;
-    line.p = p;
-    std::copy(std::begin(mbwrX), std::end(mbwrX), std::begin(line.x));
-    std::copy(std::begin(mbwrY), std::end(mbwrY), std::begin(line.y));
-}
+private:
+    // A line calculation asks a few saturation states over and over.
+    static constexpr int kAnswers = 4;
+    SaturationAnswer answers_[kAnswers];  // an empty one's generation 0 is no set-up's
+    int next_ = 0;
+};
 
-void takeCompositions(const SaturationPoint& line)
+// By question: temperature (0) or pressure (1), bubble (w 0) or dew (w 1).
+SaturationAnswers g_saturation[2][2];
+
+// The iteration's answer to one question, kept where it may be.
+template <class Solve>
+double saturationAnswer(bool pressure, double w, double question, double start, Solve solve)
 {
-    std::copy(std::begin(line.x), std::end(line.x), std::begin(mbwrX));
-    std::copy(std::begin(line.y), std::end(line.y), std::begin(mbwrY));
+    std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrX));
+    std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrY));
+    if (!(pressure ? admissible(question, start) : admissible(start, question))) return NAN;
+    SaturationAnswers& answers = g_saturation[pressure ? 1 : 0][w != 0.0 ? 1 : 0];
+    const bool keeping = MBWRKeeping();
+    const AdapterKey key = keeping ? currentKey() : AdapterKey{};
+    if (keeping) {
+        if (const SaturationAnswer* a = answers.find(key, question)) {
+            std::copy(std::begin(a->x), std::end(a->x), std::begin(mbwrX));
+            std::copy(std::begin(a->y), std::end(a->y), std::begin(mbwrY));
+            return a->answer;
+        }
+    }
+    const unsigned long printed = TP_printed();
+    double answer = start;
+    const int code = solve(&answer);
+    packageCode(code);
+    if (keeping && code == 0 && TP_printed() == printed) answers.keep(key, question, answer);
+    return answer;
 }
 
 // Bubble (w 0) or dew (w 1) temperature at p, K.
 double saturationTemperature(double p, double w)
 {
-    std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrX));
-    std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrY));
-    double T = 273.15;
-    if (!admissible(T, p)) return NAN;
-    SaturationPoint& line = saturationLine(w);
-    const AdapterKey key = currentKey();
-    if (line.used && line.p == p && line.key == key) {
-        takeCompositions(line);
-        return line.T;
-    }
-    const int code = TP_budet(&T, p, mbwrX, mbwrY, mbwrZ, w);
-    packageCode(code);
-    if (code == 0) keepSaturation(line, key, T, p);
-    return T;
+    return saturationAnswer(false, w, p, 273.15,
+                            [&](double* T) { return TP_budet(T, p, mbwrX, mbwrY, mbwrZ, w); });
 }
 
 // Bubble (w 0) or dew (w 1) pressure at T, Pa, from the start pressure p.
 double saturationPressure(double T, double w, double p)
 {
-    std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrX));
-    std::copy(std::begin(mbwrZ), std::end(mbwrZ), std::begin(mbwrY));
-    if (!admissible(T, p)) return NAN;
-    SaturationPoint& line = saturationLine(w);
-    const AdapterKey key = currentKey();
-    if (line.used && line.T == T && line.key == key) {
-        takeCompositions(line);
-        return line.p;
-    }
-    const int code = TP_budep(T, &p, mbwrX, mbwrY, mbwrZ, w);
-    packageCode(code);
-    if (code == 0) keepSaturation(line, key, T, p);
-    return p;
+    return saturationAnswer(true, w, T, p, [&](double* P) { return TP_budep(T, P, mbwrX, mbwrY, mbwrZ, w); });
+}
+
+// The bubble and dew iterations' tolerance on a temperature step, K: an
+// answer that close beyond an end of the row's range is that end, found.
+constexpr double kTemperatureTolerance = 1e-3;
+
+// The bubble (w 0) or dew (w 1) temperature at p as the saturation functions
+// answer it. One outside the row's saturation range (by more than the
+// iteration's tolerance) is no saturation state of the row: it is refused as
+// a range violation of p, argument argno of the routine asking; false then.
+bool saturationTemperatureInRange(const char* name, int argno, double p, double w, double* T)
+{
+    *T = saturationTemperature(p, w);
+    if (hxlibStatus != 0 || !std::isfinite(*T)) return true;
+    const double lo = tsatmin() - kTemperatureTolerance, hi = Tsatmax_MBWR() + kTemperatureTolerance;
+    if (hxlibStatus != 0 || !rejects(name, argno, *T, lo, hi)) return true;
+    *T = kFail;
+    return false;
 }
 
 double bubblePressure(double T)
@@ -211,9 +240,10 @@ double mix(double x, double liquid, double vapour)
 // The any-phase functions' limits: the package's values at the lowest
 // saturation temperature and 1e-4 Pa (liquid) and at 1000 K and 1e-4 Pa (gas).
 // They depend on the fluid alone and are kept for it; a value that is no
-// number is not kept (its failure is reported at every call).
-// The lowest bubble pressure: a failed iteration is not kept (it is asked
-// again, and reports again, at every call).
+// number, or whose evaluation printed a line, is not kept (it is worked out,
+// and reports, at every call).
+// The lowest bubble pressure: likewise, a failed iteration or one that
+// printed a line is not kept.
 struct LowestBubble {
     bool known = false;
     AdapterKey key{};
@@ -234,7 +264,9 @@ double limit(Limit which)
 {
     const CaloricKey key = caloricKey();
     if (!(g_limits.key == key)) g_limits = Limits{key};
-    if (g_limits.known[which]) return g_limits.value[which];
+    const bool keeping = MBWRKeeping();
+    if (keeping && g_limits.known[which]) return g_limits.value[which];
+    const unsigned long printed = TP_printed();
     double v = NAN;
     switch (which) {
     case kHLow: v = enthalpy(tsatmin(), kPmin, kPhaseLiquid); break;
@@ -244,7 +276,7 @@ double limit(Limit which)
     case kVLow: v = volume(tsatmin(), kPgasMax, kPhaseLiquid); break;
     default: v = volume(kTgasMax, kPmin, kPhaseVapour); break;
     }
-    if (std::isfinite(v)) {
+    if (keeping && std::isfinite(v) && TP_printed() == printed) {
         g_limits.known[which] = true;
         g_limits.value[which] = v;
     }
@@ -272,14 +304,17 @@ bool pressureRejects(const char* name, int argno, double p)
 
 double mbwr::lowestBubblePressure()
 {
+    const bool keeping = MBWRKeeping();
     const AdapterKey key = currentKey();
-    if (g_lowestBubble.known && g_lowestBubble.key == key) return g_lowestBubble.p;
+    if (keeping && g_lowestBubble.known && g_lowestBubble.key == key) return g_lowestBubble.p;
     // A failure reported before stays the status word's; this call's own is
     // seen on a clear word.
     const int before = hxlibStatus;
     hxlibStatus = 0;
+    const unsigned long printed = TP_printed();
     const double p = PsatliqT_MBWR(tsatmin());
-    if (hxlibStatus == 0 && std::isfinite(p)) g_lowestBubble = {true, key, p};
+    if (keeping && hxlibStatus == 0 && std::isfinite(p) && TP_printed() == printed)
+        g_lowestBubble = {true, key, p};
     if (before != 0) hxlibStatus = before;
     return p;
 }
@@ -312,8 +347,19 @@ double mbwr::heatCapacity(double T, double p, int phase)
 
 // --- saturation -------------------------------------------------------------------------
 
-double TsatliqP_MBWR(double p) { return finish(saturationTemperature(p, 0.0)); }
-double TsatgasP_MBWR(double p) { return finish(saturationTemperature(p, 1.0)); }
+double TsatliqP_MBWR(double p)
+{
+    double T;
+    saturationTemperatureInRange("TsatliqP_MBWR", 1, p, 0.0, &T);
+    return finish(T);
+}
+
+double TsatgasP_MBWR(double p)
+{
+    double T;
+    saturationTemperatureInRange("TsatgasP_MBWR", 1, p, 1.0, &T);
+    return finish(T);
+}
 double PsatliqT_MBWR(double T) { return finish(bubblePressure(T)); }
 double PsatgasT_MBWR(double T) { return finish(dewPressure(T)); }
 
@@ -376,7 +422,11 @@ double DHlqgsT_MBWR(double T)
 
 double DHlqgsP_MBWR(double p)
 {
-    return finish(HsatgasT_MBWR(TsatgasP_MBWR(p)) - HsatliqT_MBWR(TsatliqP_MBWR(p)));
+    double Td, Tb;
+    if (!saturationTemperatureInRange("DHlqgsP_MBWR", 1, p, 1.0, &Td)) return kFail;
+    const double hg = HsatgasT_MBWR(Td);
+    if (!saturationTemperatureInRange("DHlqgsP_MBWR", 1, p, 0.0, &Tb)) return kFail;
+    return finish(hg - HsatliqT_MBWR(Tb));
 }
 
 double SlqgsTX_MBWR(double T, double x)
@@ -494,7 +544,10 @@ double temperatureFrom(const ByProperty& by, double y, double p)
 {
     if (pressureRejects(by.name, 2, p)) return kFail;
     if (rejects(by.name, 1, y, by.low(), by.high())) return kFail;
-    const double Tb = TsatliqP_MBWR(p), Td = TsatgasP_MBWR(p);
+    double Tb, Td;
+    if (!saturationTemperatureInRange(by.name, 2, p, 0.0, &Tb) ||
+        !saturationTemperatureInRange(by.name, 2, p, 1.0, &Td))
+        return kFail;
     const double yl = by.liquid(Tb), yg = by.vapour(Td);
     if (y > yg) return by.gas(y, p);
     if (y <= yl) return by.liquidT(y);
@@ -521,8 +574,11 @@ double HxSP_MBWR(double s, double p)
 {
     if (rejects("HxSP_MBWR", 1, s, entropyLow(), entropyHigh())) return kFail;
     if (pressureRejects("HxSP_MBWR", 2, p)) return kFail;
-    const double Td = TsatgasP_MBWR(p), sg = SsatgasT_MBWR(Td);
-    const double Tb = TsatliqP_MBWR(p), sl = SsatliqT_MBWR(Tb);
+    double Td, Tb;
+    if (!saturationTemperatureInRange("HxSP_MBWR", 2, p, 1.0, &Td)) return kFail;
+    const double sg = SsatgasT_MBWR(Td);
+    if (!saturationTemperatureInRange("HxSP_MBWR", 2, p, 0.0, &Tb)) return kFail;
+    const double sl = SsatliqT_MBWR(Tb);
     if (s > sg) return HgasSP_MBWR(s, p);
     if (s < sl) return HsatliqT_MBWR(Tb);
     const double x = (s - sl) / (sg - sl);

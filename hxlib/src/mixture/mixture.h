@@ -56,6 +56,18 @@ using TPJac = double[6];
 // (with the composition), so that none ever answers for another fluid,
 // another composition or changed coefficients.
 unsigned long TP_setupGeneration();
+// Whether the package keeps what it has worked out between calls: the
+// pseudo-critical points of the feeds it has met (for the start estimates of
+// its bubble and dew iterations) and the mixing rules of its last inputs.
+// On at program start. Off, nothing is kept or used. Either way every answer,
+// status and printed line is the same bit for bit: what is kept is exactly
+// what working it out again gives.
+void TP_setkeeping(int on);
+int TP_keeping();
+// The number of lines the package has printed on standard output so far, so
+// that a caller keeps only an answer whose call printed nothing.
+unsigned long TP_printed();
+
 // What the caloric values carry beyond the set-up: per component its molar
 // mass, ideal-gas coefficients and reference offsets, in turn.
 constexpr int TP_NCALORIC = 9 * TP_NC;

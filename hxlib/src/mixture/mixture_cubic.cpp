@@ -165,8 +165,9 @@ int CB_mix(double T, double p, const TPComp& z)
     CBMixBlock& m = tpPkg.mix;
     const int first = tpPkg.first, last = tpPkg.last;
 
+    const bool keep = TP_keeping() != 0;
     for (const MixCache::Entry& e : mixCache.entries) {
-        if (e.used && e.key.matches(T, z)) {
+        if (keep && e.used && e.key.matches(T, z)) {
             m = e.block;
             m.B = m.b * p / (R * T);
             m.A = m.a * p / ((R * T) * (R * T));
@@ -225,6 +226,7 @@ int CB_mix(double T, double p, const TPComp& z)
     }
     m.B = m.b * p / (R * T);
     m.A = m.a * p / ((R * T) * (R * T));
+    if (!keep) return 0;
     MixCache::Entry& e = mixCache.entries[mixCache.next];
     mixCache.next = 1 - mixCache.next;
     e.used = true;
@@ -371,8 +373,7 @@ CBCubic cbCubic(double A, double B, const CBVariant& v)
     return c;
 }
 
-double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifail, bool& substitute, bool report,
-                   double near)
+double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifail, bool& substitute, bool report)
 {
     const double B = c.B;
     // One solve from a start value; message number n when it fails.
@@ -382,57 +383,33 @@ double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifa
             tpPrint("OBS! Error with CB_cubic in CB_zfac #%d\n", n);
         return root;
     };
-    // The root sought lies in (lo, hi), where it is the only one: Newton's
-    // steps from `near` until one is below 1e-10 of the root, where they stay
-    // on a rising stretch of the cubic (as it is at that root and not at the
-    // middle one of three) and end there; else the usual start.
-    auto solveNear = [&](double start, int n, double lo, double hi) {
-        if (near > 0.0 && near > lo && near < hi) {
-            double z = near;
-            for (int k = 0; k < 8; ++k) {
-                const double f1 = (2.0 * c.c2 + 3.0 * z) * z + c.c1;
-                if (!(f1 > 0.0)) break;
-                const double delta = -cubicValue(c.c2, c.c1, c.c0, z) / f1;
-                z += delta;
-                if (std::fabs(delta) < 1e-10 * std::fabs(z)) {
-                    // One step more, to the last digits.
-                    z -= cubicValue(c.c2, c.c1, c.c0, z) / ((2.0 * c.c2 + 3.0 * z) * z + c.c1);
-                    if (!(z > lo && z < hi)) break;
-                    ifail = 0;
-                    return z;
-                }
-            }
-        }
-        return solve(start, n);
-    };
-    constexpr double anywhere = HUGE_VAL;
     auto turning = [&](double Zturn) {
         substitute = true;
         return std::fmax(Zturn, 1.001 * B);
     };
     substitute = false;
-    if (c.D <= 0.0) return solveNear(c.fc <= 0.0 ? 1.0 : B, 1, -anywhere, anywhere);
+    if (c.D <= 0.0) return solve(c.fc <= 0.0 ? 1.0 : B, 1);
     if (c.fminus * c.fplus > 0.0) {
         // One root.
         if (c.fc > 0.0) {  // on the liquid side
-            if (phase == 1) return solveNear(B, 2, -anywhere, anywhere);
-            return rootmode == 2 ? turning(c.Zplus) : solveNear(B, 3, -anywhere, anywhere);
+            if (phase == 1) return solve(B, 2);
+            return rootmode == 2 ? turning(c.Zplus) : solve(B, 3);
         }
         // On the vapour side.
-        if (phase == 1) return rootmode == 2 ? turning(c.Zminus) : solveNear(1.0, 4, -anywhere, anywhere);
-        return solveNear(1.0, 5, -anywhere, anywhere);
+        if (phase == 1) return rootmode == 2 ? turning(c.Zminus) : solve(1.0, 4);
+        return solve(1.0, 5);
     }
     // Three roots: the liquid's the smallest (above B, where the cubic is
     // -2 B^2), the vapour's the largest.
     if (phase == 1) {
-        double Z = solveNear(B, 8, B, c.Zminus);
+        double Z = solve(B, 8);
         if (Z < B) {
             Z = solve(1.0, 9);
             tpLog(1, "CB_cfac : Negative 'zfac' avoided p = %e\n", p);
         }
         return Z;
     }
-    return solveNear(1.0, 10, c.Zplus, anywhere);
+    return solve(1.0, 10);
 }
 
 int CB_zfac(double T, double p, const TPComp& z, int phase, TPOut& out, int iT, int iP, int iN)

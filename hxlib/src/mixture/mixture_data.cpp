@@ -104,23 +104,20 @@ class CLocale {
     locale_t old_;
 };
 
-int quietDepth = 0;
-int quietLines = 0;
+unsigned long printedLines = 0;
+bool keeping = true;
 
 }  // namespace
 
-TPQuietMessages::TPQuietMessages() : start_(quietLines) { ++quietDepth; }
+void TP_setkeeping(int on) { keeping = on != 0; }
 
-TPQuietMessages::~TPQuietMessages() { --quietDepth; }
+int TP_keeping() { return keeping ? 1 : 0; }
 
-int TPQuietMessages::count() const { return quietLines - start_; }
+unsigned long TP_printed() { return printedLines; }
 
 void tpPrint(const char* format, ...)
 {
-    if (quietDepth > 0) {
-        ++quietLines;
-        return;
-    }
+    ++printedLines;
     CLocale c;
     va_list ap;
     va_start(ap, format);
@@ -140,10 +137,7 @@ void tpLog(int level, const char* format, ...)
 
 void tpPrintLog(const char* format, ...)
 {
-    if (quietDepth > 0) {
-        ++quietLines;
-        return;
-    }
+    ++printedLines;
     CLocale c;
     va_list ap;
     va_start(ap, format);

@@ -5,16 +5,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <initializer_list>
-#include <vector>
 
 #include "mixture/mixture_internal.h"
 
 namespace {
 
 constexpr int NC = TP_NC;
+
+// The iterations' own limits, beside those the package shares
+// (mixture_internal.h).
+constexpr double kBubbleStepT = 20.0;        // K: largest temperature step of TP_budet
+constexpr double kLnPhiCap = 30.0;           // largest ln of a fugacity coefficient, as CB_fug caps it
+constexpr double kPseudoCriticalP = 2000.0;  // Pa: TP_puretsat answers tpc this close below ppc
+constexpr double kPseudoCriticalT = 0.02;    // K: TP_purepsat answers ppc this close below tpc
+constexpr double kPseudoPureTolP = 1e-3;     // relative pressure step at which TP_purepsat has converged
+constexpr double kPseudoPureStartP = 1e5;    // Pa: its start where the correlation gives no number
+// The correlation's inversion: the start from ln Pr = 5.4 (1 - 1/Tr), at
+// most this many Newton steps, done at a step in Tr below the tolerance.
+constexpr double kTwoParameterSlope = 5.4;
+constexpr int kInversionSteps = 20;
+constexpr double kInversionTol = 1e-9;
+// The flash: largest steps of the vapour fraction and of the temperature
+// (K), and the number of steps in a row outside 0..1 that make the feed
+// single-phase.
+constexpr double kFlashStepW = 0.2;
+constexpr double kFlashStepT = 50.0;
+constexpr int kFlashOutside = 5;
 
 double activeSum(const TPComp& z)
 {
@@ -86,11 +103,6 @@ public:
     {
     }
 
-    // Roots of the liquid and the vapour near which the next evaluation's
-    // lie (0: none), and those the last own evaluation found.
-    double near[2] = {0.0, 0.0};
-    double roots[2] = {0.0, 0.0};
-
     // TP_kvl's result: 0, or 1 (nothing computed) for an illegal 'thermo'.
     int operator()(double T, double p, const TPComp& x, const TPComp& y, TPKval& K, bool byT, int* trivial)
     {
@@ -116,13 +128,9 @@ public:
             vapourMix == liquidMix ? cl : cbCubic(vapourMix->a * p / (RT * RT), vapourMix->b * p / RT, var);
         const unsigned parts = kDerivPressure | kDerivGibbs | kDerivFirst | (byT ? kDerivTemperature : 0u);
         TPPhase L, V;
-        const double nearL = near[0], nearV = near[1];
-        near[0] = near[1] = 0.0;
-        if (!tpEvaluatePhase(var, *liquidMix, cl, T, p, 1, parts, L, nearL) ||
-            !tpEvaluatePhase(var, *vapourMix, cv, T, p, 2, parts, V, nearV))
+        if (!tpEvaluatePhase(var, *liquidMix, cl, T, p, 1, parts, L) ||
+            !tpEvaluatePhase(var, *vapourMix, cv, T, p, 2, parts, V))
             return false;
-        roots[0] = L.Z;
-        roots[1] = V.Z;
         TPPhaseMix& lm = *liquidMix;
         TPPhaseMix& vm = *vapourMix;
         for (int k = 0; k < present_.n; ++k) {
@@ -152,7 +160,7 @@ private:
     static double lnPhi(const TPPhase& ph, TPPhaseMix& m, int i)
     {
         const double lnphi = ph.d.g + ph.d.Fa * m.ai(i) + ph.d.Fb * m.bi(i) - ph.lnZ;
-        return lnphi > 30.0 ? 30.0 : lnphi;
+        return lnphi > kLnPhiCap ? kLnPhiCap : lnphi;
     }
     static double phi(const TPPhase& ph, TPPhaseMix& m, int i) { return std::exp(lnPhi(ph, m, i)); }
 
@@ -189,17 +197,10 @@ private:
 // The start estimates of TP_Ch_BDT (temperature) and TP_Ch_BDP, below.
 int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z,
                   TPOwnMixes& mixes);
-// The start of a bubble (w 0) or dew (w 1) iteration from the feed's kept
-// line of such points, where it reaches (below); false where it does not.
-// near: the liquid's and the vapour's roots there; mixes: the iteration's
-// evaluations, handed what is kept for the feed.
-bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w,
-               double near[2], TPOwnMixes& mixes);
 
 // The checks and start estimate shared by TP_budet and TP_budep; 0 to go on.
-// Where the start comes from a kept line, the roots there are in near.
 int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& y,
-                     const TPComp& z, double w, TPOwnMixes& mixes, double near[2])
+                     const TPComp& z, double w, TPOwnMixes& mixes)
 {
     const char* routine = temperature ? "TP_budet" : "TP_budep";
     if (tpLogs(2)) {
@@ -227,8 +228,7 @@ int saturationChecks(bool temperature, double* T, double* p, TPComp& x, TPComp& 
         TP_error(1, routine, "'z' does not sum to one\n");
         return 1;
     }
-    if (tpPkg.checking && !lineStart(temperature, T, p, x, y, z, w, near, mixes))
-        startEstimate(temperature, T, p, x, y, z, mixes);
+    if (tpPkg.checking) startEstimate(temperature, T, p, x, y, z, mixes);
     if (!sumsToOne(x)) {
         TP_error(1, routine, "'x' does not sum to one\n");
         return 1;
@@ -276,18 +276,16 @@ int TP_budet(double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     TPComp z = {};
     copyActive(z, zIn);  // x or y may be the caller's z
     TPOwnMixes mixes;
-    double near[2] = {0.0, 0.0};
-    if (saturationChecks(true, T, &p, x, y, z, w, mixes, near) != 0) return 1;
+    if (saturationChecks(true, T, &p, x, y, z, w, mixes) != 0) return 1;
     const Present present(z);
     KValues kvalues(z, present, mixes);
-    std::copy(near, near + 2, kvalues.near);
     TPKval K;
     std::fill(K, K + 3 * NC, 0.0);  // all a step reads
     for (int step = 1; step <= TP_MAXITER; ++step) {
         tpPkg.iter = step;
         if (kvalues(*T, p, x, y, K, true, nullptr) != 0) tpPrint("Error with TP_kvl in TP_budet\n");
         const Residual r = splitResidual(K, z, w, NC, present);
-        const double dT = std::clamp(-r.f / r.df, -20.0, 20.0);
+        const double dT = std::clamp(-r.f / r.df, -kBubbleStepT, kBubbleStepT);
         *T += dT;
         carryAndSplit(K, dT, NC, z, w, x, y, present);
         if (!normaliseBoth(x, y, present))
@@ -313,11 +311,9 @@ int TP_budep(double T, double* p, TPComp& x, TPComp& y, const TPComp& zIn, doubl
     TPComp z = {};
     copyActive(z, zIn);
     TPOwnMixes mixes;
-    double near[2] = {0.0, 0.0};
-    if (saturationChecks(false, &T, p, x, y, z, w, mixes, near) != 0) return 1;
+    if (saturationChecks(false, &T, p, x, y, z, w, mixes) != 0) return 1;
     const Present present(z);
     KValues kvalues(z, present, mixes);
-    std::copy(near, near + 2, kvalues.near);
     TPKval K;
     std::fill(K, K + 3 * NC, 0.0);  // all a step reads
     for (int step = 1; step <= TP_MAXITER; ++step) {
@@ -380,9 +376,8 @@ public:
         return {gl[0] - gv[0], gl[k] - gv[k]};
     }
 
+private:
     enum Wanted { kByT = 1, kByP = 2 };
-    // The liquid's and the vapour's roots of the last own evaluation.
-    double roots[2] = {0.0, 0.0};
     // From the routines' own evaluations: the difference with its derivative
     // by T in gT and by p in gp, as wanted; false where TP_gres must be asked.
     bool own(double T, double p, int wanted, GibbsPair& gT, GibbsPair& gp)
@@ -396,15 +391,11 @@ public:
         const unsigned parts = kDerivGibbs | (wanted & kByT ? kDerivFirst : 0u);
         if (!tpEvaluatePhase(var, *mix, c, T, p, 1, parts, L) || !tpEvaluatePhase(var, *mix, c, T, p, 2, parts, V))
             return false;
-        roots[0] = L.Z;
-        roots[1] = V.Z;
         const double diff = value(L, T) - value(V, T);
         if (wanted & kByT) gT = {diff, derivative(L, *mix, T, p, true) - derivative(V, *mix, T, p, true)};
         if (wanted & kByP) gp = {diff, derivative(L, *mix, T, p, false) - derivative(V, *mix, T, p, false)};
         return true;
     }
-
-private:
 
     // CB_gres's value and its derivative by T or p (ln |Z| is ph.lnZ: the
     // root is positive).
@@ -477,398 +468,37 @@ double correlationPressure(double T, const TPComp& z, double tpc, double ppc)
 }
 
 // The correlation inverted at p below ppc by Newton's method from the
-// two-parameter form ln Pr = 5.4 (1 - 1/Tr); at most tpc.
+// two-parameter form; at most tpc.
 double correlationTemperature(double p, const TPComp& z, double tpc, double ppc)
 {
     const double omega = meanAcentricFactor(z), target = std::log(p / ppc);
-    double Tr = 1.0 / (1.0 - target / 5.4);
-    for (int k = 0; k < 20 && std::isfinite(Tr) && Tr > 0.0; ++k) {
+    double Tr = 1.0 / (1.0 - target / kTwoParameterSlope);
+    for (int k = 0; k < kInversionSteps && std::isfinite(Tr) && Tr > 0.0; ++k) {
         const ReducedVapourPressure r = reducedVapourPressure(Tr, omega);
         const double step = (r.lnPr - target) / r.slope;
         Tr = std::min(Tr - step, 1.0);
-        if (std::fabs(step) < 1e-9) break;
+        if (std::fabs(step) < kInversionTol) break;
     }
     return std::isfinite(Tr) && Tr > 0.0 ? Tr * tpc : tpc;
 }
 
-// Hermite's cubic on [0, 1] through the values a and b with the slopes sa and
-// sb per unit of the interval's length H, and its derivative by t.
-double hermite(double a, double sa, double b, double sb, double H, double t)
+// Start pressure of the pseudo-pure iteration at T below tpc, from the
+// correlation, in [TP_PMIN, ppc].
+double startPressure(double T, const TPComp& z, double tpc, double ppc)
 {
-    const double t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * a + (t3 - 2 * t2 + t) * H * sa + (-2 * t3 + 3 * t2) * b + (t3 - t2) * H * sb;
+    const double p = correlationPressure(T, z, tpc, ppc);
+    return std::isfinite(p) ? std::clamp(p, TP_PMIN, ppc) : kPseudoPureStartP;
 }
 
-double hermiteDerivative(double a, double sa, double b, double sb, double H, double t)
-{
-    const double t2 = t * t;
-    return (6 * t2 - 6 * t) * a + (3 * t2 - 4 * t + 1) * H * sa + (-6 * t2 + 6 * t) * b + (3 * t2 - 2 * t) * H * sb;
-}
-
-// A saturation line of one feed, kept as the start of the iterations that
-// solve for its points: ln p at evenly spaced temperatures with its slope by
-// 1/T, the liquid's and the vapour's roots of the cubic and, on a mixture's
-// bubble or dew line, the composition of the phase that forms, with their
-// slopes; between two nodes a cubic in 1/T through them.
-// The nodes run from a quarter of the pseudo-critical temperature (60 K at
-// least) to 0.995 of it; the line ends below the first node that does not
-// come out cleanly, and where it does not reach the correlation starts.
-//
-// A pure feed's line is its pseudo-pure line (liquid and vapour roots of the
-// same composition at equal residual Gibbs energy, root mode 2), which is
-// its bubble and dew line too, solved by the package's own equations; a
-// node is clean where it converges without a turning point for a root.
-//
-// A mixture's bubble or dew line is made of the points its plain iterations
-// find: at a node the iteration from the pseudo-pure start finds the point at
-// the node's temperature, and the one of the temperature at that pressure
-// comes back to it, both without a report (a node is clean exactly then, so
-// that the line serves only where the plain iterations answer without a
-// word); the point is then carried on by the pressure iteration's own steps
-// until they no longer move it. Between nodes ln p and the compositions lie
-// within a millionth or so of the iterations' answer, so that the iteration
-// started from the line takes one step, its roots solved from near them; it
-// still finds the answer itself.
-class SaturationLine {
-public:
-    void buildPseudoPure(const TPComp& z, double tpc, double ppc);
-    void buildSplit(const TPComp& z, double w, double tpc);
-
-    // Where on the line a point lies: node k's interval at t in [0, 1].
-    struct Place {
-        int k;
-        double t;
-    };
-    // ln p on the line at T, or false outside it.
-    bool lnPressure(double T, double* lnp, Place* at = nullptr) const;
-    // The temperature of ln p on the line, or false outside it.
-    bool temperature(double lnp, double* T, Place* at = nullptr) const;
-    // The phase compositions at a place: the feed's, but on a mixture's line
-    // that of the phase that forms (the vapour on the bubble line w = 0, the
-    // liquid on the dew line); and the liquid's and the vapour's roots there.
-    void startAt(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y, double roots[2]) const;
-
-private:
-    // Values beside ln p: the forming phase's composition, then the roots.
-    static constexpr int kRoots = NC, kValues = NC + 2;
-    struct Node {
-        double T, lnp, slope;   // slope: d ln p / d(1/T)
-        double v[kValues];      // the values
-        double dv[kValues];     // their slopes by 1/T
-        double u, H, invH;      // 1/T, the interval to the next node in 1/T, 1/H
-    };
-    static constexpr int kNodes = 64;
-    bool placeNodes(double tpc);
-    bool splitNode(const TPComp& z, double w, double T, Node& n) const;
-    // The nodes' reciprocal temperatures and intervals, and the values'
-    // slopes.
-    void finish();
-    double H(int k) const { return nodes_[k].H; }
-    double value(int k, double t) const;
-    double derivative(int k, double t) const;
-    std::vector<Node> nodes_;
-    double Tlo_ = 0.0, h_ = 0.0, invh_ = 0.0;
-    bool split_ = false;
-};
-
-bool SaturationLine::placeNodes(double tpc)
-{
-    nodes_.clear();
-    split_ = false;
-    Tlo_ = std::max(TP_TMIN, 0.25 * tpc);
-    h_ = (0.995 * tpc - Tlo_) / (kNodes - 1);
-    return h_ > 0.0;
-}
-
-void SaturationLine::buildPseudoPure(const TPComp& z, double tpc, double ppc)
-{
-    if (!placeNodes(tpc)) return;
-    // The line is worked out under the root mode of the pseudo-pure
-    // routines; the package's state is left as it was.
-    const int rootmode = tpPkg.rootmode, iter = tpPkg.iter;
-    const int substitute[2] = {tpPkg.substitute[0], tpPkg.substitute[1]};
-    tpPkg.rootmode = 2;
-    TPOwnMixes mixes;
-    GibbsDifference gibbs(z, mixes);
-    for (int k = 0; k < kNodes; ++k) {
-        const double T = Tlo_ + k * h_;
-        double lnp = 0.0;
-        if (nodes_.empty()) {
-            lnp = std::log(correlationPressure(T, z, tpc, ppc));
-        } else {
-            const Node& n = nodes_.back();
-            lnp = n.lnp + n.slope * (1.0 / T - 1.0 / n.T);
-        }
-        bool converged = false;
-        double slope = 0.0;
-        Node n{};
-        for (int step = 0; step < 30 && std::isfinite(lnp); ++step) {
-            GibbsPair gT{}, gp{};
-            const double p = std::exp(lnp);
-            if (!gibbs.own(T, p, GibbsDifference::kByT | GibbsDifference::kByP, gT, gp) ||
-                tpPkg.substitute[0] || tpPkg.substitute[1])
-                break;
-            const double dlnp = -gp.diff / (p * gp.ddiff);
-            // d ln p / dT on the line, then by 1/T.
-            slope = -T * T * (-gT.ddiff / (p * gp.ddiff));
-            n.v[kRoots] = gibbs.roots[0];
-            n.v[kRoots + 1] = gibbs.roots[1];
-            lnp += dlnp;
-            if (std::fabs(dlnp) < 1e-12) {
-                converged = std::isfinite(lnp) && std::isfinite(slope);
-                break;
-            }
-        }
-        if (!converged) {
-            if (nodes_.empty()) continue;
-            break;
-        }
-        n.T = T;
-        n.lnp = lnp;
-        n.slope = slope;
-        nodes_.push_back(n);
-    }
-    if (nodes_.size() < 2) nodes_.clear();
-    finish();
-    tpPkg.rootmode = rootmode;
-    tpPkg.iter = iter;
-    tpPkg.substitute[0] = substitute[0];
-    tpPkg.substitute[1] = substitute[1];
-}
-
-// A bubble or dew point at T carried on from (p, x, y) by the pressure
-// iteration's steps, from the own evaluations alone, until neither the
-// pressure nor a fraction moves by more than 1e-12; false where that cannot
-// be done (a step the own evaluations cannot take, a turning point for a
-// root, no convergence).
-bool settle(double T, double& p, TPComp& x, TPComp& y, const TPComp& z, double w, const Present& present)
-{
-    TPOwnMixes mixes;
-    KValues kvalues(z, present, mixes);
-    TPKval K;
-    std::fill(K, K + 3 * NC, 0.0);
-    for (int step = 0; step < 200; ++step) {
-        if (!kvalues.own(T, p, x, y, K, false, nullptr) || substituted()) return false;
-        const Residual r = splitResidual(K, z, w, 2 * NC, present);
-        const double dp = -r.f / r.df;
-        if (!std::isfinite(dp) || !(p + dp > 0.0)) return false;
-        p += dp;
-        TPComp x0, y0;
-        std::copy(x, x + NC, x0);
-        std::copy(y, y + NC, y0);
-        carryAndSplit(K, dp, 2 * NC, z, w, x, y, present);
-        if (!normaliseBoth(x, y, present)) return false;
-        double moved = std::fabs(dp / p);
-        for (int k = 0; k < present.n; ++k) {
-            const int i = present.idx[k];
-            moved = std::max({moved, std::fabs(x[i] - x0[i]), std::fabs(y[i] - y0[i])});
-        }
-        if (moved < 1e-12) return true;
-    }
-    return false;
-}
-
-// The iterations a line being worked out asks start as they would without
-// it.
-bool buildingLine = false;
-
-bool SaturationLine::splitNode(const TPComp& z, double w, double T, Node& n) const
-{
-    TPQuietMessages quiet;
-    double p = 0.0;  // the start estimate replaces it
-    TPComp x = {}, y = {};
-    if (TP_budep(T, &p, x, y, z, w) != 0 || quiet.count() != 0) return false;
-    double Tback = 0.0;
-    TPComp xb = {}, yb = {};
-    if (TP_budet(&Tback, p, xb, yb, z, w) != 0 || quiet.count() != 0 || !(std::fabs(Tback - T) < 0.01))
-        return false;
-    const Present present(z);
-    if (!settle(T, p, x, y, z, w, present)) return false;
-    TPOwnMixes mixes;
-    KValues kvalues(z, present, mixes);
-    TPKval KT, Kp;
-    std::fill(KT, KT + 3 * NC, 0.0);
-    std::fill(Kp, Kp + 3 * NC, 0.0);
-    if (!kvalues.own(T, p, x, y, KT, true, nullptr) || !kvalues.own(T, p, x, y, Kp, false, nullptr) ||
-        substituted())
-        return false;
-    // Along the line the residual stays 0; the compositions' share of its
-    // change is 0 at a solution (Gibbs-Duhem), so d ln p / dT = -f_T / (p f_p).
-    const double fT = splitResidual(KT, z, w, NC, present).df, fp = splitResidual(Kp, z, w, 2 * NC, present).df;
-    n.T = T;
-    n.lnp = std::log(p);
-    n.slope = T * T * fT / (p * fp);
-    const TPComp& c = w == 0.0 ? y : x;
-    std::copy(c, c + NC, n.v);
-    n.v[kRoots] = kvalues.roots[0];
-    n.v[kRoots + 1] = kvalues.roots[1];
-    return std::isfinite(n.lnp) && std::isfinite(n.slope);
-}
-
-void SaturationLine::buildSplit(const TPComp& z, double w, double tpc)
-{
-    if (!placeNodes(tpc)) return;
-    split_ = true;
-    // Worked out on the package's own account: nothing printed, and the
-    // package's state left as it was.
-    const TPPackage saved = tpPkg;
-    buildingLine = true;
-    for (int k = 0; k < kNodes; ++k) {
-        Node n;
-        const bool clean = splitNode(z, w, Tlo_ + k * h_, n);
-        // ln p rises along the line, so that a temperature belongs to each
-        // pressure.
-        if (clean && (nodes_.empty() || n.lnp > nodes_.back().lnp)) {
-            nodes_.push_back(n);
-            continue;
-        }
-        if (!nodes_.empty()) break;
-    }
-    buildingLine = false;
-    tpPkg = saved;
-    if (nodes_.size() < 3) nodes_.clear();
-    finish();
-}
-
-// The values' slopes at the nodes by 1/T: the three-point formula over each
-// node's neighbours (one-sided at the ends), exact for a parabola; the
-// chord's between two nodes.
-void SaturationLine::finish()
-{
-    const int n = static_cast<int>(nodes_.size());
-    invh_ = 1.0 / h_;
-    for (int k = 0; k < n; ++k) {
-        Node& a = nodes_[k];
-        a.u = 1.0 / a.T;
-        a.H = k + 1 < n ? 1.0 / nodes_[k + 1].T - a.u : 0.0;
-        a.invH = k + 1 < n ? 1.0 / a.H : 0.0;
-    }
-    if (n == 2) {
-        for (int i = 0; i < kValues; ++i)
-            nodes_[0].dv[i] = nodes_[1].dv[i] = (nodes_[1].v[i] - nodes_[0].v[i]) / H(0);
-        return;
-    }
-    for (int k = 0; k < n; ++k) {
-        const int m = std::clamp(k, 1, n - 2);  // the middle of the three nodes taken
-        const double u0 = nodes_[m - 1].u, u1 = nodes_[m].u, u2 = nodes_[m + 1].u;
-        const double h1 = u1 - u0, h2 = u2 - u1;
-        double w0, w1, w2;  // weights of the three nodes' values
-        if (k == m) {
-            w0 = -h2 / (h1 * (h1 + h2));
-            w1 = (h2 - h1) / (h1 * h2);
-            w2 = h1 / (h2 * (h1 + h2));
-        } else if (k < m) {
-            w0 = -(2 * h1 + h2) / (h1 * (h1 + h2));
-            w1 = (h1 + h2) / (h1 * h2);
-            w2 = -h1 / (h2 * (h1 + h2));
-        } else {
-            w0 = h2 / (h1 * (h1 + h2));
-            w1 = -(h1 + h2) / (h1 * h2);
-            w2 = (h1 + 2 * h2) / (h2 * (h1 + h2));
-        }
-        for (int i = 0; i < kValues; ++i)
-            nodes_[k].dv[i] = w0 * nodes_[m - 1].v[i] + w1 * nodes_[m].v[i] + w2 * nodes_[m + 1].v[i];
-    }
-}
-
-double SaturationLine::value(int k, double t) const
-{
-    const Node &a = nodes_[k], &b = nodes_[k + 1];
-    return hermite(a.lnp, a.slope, b.lnp, b.slope, H(k), t);
-}
-
-double SaturationLine::derivative(int k, double t) const
-{
-    const Node &a = nodes_[k], &b = nodes_[k + 1];
-    return hermiteDerivative(a.lnp, a.slope, b.lnp, b.slope, H(k), t);
-}
-
-bool SaturationLine::lnPressure(double T, double* lnp, Place* at) const
-{
-    if (nodes_.empty() || !(T >= nodes_.front().T && T <= nodes_.back().T)) return false;
-    const int last = static_cast<int>(nodes_.size()) - 2;
-    const int k = std::min(static_cast<int>((T - nodes_.front().T) * invh_), last);
-    const double t = (1.0 / T - nodes_[k].u) * nodes_[k].invH;
-    *lnp = value(k, t);
-    if (at) *at = {k, t};
-    return std::isfinite(*lnp);
-}
-
-bool SaturationLine::temperature(double lnp, double* T, Place* at) const
-{
-    if (nodes_.empty() || !(lnp >= nodes_.front().lnp && lnp <= nodes_.back().lnp)) return false;
-    // The interval by bisection (ln p rises with T), then t by Newton's
-    // method from the chord.
-    int lo = 0, hi = static_cast<int>(nodes_.size()) - 1;
-    while (hi - lo > 1) {
-        const int mid = (lo + hi) / 2;
-        (nodes_[mid].lnp <= lnp ? lo : hi) = mid;
-    }
-    const Node &a = nodes_[lo], &b = nodes_[lo + 1];
-    double t = (lnp - a.lnp) / (b.lnp - a.lnp);
-    for (int k = 0; k < 8; ++k) {
-        const double step = (value(lo, t) - lnp) / derivative(lo, t);
-        t = std::clamp(t - step, 0.0, 1.0);
-        if (!(std::fabs(step) > 1e-13)) break;
-    }
-    *T = 1.0 / (a.u + t * a.H);
-    if (at) *at = {lo, t};
-    return std::isfinite(*T);
-}
-
-void SaturationLine::startAt(const Place& at, const TPComp& z, double w, TPComp& x, TPComp& y,
-                             double roots[2]) const
-{
-    const Node &a = nodes_[at.k], &b = nodes_[at.k + 1];
-    const double H = this->H(at.k);
-    for (int j = 0; j < 2; ++j) {
-        const int i = kRoots + j;
-        roots[j] = hermite(a.v[i], a.dv[i], b.v[i], b.dv[i], H, at.t);
-    }
-    copyActive(x, z);
-    copyActive(y, z);
-    if (!split_) return;
-    TPComp& c = w == 0.0 ? y : x;
-    double sum = 0.0;
-    for (int i = tpPkg.first; i <= tpPkg.last; ++i) {
-        if (z[i] == 0.0) continue;
-        c[i] = std::max(hermite(a.v[i], a.dv[i], b.v[i], b.dv[i], H, at.t), 0.0);
-        sum += c[i];
-    }
-    if (sum > 0.0) {
-        for (int i = tpPkg.first; i <= tpPkg.last; ++i)
-            if (z[i] != 0.0) c[i] /= sum;
-    }
-}
-
-// Start pressure of the pseudo-pure iteration at T below tpc, in
-// [TP_PMIN, ppc]: from the feed's line where it reaches, else from the
-// correlation.
-double startPressure(double T, const TPComp& z, double tpc, double ppc, const SaturationLine* line)
-{
-    double lnp = 0.0;
-    const double p = line && line->lnPressure(T, &lnp) ? std::exp(lnp) : correlationPressure(T, z, tpc, ppc);
-    return std::isfinite(p) ? std::clamp(p, TP_PMIN, ppc) : 100000.0;
-}
-
-// Start temperature at p below ppc, at most tpc, likewise.
-double startTemperature(double p, const TPComp& z, double tpc, double ppc, const SaturationLine* line)
-{
-    double T = 0.0;
-    if (line && line->temperature(std::log(p), &T)) return std::min(T, tpc);
-    return correlationTemperature(p, z, tpc, ppc);
-}
-
-int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, const SaturationLine* line,
-             TPOwnMixes& mixes)
+int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, TPOwnMixes& mixes)
 {
     if (p > ppc) {
         TP_error(1, "TP_puretsat", "Pressure above pseudo critical pressure");
         return 1;
     }
     *T = tpc;
-    if (ppc - p < 2000.0) return 0;
-    *T = startTemperature(p, z, tpc, ppc, line);
+    if (ppc - p < kPseudoCriticalP) return 0;
+    *T = correlationTemperature(p, z, tpc, ppc);
     GibbsDifference gibbsDifference(z, mixes);
     return pseudoPureIteration("TP_puretsat", [&]() {
         const GibbsPair g = gibbsDifference(*T, p, true);
@@ -878,57 +508,37 @@ int puretsat(double* T, double p, const TPComp& z, double tpc, double ppc, const
     });
 }
 
-int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, const SaturationLine* line,
-             TPOwnMixes& mixes)
+int purepsat(double T, double* p, const TPComp& z, double tpc, double ppc, TPOwnMixes& mixes)
 {
     if (T > tpc) {
         TP_error(1, "TP_purepsat", "Temperature above pseudo critical temperature");
         return 1;
     }
-    if (tpc - T < 0.02) {
+    if (tpc - T < kPseudoCriticalT) {
         *p = ppc;
         return 1;
     }
-    *p = startPressure(T, z, tpc, ppc, line);
+    *p = startPressure(T, z, tpc, ppc);
     GibbsDifference gibbsDifference(z, mixes);
     return pseudoPureIteration("TP_purepsat", [&]() {
         const GibbsPair g = gibbsDifference(T, *p, false);
         const double dp = std::clamp(-g.diff / g.ddiff, -*p / 2.0, *p / 2.0);
         *p = std::max(std::min(*p + dp, ppc), TP_PMIN);
-        return std::fabs(dp / *p) < 1e-3;
+        return std::fabs(dp / *p) < kPseudoPureTolP;
     });
 }
 
 // What the start estimates keep per feed: its pseudo-critical point when
-// that calculation converged (the mixture parameters it leaves behind are
-// replaced by the iteration that follows, so that keeping it changes nothing
-// but the time) and its saturation lines, each worked out when first needed:
-// a pure feed's pseudo-pure line, a mixture's bubble and dew lines. A few
-// feeds are kept, so that the reference state's pure components (TP_hsref
-// at every selection of a fluid) do not push the fluid's own out.
+// that calculation converged and printed nothing (the mixture parameters it
+// leaves behind are replaced by the iteration that follows, so that keeping
+// it changes nothing but the time). A few feeds are kept, so that the
+// reference state's pure components (TP_hsref at every selection of a
+// fluid) do not push the fluid's own out.
 struct PseudoPoint {
     bool used = false;
     CBMixKey key;  // at T = 0
     double tpc = 0.0, ppc = 0.0;
-    bool built[3] = {};
-    SaturationLine lines[3];  // pseudo-pure, bubble, dew
-    TPActiveRecords records;  // of the set-up it was kept for
     unsigned long stamp = 0;
-
-    // The line that starts the bubble (w 0) or dew (w 1) iterations of z;
-    // a pure feed's is its pseudo-pure line.
-    const SaturationLine& line(const TPComp& z, double w)
-    {
-        const int which = Present(z).n == 1 ? 0 : w == 0.0 ? 1 : 2;
-        if (!built[which]) {
-            if (which == 0)
-                lines[0].buildPseudoPure(z, tpc, ppc);
-            else
-                lines[which].buildSplit(z, w, tpc);
-            built[which] = true;
-        }
-        return lines[which];
-    }
 };
 
 class PseudoPoints {
@@ -955,8 +565,6 @@ public:
         e->key.take(0.0, z);
         e->tpc = tpc;
         e->ppc = ppc;
-        e->records.take();
-        std::fill(std::begin(e->built), std::end(e->built), false);
         e->stamp = ++clock_;
         return *(last_ = e);
     }
@@ -968,80 +576,90 @@ private:
 };
 PseudoPoints pseudoPoints;
 
+// The pseudo-critical point of z in *tpc and *ppc: the kept one, or worked
+// out (and kept, with the keeping on, where it converged without a word).
+void pseudoPoint(const TPComp& z, double* tpc, double* ppc)
+{
+    const bool keep = TP_keeping() != 0;
+    if (const PseudoPoint* kept = keep ? pseudoPoints.find(z) : nullptr) {
+        *tpc = kept->tpc;
+        *ppc = kept->ppc;
+        return;
+    }
+    double acfpc = 0.0, zpc = 0.0, vpc = 0.0;
+    const unsigned long printed = TP_printed();
+    if (TP_pseudo(z, tpc, ppc, &acfpc, &zpc, &vpc) == 0 && cbPseudoConverged() && keep && TP_printed() == printed)
+        pseudoPoints.keep(z, *tpc, *ppc);
+}
+
+// The last start estimates worked out without a word, of a temperature at a
+// pressure and of a pressure at a temperature: an estimate is the
+// pseudo-pure point of the feed at the pressure (temperature) given, the
+// same for its bubble and its dew iteration, which take it from here
+// instead of working it out again.
+struct KeptEstimate {
+    bool used = false;
+    CBMixKey key;  // the feed, at T = 0
+    double given = 0.0, estimate = 0.0;
+};
+
+class KeptEstimates {
+public:
+    const KeptEstimate* find(bool temperature, double given, const TPComp& z) const
+    {
+        for (const KeptEstimate& e : kept_[temperature ? 1 : 0])
+            if (e.used && std::memcmp(&e.given, &given, sizeof given) == 0 && e.key.matches(0.0, z)) return &e;
+        return nullptr;
+    }
+    void keep(bool temperature, double given, const TPComp& z, double estimate)
+    {
+        int& next = next_[temperature ? 1 : 0];
+        KeptEstimate& e = kept_[temperature ? 1 : 0][next];
+        next = 1 - next;
+        e.used = true;
+        e.key.take(0.0, z);
+        e.given = given;
+        e.estimate = estimate;
+    }
+
+private:
+    KeptEstimate kept_[2][2];
+    int next_[2] = {0, 0};
+};
+KeptEstimates keptEstimates;
+
 // Start estimates of the bubble and dew iterations from the pseudo-pure
 // saturation point. Above the pseudo-critical pressure (temperature) no
 // estimate can be made: the error is printed, the caller's value is left as
 // it is and the iteration starts from it.
-// The kept pseudo-critical point of z, worked out and kept when it was not;
-// null when that calculation does not converge (its tpc and ppc are then in
-// *tpc and *ppc).
-PseudoPoint* pseudoPoint(const TPComp& z, double* tpc, double* ppc)
-{
-    PseudoPoint* kept = pseudoPoints.find(z);
-    if (kept == nullptr) {
-        double acfpc = 0.0, zpc = 0.0, vpc = 0.0;
-        if (TP_pseudo(z, tpc, ppc, &acfpc, &zpc, &vpc) == 0 && cbPseudoConverged())
-            kept = &pseudoPoints.keep(z, *tpc, *ppc);
-    }
-    if (kept != nullptr) {
-        *tpc = kept->tpc;
-        *ppc = kept->ppc;
-    }
-    return kept;
-}
-
 int startEstimate(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z,
                   TPOwnMixes& mixes)
 {
+    copyActive(x, z);
+    copyActive(y, z);
+    const bool keep = TP_keeping() != 0;
+    const double given = temperature ? *p : *T;
+    double& estimate = temperature ? *T : *p;
+    if (const KeptEstimate* e = keep ? keptEstimates.find(temperature, given, z) : nullptr) {
+        estimate = e->estimate;
+        return 0;
+    }
+    const unsigned long printed = TP_printed();
     double tpc = 0.0, ppc = 0.0;
-    PseudoPoint* kept = pseudoPoint(z, &tpc, &ppc);
-    // A pure feed's pseudo-pure line is its saturation line: the
-    // pseudo-pure iteration starts from it and takes one step.
-    const SaturationLine* line = nullptr;
-    if (kept != nullptr && Present(z).n == 1 && tpOwnVariant() != nullptr) line = &kept->line(z, 0.0);
+    pseudoPoint(z, &tpc, &ppc);
     if (temperature) {
         if (*p > ppc)
             TP_error(1, "TP_Ch_BDT", "Pressure above pseudo-critical temperature");
         else
-            puretsat(T, *p, z, tpc, ppc, line, mixes);
+            puretsat(T, *p, z, tpc, ppc, mixes);
     } else {
         if (*T > tpc)
             TP_error(1, "TP_Ch_BDP", "Temperature above pseudo-critical temperature");
         else
-            purepsat(*T, p, z, tpc, ppc, line, mixes);
+            purepsat(*T, p, z, tpc, ppc, mixes);
     }
-    copyActive(x, z);
-    copyActive(y, z);
+    if (keep && TP_printed() == printed) keptEstimates.keep(temperature, given, z, estimate);
     return 0;
-}
-
-bool lineStart(bool temperature, double* T, double* p, TPComp& x, TPComp& y, const TPComp& z, double w,
-               double near[2], TPOwnMixes& mixes)
-{
-    if (buildingLine || (w != 0.0 && w != 1.0) || tpOwnVariant() == nullptr) return false;
-    PseudoPoint* kept = pseudoPoints.find(z);
-    if (kept == nullptr) {
-        // Where the pseudo-critical point does not converge, the start
-        // estimate that follows tries again and reports it.
-        TPQuietMessages quiet;
-        double tpc = 0.0, ppc = 0.0;
-        kept = pseudoPoint(z, &tpc, &ppc);
-        if (kept == nullptr) return false;
-    }
-    const SaturationLine& line = kept->line(z, w);
-    SaturationLine::Place at{};
-    if (temperature) {
-        double Tline = 0.0;
-        if (!(*p > 0.0) || !line.temperature(std::log(*p), &Tline, &at)) return false;
-        *T = Tline;
-    } else {
-        double lnp = 0.0;
-        if (!line.lnPressure(*T, &lnp, &at)) return false;
-        *p = std::exp(lnp);
-    }
-    line.startAt(at, z, w, x, y, near);
-    mixes.useRecords(kept->records);
-    return true;
 }
 
 }  // namespace
@@ -1061,13 +679,13 @@ int TP_Ch_BDP(double T, double* p, TPComp& x, TPComp& y, const TPComp& z, double
 int TP_puretsat(double* T, double p, const TPComp& z, double tpc, double ppc)
 {
     TPOwnMixes mixes;
-    return puretsat(T, p, z, tpc, ppc, nullptr, mixes);
+    return puretsat(T, p, z, tpc, ppc, mixes);
 }
 
 int TP_purepsat(double T, double* p, const TPComp& z, double tpc, double ppc)
 {
     TPOwnMixes mixes;
-    return purepsat(T, p, z, tpc, ppc, nullptr, mixes);
+    return purepsat(T, p, z, tpc, ppc, mixes);
 }
 
 int TP_flash(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp& zIn, double* w,
@@ -1184,8 +802,8 @@ int FL_method2(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp&
             dw = -(f * gT - g * fT) / det;
             dT = -(g * fw - f * gw) / det;
         }
-        dw = std::clamp(dw, -0.2, 0.2);
-        dT = std::clamp(dT, -50.0, 50.0);
+        dw = std::clamp(dw, -kFlashStepW, kFlashStepW);
+        dT = std::clamp(dT, -kFlashStepT, kFlashStepT);
         *T += dT;
         *w += dw;
         if (caloric) {
@@ -1212,7 +830,7 @@ int FL_method2(int opt, double* T, double p, TPComp& x, TPComp& y, const TPComp&
             return 0;
         }
         outside = tpInside(*w, 0.0, 1.0) ? 0 : outside + 1;
-        if (outside >= 5) {
+        if (outside >= kFlashOutside) {
             // The feed stays on one side: all liquid or all vapour.
             *phase = *w <= 0.5 ? 1 : 2;
             tpPrint("In FL_method2, noutside >= 5\n");

@@ -131,13 +131,9 @@ inline bool cbThreeRoots(const CBCubic& c) { return c.D > 0.0 && !(c.fminus * c.
 // three-root one under root mode 3. ifail is that of the last solve;
 // *substitute tells that a turning point stands in for a missing root. With
 // `report` a failing solve prints its message, as CB_zfac does; without, it
-// is left to the caller to see ifail. From a start near the root (`near`, 0
-// for none) Newton's steps find it where it is the only one of its kind (the
-// one root, or the smallest or largest of three, which the usual starts B
-// and 1 find): the same root to the last digits, in fewer and cheaper steps.
-// Where they do not end cleanly on that root, the usual start is taken.
+// is left to the caller to see ifail.
 double cbPhaseRoot(const CBCubic& c, int phase, int rootmode, double p, int& ifail, bool& substitute,
-                   bool report, double near = 0.0);
+                   bool report);
 
 // Which entries of the derivative block cbDerivParts writes.
 enum : unsigned {
@@ -252,18 +248,9 @@ class TPOwnMixes {
 public:
     TPPhaseMix* at(double T, const TPComp& c);
     const CBVariant* variant() const { return var_; }
-    // The active interaction records of the present set-up, kept by the
-    // caller, taken before the first evaluation instead of being looked up.
-    void useRecords(const TPActiveRecords& r)
-    {
-        if (var_ != nullptr) return;
-        records_ = r;
-        recordsGiven_ = true;
-    }
 
 private:
     const CBVariant* var_ = nullptr;
-    bool recordsGiven_ = false;
     TPTermsAtT terms_;
     TPActiveRecords records_;
     TPPhaseMix mix_[2];
@@ -279,7 +266,7 @@ struct TPPhase {
     CBDerivBlock d;
 };
 bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
-                     unsigned parts, TPPhase& out, double near = 0.0);
+                     unsigned parts, TPPhase& out);
 // The same for a phase (1 or 2) of composition z at (T, p), its mixing
 // rules from mixes (in *mix).
 bool tpOwnPhase(double T, double p, const TPComp& z, int phase, unsigned parts, TPOwnMixes& mixes, TPPhaseMix*& mix,
@@ -301,22 +288,6 @@ void tpPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void tpLog(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The same line on standard output and in the log.
 void tpPrintLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// While one lives, the lines the package would print are counted instead
-// (for work the package does on its own account, whose reports no caller
-// asked for).
-class TPQuietMessages {
-public:
-    TPQuietMessages();
-    ~TPQuietMessages();
-    TPQuietMessages(const TPQuietMessages&) = delete;
-    TPQuietMessages& operator=(const TPQuietMessages&) = delete;
-    // Lines held back since this one began.
-    int count() const;
-
-private:
-    int start_;
-};
 
 inline bool tpInside(double v, double lo, double hi) { return v >= lo && v <= hi; }
 

@@ -111,7 +111,7 @@ TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
     const CBVariant* var = tpOwnVariant();
     if (var == nullptr) return nullptr;
     if (var != var_ || !terms_.at(T)) {
-        if (var_ == nullptr && !recordsGiven_) records_.take();
+        if (var_ == nullptr) records_.take();
         var_ = var;
         terms_.set(*var, T);
     }
@@ -127,11 +127,11 @@ TPPhaseMix* TPOwnMixes::at(double T, const TPComp& c)
 }
 
 bool tpEvaluatePhase(const CBVariant& var, const TPPhaseMix& m, const CBCubic& c, double T, double p, int phase,
-                     unsigned parts, TPPhase& out, double near)
+                     unsigned parts, TPPhase& out)
 {
     int ifail = 0;
     bool substitute = false;
-    out.Z = cbPhaseRoot(c, phase, tpPkg.rootmode, p, ifail, substitute, false, near);
+    out.Z = cbPhaseRoot(c, phase, tpPkg.rootmode, p, ifail, substitute, false);
     tpPkg.substitute[phase - 1] = substitute ? 1 : 0;
     if (ifail != 0 || !(out.Z > 0.0)) return false;
     if (cbDerivParts(var, m.a, m.b, T, p, out.Z, out.d, parts) != 0) return false;
