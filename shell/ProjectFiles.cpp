@@ -203,6 +203,12 @@ int shellOpen(const char* /*argument*/)
             reason = "the file is empty";
         else if (instanceLineCount(text) == 0)
             reason = "the file holds no project";
+        else {
+            // A file that ends before all a saved project holds would open
+            // as a part of it, or give components without their data.
+            const std::string where = instanceTextCutShort(text, shellApplication()->projectListPath());
+            if (!where.empty()) reason = "the file is cut short (" + where + ")";
+        }
     } else {
         reason = projectKind()->lastError();
         if (reason.empty()) reason = "the file cannot be read";
