@@ -21,8 +21,10 @@
 
 #include <string>
 
-// Writes the project file. 1 when written whole (the mark is then cleared);
-// otherwise the old file stays as it was, the mark keeps its value, the
+// Writes the project file, which holds its own name: _BRIV.PROJECT and
+// _BRIV.FILE take the project name and its file name first. 1 when written
+// whole (the mark is then cleared); otherwise the old file stays as it was,
+// the two names and the mark keep their values, the
 // notice "Could not save <path>: <the system's reason>" tells it and 0 is
 // answered. Nothing asks to exit: a Quit whose save failed goes on running.
 int saveInputFile();

@@ -113,6 +113,7 @@ TEST(ProjectFiles, SaveAsKeepsToTheZelExtension)
             {"", 0, "", {}},
         };
         std::string title = theMainApp().getProjectTitle();
+        std::pair<std::string, std::string> named = {value("_BRIV.PROJECT"), value("_BRIV.FILE")};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.chosen);
             const std::string info = "Saved as " + c.chosen;
@@ -128,8 +129,17 @@ TEST(ProjectFiles, SaveAsKeepsToTheZelExtension)
             EXPECT_EQ(theMainApp().getProjectTitle(), title);
             EXPECT_EQ(theMainApp().isModified(), c.result == 1 ? 0 : 1);
             if (!c.written.empty()) {
-                EXPECT_NE(readFile(c.written).find("_BRIV.PRJ_INFO \"" + info + "\"\n"), std::string::npos);
+                // The file holds its own name.
+                const std::string text = readFile(c.written);
+                const std::string name = fs::path(c.written).stem();
+                EXPECT_NE(text.find("_BRIV.PRJ_INFO \"" + info + "\"\n"), std::string::npos);
+                EXPECT_NE(text.find("\n_BRIV.PROJECT \"" + name + "\"\n_BRIV.FILE \"" + name + ".zel\"\n"),
+                          std::string::npos)
+                    << text;
+                named = {name, name + ".zel"};
             }
+            EXPECT_EQ(value("_BRIV.PROJECT"), named.first);
+            EXPECT_EQ(value("_BRIV.FILE"), named.second);
         }
         EXPECT_TRUE(fs::exists(dir + "Cold.zel"));
         EXPECT_FALSE(fs::exists(dir + "Cold.ZEL"));
@@ -501,6 +511,8 @@ TEST(ProjectFiles, AFailedSaveKeepsTheOldFile)
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
         EXPECT_EQ(theMainApp().isModified(), 1);
         EXPECT_EQ(projectName(), "Unnamed");
+        EXPECT_EQ(value("_BRIV.PROJECT"), "unnamed");
+        EXPECT_EQ(value("_BRIV.FILE"), "unnamed");
         EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
         ::chmod(dir.c_str(), 0755);
     });
