@@ -536,9 +536,9 @@ void QVCompListTable::loadCompList()
     // that model's data; a component of neither a model nor a type the
     // catalogue holds, or a listed structure that is no component, cannot be
     // made again and is left out. One notice names them all. Kept as they
-    // were, they gave an internal error per component (after which the next
-    // Back ended the program) and a project that saved otherwise when opened
-    // again.
+    // are, they would give an internal error per component (after which the
+    // next Back ends the program) and a project that saves otherwise when
+    // opened again.
     std::string listed, replaced, leftOut;
     BVList<BVStr> paths;
     paths.splitWords(list->getCValue());
@@ -556,7 +556,7 @@ void QVCompListTable::loadCompList()
             continue;
         }
         if (found && !component && kompid) {
-            leftOut += std::string("\n") + s->getName();
+            leftOut += std::string("\n") + s->getName() + " (no component)";
             continue;
         }
         if (!listed.empty()) listed += ' ';

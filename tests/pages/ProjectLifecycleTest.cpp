@@ -1,9 +1,10 @@
 // A project in the started program from one project to the next: New and Close leave nothing of the
 // one before, a project without a task opens on the task page, going from page to page changes
 // nothing of it, the component panel lets go of a structure its list destroys, a project saved
-// under another task keeps its series lines, and damaged project files (a line that is no line, a
-// line the plant does not have, a model the catalogue does not hold, two design sizes that
-// disagree) open once, with one notice, and save as they reopen.
+// under another task keeps its series lines, damaged project files (a line that is no line, a
+// line the plant does not have, a model or a component the catalogue does not hold, two design
+// sizes that disagree) open once, with one notice, and save as they reopen, and a project file cut
+// short opens whole or not at all.
 #include "WorkflowSupport.h"
 
 #include "QVComp.h"
