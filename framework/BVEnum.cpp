@@ -33,6 +33,7 @@ BVVar* BVEnum::copyVar(BVStruct* newParent, const BVStr& identifier)
     copy->shareDescription(this);
     copy->setFlags(getFlags());
     copy->storeValue(getValueText());
+    copy->keepValueAsDefault();
     copy->setChangeCount(0);
     return copy;
 }

@@ -2,14 +2,17 @@
 
 #include "BVErrZel.h"
 #include "BVMLing.h"
+#include "BVShell.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -67,6 +70,33 @@ bool isRegularFile(const std::string& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+// What the path is when it exists and is no regular file ("a named pipe");
+// "" for a regular file and for a path that names nothing.
+std::string irregularKind(const std::string& path)
+{
+    struct stat info;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return "";
+    if (S_ISDIR(info.st_mode)) return "a directory";
+    if (S_ISFIFO(info.st_mode)) return "a named pipe";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "something else";
+}
+
+// Text of the wrong encoding: UTF-16, with its byte-order mark or, when the
+// text holds NUL bytes, with every second byte of its start a NUL.
+bool looksLikeUtf16(const std::string& bytes)
+{
+    if (bytes.size() < 2) return false;
+    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF)) return true;
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 64) & ~std::size_t(1);
+    std::size_t zeros[2] = {0, 0};
+    for (std::size_t i = 0; i < n; ++i)
+        if (byte(i) == 0) ++zeros[i % 2];
+    return (zeros[0] == 0 && zeros[1] == n / 2) || (zeros[1] == 0 && zeros[0] == n / 2);
 }
 
 // The path of an existing file whose name equals the path's name but for
@@ -154,7 +184,26 @@ BVFileService::~BVFileService() = default;
 
 std::FILE* BVFileService::openFile(const std::string& path, const char* mode)
 {
-    return std::fopen(path.c_str(), mode);
+    if (mode[0] != 'r' || std::strchr(mode, '+')) return std::fopen(path.c_str(), mode);
+    // Opened without waiting for a writer, and taken only as a regular file:
+    // a named pipe put in the file's place after it was looked at blocks
+    // nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(fd, mode);
+    if (!stream) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return stream;
 }
 
 std::FILE* BVFileService::openTemporary(const std::string& target, const char* mode, std::string& temporary)
@@ -362,13 +411,14 @@ std::FILE* BVFil::open(const char* mode)
     if (!mode || mode[0] == '\0') mode = "r";
     const std::string path = resolvedPath();
     errno = 0;
-    if (mode[0] == 'r' && !std::strchr(mode, '+'))
-        stream_ = files().openFile(readablePath(), mode);
-    else if (mode[0] != 'w')
-        stream_ = files().openFile(path, mode);
-    else if ((stream_ = files().openTemporary(path, mode, writeTemp_)))
-        writeTarget_ = path;
-    if (!stream_) noteError(errno);
+    missing_ = false;
+    if (mode[0] == 'w') {
+        if ((stream_ = files().openTemporary(path, mode, writeTemp_))) writeTarget_ = path;
+        if (!stream_) noteError(errno);
+        return stream_;
+    }
+    const std::string target = mode[0] == 'r' && !std::strchr(mode, '+') ? readablePath() : path;
+    stream_ = openExisting(target, mode);
     return stream_;
 }
 
@@ -395,6 +445,29 @@ int BVFil::close()
     return result;
 }
 
+std::FILE* BVFil::openExisting(const std::string& path, const char* mode)
+{
+    // Only a regular file is opened: opening a named pipe would wait for a
+    // writer for good, and a directory or a device holds no text.
+    std::string irregular = irregularKind(path);
+    std::FILE* stream = nullptr;
+    if (irregular.empty()) {
+        errno = 0;
+        stream = files().openFile(path, mode);
+        if (stream) return stream;
+        const int error = errno;
+        irregular = irregularKind(path);
+        if (irregular.empty()) {
+            noteError(error);
+            missing_ = error == ENOENT;
+            return nullptr;
+        }
+    }
+    lastError_ = "it is " + irregular + ", not a regular file";
+    damage_ = Damage::irregular;
+    return nullptr;
+}
+
 void BVFil::noteError(int error)
 {
     lastError_ = error ? std::strerror(error) : "Input/output error";
@@ -409,7 +482,14 @@ void BVFil::discardWrite()
 int BVFil::countChars()
 {
     if (stream_) return size_;
-    std::FILE* file = files().openFile(readablePath(), "rb");
+    // A failure here is told by the reading that follows, not by measuring.
+    const std::string keptError = lastError_;
+    const bool keptMissing = missing_;
+    const Damage keptDamage = damage_;
+    std::FILE* file = openExisting(readablePath(), "rb");
+    lastError_ = keptError;
+    missing_ = keptMissing;
+    damage_ = keptDamage;
     if (!file) return -1;
     std::string bytes;
     const bool read = readStream(file, bytes);
@@ -423,15 +503,24 @@ int BVFil::countChars()
 const char* BVFil::readAll()
 {
     const char* text = readText();
-    if (!text && nulOffset_ >= 0)
-        fatal("readAll", "Damaged file %s: a NUL byte at offset %s, the file is not read",
-              getFullPath().getCValue(), std::to_string(nulOffset_).c_str());
-    return text;
+    if (text) return text;
+    const BVStr fullPath = getFullPath();
+    const char* path = fullPath.getCValue();
+    if (damage_ == Damage::nul)
+        fatal("readAll", "Damaged file %s: a NUL byte at offset %s, the file is not read", path,
+              std::to_string(nulOffset_).c_str());
+    else if (damage_ == Damage::encoding)
+        fatal("readAll", "File %s is not a text file in the expected encoding (UTF-16 instead of "
+                         "Windows-1252), the file is not read", path);
+    else if (damage_ == Damage::irregular)
+        rsrcNotice("Could not read %s: %s", path, lastError_.c_str());
+    return nullptr;
 }
 
 const char* BVFil::readText()
 {
     nulOffset_ = -1;
+    damage_ = Damage::none;
     std::FILE* stream = open("r");
     if (!stream) return nullptr;
     std::string bytes;
@@ -444,11 +533,20 @@ const char* BVFil::readText()
         noteError(readError);
         return nullptr;
     }
-    // A text holds no NUL byte: past one, every reader would lose the rest of
-    // the file without a word. Such a file is damaged and read not at all.
+    // Texts are single bytes (Windows-1252): a UTF-16 text would read as
+    // rubbish. Nor does a text hold a NUL byte: past one, every reader would
+    // lose the rest of the file without a word. Such a file is read not at
+    // all.
     const std::size_t nul = bytes.find('\0');
+    if (looksLikeUtf16(bytes)) {
+        content_.assign("");
+        damage_ = Damage::encoding;
+        lastError_ = "it is not a text file in the expected encoding (UTF-16 instead of Windows-1252)";
+        return nullptr;
+    }
     if (nul != std::string::npos) {
         content_.assign("");
+        damage_ = Damage::nul;
         nulOffset_ = static_cast<long>(nul);
         lastError_ = "a NUL byte at offset " + std::to_string(nul) + ", the file is damaged";
         return nullptr;

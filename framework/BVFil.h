@@ -100,9 +100,17 @@ public:
     // A file holding a NUL byte is damaged: reported (FATAL, with its path and
     // the byte's offset) and null, so that nothing of it is taken.
     virtual const char* readAll();
-    // As readAll, but a file holding a NUL byte is only a failure: null, with
-    // the offset in lastError and no record, for callers that tell it.
+    // A file that is not in the expected encoding (UTF-16) is reported the
+    // same way. A path that is no regular file (a named pipe, a directory, a
+    // device) is never opened: its reading is null, with a notice "Could not
+    // read <path>: it is <what>, not a regular file".
+    //
+    // As readAll, but every failure is only a failure: null, with the reason
+    // in lastError and no record or notice, for callers that tell it.
     const char* readText();
+    // Whether the last open or reading failed because no file of the name
+    // exists (not told: a missing file is nothing to read).
+    bool lastReadMissing() const { return missing_; }
     virtual void setBaseName(const BVStr& baseName);
     // For mode 3 the current project name, else the base name.
     virtual BVStr getBaseName() const;
@@ -170,6 +178,9 @@ private:
     // there, its namesake in the shipped data directory when that exists.
     std::string readablePath() const;
     void discardWrite();
+    // Opens an existing regular file (not for "w"); null with the reason in
+    // lastError otherwise.
+    std::FILE* openExisting(const std::string& path, const char* mode);
     // Keeps the text of the error number as the last error.
     void noteError(int error);
 
@@ -187,6 +198,10 @@ private:
     std::string lastError_;
     // Of the NUL byte that made the last read fail; -1 for none.
     long nulOffset_ = -1;
+    // Why the last reading found no text in a file that is there.
+    enum class Damage { none, nul, encoding, irregular };
+    Damage damage_ = Damage::none;
+    bool missing_ = false;
 };
 
 // The registered kind of that identifier; when there is none, the kind

@@ -91,6 +91,7 @@ BVVar::BVVar(BVStruct* parent, BVVarType* type, BVRole* role, const BVStr& ident
         attached = target->addVar(this);
     }
     value_ = std::make_unique<BVStr>(value);
+    default_ = value;
     if (!type) fatal("BVVar", "Type cannot be zero");
     type_ = type;
     role_ = role;

@@ -100,6 +100,13 @@ public:
     // Checks and stores the text (also when equal) and marks the change;
     // fires no change action.
     virtual int setCValueNoAction(const BVStr& text);
+    // The value the variable was made with: its description's value (for an
+    // enumeration the choice its description selects), for a copy the value
+    // copied. A file's value that the variable cannot take gives way to it.
+    const char* getDefaultValue() const { return default_.getCValue(); }
+    // Makes the value held the default (an enumeration once its description
+    // has selected its choice).
+    void keepValueAsDefault() { default_ = *value_; }
     // A computed number stored past the variable's bounds: the same as
     // skipNextRangeCheck followed by setCValue of the number's exact text
     // (utilDoubleToExactText), whose check a double variable need not read
@@ -239,6 +246,7 @@ private:
     int changeCount_ = 0;
     int flags_ = 113;
     std::unique_ptr<BVStr> value_;
+    BVStr default_;
     BVStr name_;
     BVRole* role_ = nullptr;
     BVStruct* parent_ = nullptr;

@@ -137,6 +137,7 @@ BVVar* BVVar::parseFromString(const BVStr& line)
         int status = 0;
         const int index = utilStrToInt(valueField.c_str(), status);
         enumeration->select(index < 0 ? 0 : index);
+        enumeration->keepValueAsDefault();
         return keepIfUnattached(enumeration);
     }
 

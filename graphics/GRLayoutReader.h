@@ -50,8 +50,9 @@
 class GRGroup;
 
 // Reads the layout file into the group, normalises the group and answers it;
-// null, with nothing read and nothing said, when the file cannot be read or
-// is empty.
+// null, with nothing read, when the file cannot be read or is empty. Only a
+// name that is no regular file (a named pipe, a directory) or a damaged file
+// is told (BVFil::readAll); a missing file is not.
 GRGroup* grParseIntoGRGroup(GRGroup* group, const char* fileName, const char* prefix);
 
 // Adds a polyline for every LINE entity of the CAD listing to the group,

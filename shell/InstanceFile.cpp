@@ -5,13 +5,19 @@
 #include "BVEnum.h"
 #include "BVErrZel.h"
 #include "BVFil.h"
+#include "BVList.h"
 #include "BVRole.h"
 #include "BVShell.h"
 #include "BVStruct.h"
 #include "BVVar.h"
 #include "BVVarArray.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -41,7 +47,8 @@ public:
         word.clear();
         if (text_[at_] == '"') {
             ++at_;
-            while (at_ < text_.size()) {
+            bool closed = false;
+            while (at_ < text_.size() && !closed) {
                 const char c = text_[at_++];
                 if (c == '\n') ++line_;
                 if (c != '"') {
@@ -50,9 +57,10 @@ public:
                     word += '"';
                     ++at_;
                 } else {
-                    break;
+                    closed = true;
                 }
             }
+            if (!closed) unclosedLine_ = tokenLine_;
             return Kind::word;
         }
         while (at_ < text_.size() && !isBlank(text_[at_]) && text_[at_] != '\n') word += text_[at_++];
@@ -73,6 +81,9 @@ public:
 
     // The line, counted from 1, on which the last word or line end began.
     int line() const { return tokenLine_; }
+    // The line on which a quoted word began that the text ends inside; 0
+    // while there is none.
+    int unclosedLine() const { return unclosedLine_; }
 
 private:
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -81,6 +92,7 @@ private:
     std::size_t at_ = 0;
     int line_ = 1;
     int tokenLine_ = 1;
+    int unclosedLine_ = 0;
 };
 
 // The variable at the dotted path from the global scope, or null. Unlike the
@@ -141,13 +153,39 @@ bool readInstanceLine(InstanceWords& words, const char* path)
     return more;
 }
 
-// A value that the variable cannot hold as read: an enumeration's text that
-// is none of its choices (unless its choices are filled in later).
-bool refusesText(BVVar* variable, const std::string& text)
+// Why the variable cannot take the text as read; "" when it can. An
+// enumeration refuses a text that is none of its choices (unless its choices
+// are filled in later), a number variable a text that is no number or lies
+// outside its limits.
+std::string refusal(BVVar* variable, const std::string& text)
 {
-    if (variable->classId() != BV_ENUM) return false;
-    auto* enumeration = static_cast<BVEnum*>(variable);
-    return !enumeration->hasOpenChoices() && enumeration->indexOf(BVStr(text.c_str())) < 0;
+    if (variable->classId() == BV_ENUM) {
+        auto* enumeration = static_cast<BVEnum*>(variable);
+        const bool refused = !enumeration->hasOpenChoices() && enumeration->indexOf(BVStr(text.c_str())) < 0;
+        return refused ? "none of its choices" : "";
+    }
+    const auto bound = [](double value) {
+        char number[64];
+        std::snprintf(number, sizeof number, "%g", value);
+        return std::string(number);
+    };
+    switch (variable->checkCValue(BVStr(text.c_str()))) {
+    case 0:
+        return "";
+    case 2:
+        return "below " + bound(variable->getMin());
+    case 3:
+        return "above " + bound(variable->getMax());
+    default: {
+        // A number too large for any variable is still told as one.
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || !std::isfinite(number)) return "no number";
+        if (number > variable->getMax()) return "above " + bound(variable->getMax());
+        if (number < variable->getMin()) return "below " + bound(variable->getMin());
+        return "no number";
+    }
+    }
 }
 
 } // namespace
@@ -189,16 +227,21 @@ void InstanceReading::set(BVVar* variable, const std::string& text)
     // A value the variable holds already changes nothing, also one that is
     // no choice (an enumeration's default, "Undefined").
     if (text == variable->getCValue()) return;
-    if (refusesText(variable, text)) {
-        refused_.push_back(std::string(variable->getName()) + " \"" + text + "\"");
-        return;
+    // A value the variable cannot take gives way to the variable's default:
+    // the project is then what the file gives it, whatever was open before.
+    std::string value = text;
+    const std::string reason = refusal(variable, text);
+    if (!reason.empty()) {
+        value = variable->getDefaultValue();
+        refused_.push_back(std::string(variable->getName()) + " \"" + text + "\" (" + reason + "): " + value);
+        if (value == variable->getCValue()) return;
+        BVVar::skipNextRangeCheck();
     }
     // The change action waits for the end of the file: fired now, it would
     // work from a file read halfway and could rewrite a value the file sets
     // later on.
-    // An enumeration stores any text (one of open choices too); another
-    // variable refuses a value its check refuses.
-    if (variable->setCValueNoAction(BVStr(text.c_str())) != 0 && variable->classId() != BV_ENUM) return;
+    // An enumeration stores any text (one of open choices too).
+    if (variable->setCValueNoAction(BVStr(value.c_str())) != 0 && variable->classId() != BV_ENUM) return;
     for (BVVar* changed : changed_)
         if (changed == variable) return;
     changed_.push_back(variable);
@@ -214,7 +257,7 @@ void InstanceReading::finish()
 std::string InstanceReading::refusedText() const
 {
     if (refused_.empty()) return "";
-    std::string text = "Values in " + path_ + " that are none of their choices were not read:";
+    std::string text = "Values in " + path_ + " that could not be read take their defaults:";
     const std::size_t shown = refused_.size() > 10 ? 9 : refused_.size();
     for (std::size_t i = 0; i < shown; ++i) text += "\n" + refused_[i];
     if (shown < refused_.size()) text += "\nand " + std::to_string(refused_.size() - shown) + " more";
@@ -251,17 +294,21 @@ int readInstanceFile(const char* kindName)
 {
     int result = 0;
     BVFil* kind = rsrcGetFile(kindName);
-    if (kind->countChars() > 0) {
+    const std::string path = kind->getFullPath().getCValue();
+    if (const char* text = kind->readText()) {
         // A copy: change actions fired on the way may read files themselves.
-        if (const char* text = kind->readAll()) {
-            const std::string content = text;
+        const std::string content = text;
+        if (!content.empty()) {
             result = 1;
-            InstanceReading reading(kind->getFullPath().getCValue());
+            InstanceReading reading(path);
             reading.apply(content);
             reading.finish();
             const std::string refused = reading.refusedText();
             if (!refused.empty()) rsrcNotice("%s", refused.c_str());
         }
+    } else if (!kind->lastReadMissing()) {
+        rsrcNotice("Could not read %s: %s", path.c_str(), kind->lastError().c_str());
+        result = -1;
     }
     theMainApp().setModified(0);
     return result;
@@ -292,6 +339,120 @@ int instanceLineCount(const std::string& text)
         if (word == "$INSTANCE" || findVariable(word[0] == '$' ? "$" + word : word)) ++lines;
         if (!words.skipLine()) return lines;
     }
+}
+
+namespace {
+
+// What a project text holds: the paths its lines give a value (an array's
+// line may give none), the instances its "$INSTANCE" lines make, each
+// path's last value, and where the text ends.
+struct TextOutline {
+    std::set<std::string> valued;
+    std::set<std::string> bare;
+    std::vector<std::pair<std::string, std::string>> instances;  // name, prototype
+    std::map<std::string, std::string> values;
+    int lastLine = 0;
+    int unclosedLine = 0;
+};
+
+TextOutline outline(const std::string& text)
+{
+    TextOutline result;
+    InstanceWords words(text);
+    std::string word;
+    bool more = true;
+    while (more) {
+        InstanceWords::Kind kind = words.next(word);
+        if (kind == InstanceWords::end) break;
+        if (kind == InstanceWords::lineEnd) continue;
+        if (word == "$INSTANCE") {
+            std::string prototype, name;
+            if ((kind = words.next(prototype)) == InstanceWords::word &&
+                (kind = words.next(name)) == InstanceWords::word)
+                result.instances.emplace_back(name, prototype);
+            more = kind == InstanceWords::lineEnd || (kind == InstanceWords::word && words.skipLine());
+            continue;
+        }
+        const std::string path = word[0] == '$' ? "$" + word : word;
+        std::string value;
+        kind = words.next(value);
+        if (kind == InstanceWords::word) {
+            result.valued.insert(path);
+            result.values[path] = value;
+            more = words.skipLine();
+        } else {
+            result.bare.insert(path);
+            more = kind == InstanceWords::lineEnd;
+        }
+    }
+    result.unclosedLine = words.unclosedLine();
+    // The line of the text's last character that is no blank.
+    const std::size_t last = text.find_last_not_of(" \t\r\v\f\n");
+    if (last != std::string::npos)
+        result.lastLine = 1 + static_cast<int>(std::count(text.begin(), text.begin() + last, '\n'));
+    return result;
+}
+
+// Calls back with the path of every value that the writer always writes
+// for the structure's members (instance structures among them come and go
+// with the project: they are not), each path made of the prefix and the
+// member's path below the structure, and whether it is an array's.
+void everyWrittenValue(BVStruct* structure, const BVStruct* base, const std::string& prefix,
+                       const std::function<void(const std::string&, bool)>& take)
+{
+    for (int i = 0; i < structure->getFieldCount(); ++i) {
+        BVVar* member = structure->getFieldAt(i);
+        if (!isWritten(member, 0)) continue;
+        const std::string path = prefix + member->getPathFrom(base);
+        if (member->classId() == BV_STRUCT) {
+            auto* inner = static_cast<BVStruct*>(member);
+            const BVStruct* prototype = inner->getPrototype();
+            if (!prototype || prototype == inner) everyWrittenValue(inner, base, prefix, take);
+        } else {
+            take(path, member->classId() == BV_VARARRAY);
+        }
+    }
+}
+
+} // namespace
+
+std::string instanceTextCutShort(const std::string& text, const char* listPath)
+{
+    const TextOutline held = outline(text);
+    if (held.unclosedLine > 0)
+        return "the value begun on line " + std::to_string(held.unclosedLine) + " has no closing quote";
+
+    std::vector<std::string> missing;
+    const auto need = [&](const std::string& path, bool array) {
+        if (!held.valued.count(path) && !(array && held.bare.count(path))) missing.push_back(path);
+    };
+    BVStruct* global = BVVar::getGlobalScope();
+    if (global) everyWrittenValue(global, global, "", need);
+    std::set<std::string> records;
+    for (const auto& [name, prototypePath] : held.instances) {
+        records.insert(name);
+        // Only a record that reading makes (readInstanceLine) must be whole.
+        BVVar* prototype = findVariable(prototypePath);
+        if (!prototype || prototype->classId() != BV_STRUCT) continue;
+        auto* structure = static_cast<BVStruct*>(prototype);
+        BVStruct* place = BVStruct::placeOf(global, BVStr(name.c_str()));
+        if (!place || structure->holds(place)) continue;
+        everyWrittenValue(structure, structure, name + ".", need);
+    }
+    const auto list = listPath ? held.values.find(listPath) : held.values.end();
+    if (list != held.values.end()) {
+        BVList<BVStr> named;
+        named.splitWords(list->second.c_str());
+        for (int i = 0; i < named.count(); ++i) {
+            const std::string path = named[i].getCValue();
+            if (path.find('.') != std::string::npos && !records.count(path))
+                missing.push_back("the component " + path);
+        }
+    }
+    if (missing.empty()) return "";
+    std::string where = "it ends at line " + std::to_string(held.lastLine) + " without " + missing.front();
+    if (missing.size() > 1) where += " and " + std::to_string(missing.size() - 1) + " more";
+    return where;
 }
 
 int writeInstanceFile(const char* kindName, BVStruct* structure, int preferences, bool askExit)

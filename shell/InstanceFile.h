@@ -30,9 +30,11 @@ class BVVar;
 // first lines, the change action of every variable whose value the reading
 // changed: values that follow from others are made consistent once, from
 // the whole file (a design size follows its text).
-// A value that its variable cannot hold (an enumeration's text that is none
-// of its choices) is not taken: the variable keeps its value and the line is
-// listed once in refusedText.
+// A value that its variable cannot take (an enumeration's text that is none
+// of its choices, a number variable's text that is no number or lies outside
+// its limits) is not taken: the variable gets its default (the value it was
+// made with), so that what a file gives never depends on what was read
+// before, and the line is listed once in refusedText.
 class InstanceReading {
 public:
     // The path of the file read, for the messages.
@@ -41,7 +43,10 @@ public:
     void apply(const std::string& text);
     void finish();
     // "" when every value was taken; otherwise one text naming the file and
-    // each refused variable with its value, for one notice.
+    // each refused variable with its value, why it was refused and the
+    // default taken, for one notice:
+    //   Values in <path> that could not be read take their defaults:
+    //   GLOBVAR.Q_EVAP "abc" (no number): 10
     std::string refusedText() const;
 
 private:
@@ -54,8 +59,11 @@ private:
 
 // Reads the file of the registered file kind and applies its lines in order
 // (InstanceReading; values refused are told in one notice). 1 when the file
-// exists and holds at least one character, else 0 and nothing changes.
-// Clears the project-modified mark at the end in either case.
+// holds at least one character; 0 when it is missing or empty, and nothing
+// changes; -1 when it is there but cannot be read (it is no regular file,
+// the system refuses it, it is not single-byte text or holds a NUL byte):
+// the notice "Could not read <path>: <reason>" tells it and nothing changes.
+// Clears the project-modified mark at the end in every case.
 int readInstanceFile(const char* kindName);
 
 // Writes the structure (as writeInstance does) into the file of the
@@ -73,6 +81,17 @@ std::string projectText();
 // The lines of the text that name a variable or make an instance, counted
 // without applying any: 0 for a text that holds nothing of a project.
 int instanceLineCount(const std::string& text);
+
+// Where a project text is cut short; "" when it holds whole records. A
+// text is cut short when it ends inside a quoted value, when it lacks a value
+// that the writer always writes (a member of the global scope's structures,
+// or of a structure its "$INSTANCE" lines make), or when the text variable
+// at listPath (null: none), whose words are paths of component structures,
+// names one that no "$INSTANCE" line makes. The text says where: "the
+// value begun on line 312 has no closing quote", "it ends at line 143
+// without LINE_DISCHARGE.MODEL_0.LOCKED", "... without the component
+// LINE_DISCHARGE.MODEL_2 and 3 more".
+std::string instanceTextCutShort(const std::string& text, const char* listPath);
 
 // Writes the members of the structure, in member order. With preferences 0
 // the members of roles s_p, c_p and const are written, with 1 those of role

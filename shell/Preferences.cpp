@@ -25,7 +25,9 @@ void writeListing()
 
 void readPreferences()
 {
-    if (readInstanceFile("FILE_PRF")) return;
+    // A file that is there but cannot be read has been told, and is not
+    // replaced before the exit writes the preferences.
+    if (readInstanceFile("FILE_PRF") != 0) return;
     rsrcNotice("Preferences file will be created: %s", rsrcGetFile("FILE_PRF")->getFullPath().getCValue());
     writePreferences();
 }

@@ -113,9 +113,30 @@ DialogPath splitDialogPath(const std::string& path)
 
 int saveInputFile()
 {
+    // The file written holds its own name: the project record's name and
+    // file follow the project (as the report brings them up to date).
     // A save that fails is told and leaves everything to the user: the old
-    // file, the mark, the program running.
-    if (!writeInstanceFile("FILE_INP", BVVar::getGlobalScope(), 0, false)) return 0;
+    // file, the record, the mark, the program running.
+    const int modified = theMainApp().isModified();
+    const std::string name = BVFil::getProjectName().getCValue();
+    const std::string fileName = name + projectKind()->getExtension().getCValue();
+    struct Named {
+        const char* path;
+        std::string value;
+        std::string before;
+    } named[] = {{"_BRIV.PROJECT", name, ""}, {"_BRIV.FILE", fileName, ""}};
+    for (Named& entry : named)
+        if (BVVar* variable = BVVar::lookupGlobal(BVStr(entry.path), 0)) {
+            entry.before = variable->getCValue();
+            variable->setCValue(BVStr(entry.value.c_str()));
+        }
+    if (!writeInstanceFile("FILE_INP", BVVar::getGlobalScope(), 0, false)) {
+        for (const Named& entry : named)
+            if (BVVar* variable = BVVar::lookupGlobal(BVStr(entry.path), 0))
+                variable->setCValue(BVStr(entry.before.c_str()));
+        theMainApp().setModified(modified);
+        return 0;
+    }
     theMainApp().setModified(0);
     return 1;
 }
@@ -204,6 +225,12 @@ int shellOpen(const char* /*argument*/)
             reason = "the file is empty";
         else if (instanceLineCount(text) == 0)
             reason = "the file holds no project";
+        else {
+            // A file that ends before all a saved project holds would open
+            // as a part of it, or give components without their data.
+            const std::string where = instanceTextCutShort(text, shellApplication()->projectListPath());
+            if (!where.empty()) reason = "the file is cut short (" + where + ")";
+        }
     } else {
         reason = projectKind()->lastError();
         if (reason.empty()) reason = "the file cannot be read";

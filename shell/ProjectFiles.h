@@ -11,16 +11,20 @@
 // on its own. They answer 1 when done and 0 when cancelled, refused or
 // failed; a project counts as saved only when its file was written whole,
 // and the unsaved-changes mark stays as it was otherwise. Open closes the
-// open project only once the chosen file has been read and holds a
-// project: a file that cannot be read is told ("Could not open <path>:
-// <reason>") and changes nothing. An opened project is unmarked while it is
+// open project only once the chosen file has been read and holds a whole
+// project: a file that cannot be read (also one that is no regular file, as
+// a named pipe), holds no project or is cut short (instanceTextCutShort) is
+// told ("Could not open <path>: <reason>", "... the file is cut short
+// (<where>)") and changes nothing. An opened project is unmarked while it is
 // as its file holds it.
 #pragma once
 
 #include <string>
 
-// Writes the project file. 1 when written whole (the mark is then cleared);
-// otherwise the old file stays as it was, the mark keeps its value, the
+// Writes the project file, which holds its own name: _BRIV.PROJECT and
+// _BRIV.FILE take the project name and its file name first. 1 when written
+// whole (the mark is then cleared); otherwise the old file stays as it was,
+// the two names and the mark keep their values, the
 // notice "Could not save <path>: <the system's reason>" tells it and 0 is
 // answered. Nothing asks to exit: a Quit whose save failed goes on running.
 int saveInputFile();

@@ -75,6 +75,8 @@ void ShellApplication::clearAllLists() {}
 
 bool ShellApplication::isComponentSelected() { return false; }
 
+const char* ShellApplication::projectListPath() { return nullptr; }
+
 namespace {
 ShellServiceSlot<ShellApplication> slot;
 }

@@ -30,6 +30,10 @@ public:
     virtual void clearAllLists();
     // True when the current task has something to report.
     virtual bool isComponentSelected();
+    // The path of the text variable whose words name the component
+    // structures of the project's lists: a project file must hold whole
+    // records of them. Null (the default) for none.
+    virtual const char* projectListPath();
 };
 
 // The application in use; never null (the minimal one until another is set).

@@ -310,6 +310,8 @@ void VelomarApplication::clearAllLists()
 
 bool VelomarApplication::isComponentSelected() { return QVListStore::isComponentSelected() != 0; }
 
+const char* VelomarApplication::projectListPath() { return "COMPLIST"; }
+
 void VelomarApplication::appInitMenus() { ::appInitMenus(); }
 
 int VelomarApplication::appStart(int argc, char** argv) { return ::appStart(argc, argv); }

@@ -75,4 +75,5 @@ public:
     void restoreTaskAfterLoad(int opened) override;
     void clearAllLists() override;
     bool isComponentSelected() override;
+    const char* projectListPath() override;
 };

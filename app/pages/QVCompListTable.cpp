@@ -541,27 +541,57 @@ void QVCompListTable::loadCompList()
     // Every line's list comes back, each component refreshed from the
     // catalogue. A model the catalogue does not hold (a damaged or hand-edited
     // file) becomes the first model of its type, as the panel offers it, with
-    // that model's data, and one notice names them all; kept as it was, it
-    // gave an internal error per component (after which the next Back ended
-    // the program) and a project that saved otherwise when opened again.
-    std::string replaced;
-    for (BVStruct* s : store->restoreLists(list->getCValue())) {
+    // that model's data; a component of neither a model nor a type the
+    // catalogue holds, or a listed structure that is no component, cannot be
+    // made again and is left out. One notice names them all. Kept as they
+    // are, they would give an internal error per component (after which the
+    // next Back ends the program) and a project that saves otherwise when
+    // opened again.
+    std::string listed, replaced, leftOut;
+    BVList<BVStr> paths;
+    paths.splitWords(list->getCValue());
+    for (int i = 0; i < paths.count(); ++i) {
+        BVVar* found = BVVar::lookupGlobal(paths[i], 0);
+        auto* s = found && found->classId() == BV_STRUCT ? static_cast<BVStruct*>(found) : nullptr;
+        const BVStruct* prototype = s ? s->getPrototype() : nullptr;
+        BVVar* kompid = field(s, "KOMPID");
+        BVVar* type = field(s, "TYPEID");
+        const bool component = kompid && prototype && same(prototype->getName(), "THESTRUCT");
+        if (component && !QVCompType::getSheetRegistry().find(BVStr(kompid->getCValue())) &&
+            !(type && QVCompType::find(type->getCValue()))) {
+            leftOut += std::string("\n") + s->getName() + " \"" + kompid->getCValue() + "\" (" +
+                       (type ? type->getCValue() : "") + ")";
+            continue;
+        }
+        if (found && !component && kompid) {
+            leftOut += std::string("\n") + s->getName() + " (no component)";
+            continue;
+        }
+        if (!listed.empty()) listed += ' ';
+        listed += paths[i].getCValue();
+    }
+    for (BVStruct* s : store->restoreLists(listed.c_str())) {
         BVVar* kompid = field(s, "KOMPID");
         const std::string read = kompid->getCValue();
-        BVVar* type = field(s, "TYPEID");
-        if (!QVCompType::getSheetRegistry().find(BVStr(read.c_str())) && type &&
-            QVCompType::find(type->getCValue())) {
+        if (!QVCompType::getSheetRegistry().find(BVStr(read.c_str()))) {
             QVCompType::updateCompId(s);
             replaced += std::string("\n") + s->getName() + " \"" + read + "\": " + kompid->getCValue();
         }
         QVCompType::assignStruct(kompid->getCValue(), s);
         QVCompType::updateCompId(s);
     }
-    if (!replaced.empty()) {
-        const std::string path = rsrcGetFile("FILE_INP")->getFullPath().getCValue();
-        rsrcNotice("Components in %s whose model the catalogue does not hold now have their type's first model:%s",
-                   path.c_str(), replaced.c_str());
-    }
+    // The list as kept: a project saved now names the components it holds.
+    saveCompList();
+    if (replaced.empty() && leftOut.empty()) return;
+    const std::string path = rsrcGetFile("FILE_INP")->getFullPath().getCValue();
+    std::string told;
+    if (!replaced.empty())
+        told = "Components in " + path + " whose model the catalogue does not hold now have their type's first model:" +
+               replaced;
+    if (!leftOut.empty())
+        told += std::string(told.empty() ? "" : "\n") + "Components in " + path +
+                " that the catalogue holds neither as a model nor as a type were left out:" + leftOut;
+    rsrcNotice("%s", told.c_str());
 }
 
 void QVCompListTable::reservedD() {}

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -220,17 +223,27 @@ TEST_F(FileKindTest, CountingAndReadingTakeCRLFAsOneLineEnd)
 
 // Found by feeding generated files to the readers: everything after a NUL
 // byte was lost without a word. Such a file is reported and nothing of it is
-// read, by the kind itself and by the readers built on it.
+// read, by the kind itself and by the readers built on it. A UTF-16 text
+// (a byte-order mark, or every second byte a NUL) is told as what it is: not
+// a text in the single-byte encoding the program reads.
 TEST_F(FileKindTest, AFileWithANulByteIsReportedAsDamagedAndNotRead)
 {
     struct Case {
         const char* name;
         std::string bytes;
-        const char* offset;  // of the NUL byte in the file as it lies on disk
+        const char* offset;  // of the NUL byte in the file as it lies on disk; null for UTF-16
     };
+    std::string marked = "\xFF\xFE", unmarked;
+    for (const char c : std::string("Type\tSI\n")) {
+        marked += std::string{c, '\0'};
+        unmarked += std::string{'\0', c};
+    }
     const Case cases[] = {{"first", std::string("\0abc", 4), "0"},
                           {"after_crlf", std::string("a\tb\r\nc\0d\te\n", 11), "6"},
-                          {"last", std::string("Type\tSI\n\0", 9), "8"}};
+                          {"last", std::string("Type\tSI\n\0", 9), "8"},
+                          {"marked", marked, nullptr},
+                          {"unmarked", unmarked, nullptr},
+                          {"mark_alone", "\xFE\xFF", nullptr}};
     std::unique_ptr<BVFil> kind(new BVFil("FK_NUL", 1, "first", ".dba", "x"));
     for (const Case& c : cases) {
         const std::string path = start() + "/" + c.name + ".dba";
@@ -240,8 +253,15 @@ TEST_F(FileKindTest, AFileWithANulByteIsReportedAsDamagedAndNotRead)
         EXPECT_EQ(kind->readAll(), nullptr) << c.name;
         EXPECT_EQ(records.fatals(), 1) << c.name;
         const std::string expected =
-            "Damaged file " + path + ": a NUL byte at offset " + c.offset + ", the file is not read";
+            c.offset ? "Damaged file " + path + ": a NUL byte at offset " + c.offset + ", the file is not read"
+                     : "File " + path + " is not a text file in the expected encoding (UTF-16 instead of "
+                                        "Windows-1252), the file is not read";
         EXPECT_NE(log.contents().find(expected), std::string::npos) << c.name;
+        EXPECT_EQ(kind->readText(), nullptr) << c.name;
+        EXPECT_EQ(kind->lastError(),
+                  c.offset ? std::string("a NUL byte at offset ") + c.offset + ", the file is damaged"
+                           : "it is not a text file in the expected encoding (UTF-16 instead of Windows-1252)")
+            << c.name;
 
         BVSTable sheet(c.name);
         sheet.readTabDelimited(kind.get());
@@ -250,6 +270,44 @@ TEST_F(FileKindTest, AFileWithANulByteIsReportedAsDamagedAndNotRead)
         EXPECT_STREQ(tokenizer.getToken(), "%BRIV_ERROR") << c.name;
         EXPECT_EQ(tokenizer.getToken(), nullptr) << c.name;
     }
+}
+
+// A path that is no regular file is never opened: a named pipe would keep
+// the program waiting for a writer for good. Measuring gives -1, reading
+// gives nothing with the reason, and readAll tells it in a notice.
+TEST_F(FileKindTest, APathThatIsNoRegularFileIsNeverOpened)
+{
+    FakeShell shell;
+    ScopedShell installed{&shell};
+    // Opening the pipe would block: the alarm ends the test instead.
+    ::alarm(20);
+    ASSERT_EQ(::mkfifo((start() + "/pipe.flg").c_str(), 0600), 0);
+    fs::create_directory(start() + "/folder.flg");
+    std::unique_ptr<BVFil> kind(new BVFil("FK_PIPE", 1, "pipe", ".flg", "x"));
+    for (const auto& [name, what] : {std::pair<const char*, std::string>{"pipe", "a named pipe"},
+                                     std::pair<const char*, std::string>{"folder", "a directory"}}) {
+        SCOPED_TRACE(name);
+        kind->setBaseName(name);
+        const std::string path = start() + "/" + name + ".flg";
+        const std::string reason = "it is " + what + ", not a regular file";
+        shell.notices.clear();
+        EXPECT_EQ(kind->countChars(), -1);
+        EXPECT_EQ(kind->open("r"), nullptr);
+        EXPECT_EQ(kind->lastError(), reason);
+        EXPECT_EQ(kind->readText(), nullptr);
+        EXPECT_EQ(kind->lastError(), reason);
+        EXPECT_FALSE(kind->lastReadMissing());
+        EXPECT_TRUE(shell.notices.empty());
+        EXPECT_EQ(kind->readAll(), nullptr);
+        EXPECT_EQ(shell.notices, std::vector<std::string>{"Could not read " + path + ": " + reason});
+    }
+    // A missing file is nothing to tell.
+    kind->setBaseName("missing");
+    shell.notices.clear();
+    EXPECT_EQ(kind->readAll(), nullptr);
+    EXPECT_TRUE(kind->lastReadMissing());
+    EXPECT_TRUE(shell.notices.empty());
+    ::alarm(0);
 }
 
 TEST_F(FileKindTest, RegistrationMeasuresTheFile)

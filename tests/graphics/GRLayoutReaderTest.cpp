@@ -8,15 +8,19 @@
 
 #include "BVErrZel.h"
 #include "BVMLing.h"
+#include "BVShell.h"
 #include "GRFlow.h"
 #include "GRRectangle.h"
 #include "GRTable.h"
 #include "GRText.h"
 #include "GoldenImage.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -367,6 +371,21 @@ TEST_F(LayoutReaderTest, FilesEdgeCases)
     EXPECT_EQ(files_->out, "");
     EXPECT_EQ(readSnippet(&root, ""), nullptr);
     EXPECT_EQ(files_->out, "");
+    EXPECT_EQ(absBoxOf(before), "5 5 15 15");
+
+    // A named pipe of the file's name is never opened (reading it would wait
+    // for a writer for good): null, and a notice says why.
+    struct NoticeShell : BVHeadlessShell {
+        std::vector<std::string> notices;
+        void notice(const char* text) override { notices.emplace_back(text); }
+    } shell;
+    BVShell* previous = bvSetShell(&shell);
+    const std::string pipe = tempDir() + "/piped.flg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    LayoutFiles::useDirectory(tempDir());
+    EXPECT_EQ(files_->read(&root, "piped"), nullptr);
+    bvSetShell(previous);
+    EXPECT_EQ(shell.notices, std::vector<std::string>{"Could not read " + pipe + ": it is a named pipe, not a regular file"});
     EXPECT_EQ(absBoxOf(before), "5 5 15 15");
 
     // Comments only: the group comes back normalised, children it had before

@@ -10,6 +10,7 @@
 #include "GRTag.h"
 #include "GRVarSelector.h"
 #include "InstanceFile.h"
+#include "WholeProject.h"
 #include "Preferences.h"
 #include "MainApp.h"
 #include "UIProp.h"
@@ -397,11 +398,17 @@ TEST(AppStart, ACopyOfAStructureIntoItselfIsRefusedAndTheFileReadOn)
                   std::string::npos)
             << errorLog();
 
-        app.gui.script(GuiAnswer::ok, std::string(VELOMAR_TEST_DATA_DIR) + "/into_itself.zel");
+        // The damaged lines in a whole project.
+        const std::string path = app.projectsDirectory() + "into_itself.zel";
+        const std::string text = wholeProjectText(readFile(std::string(VELOMAR_TEST_DATA_DIR) + "/into_itself.zel"));
+        writeFile(path, text);
+        const std::string line =
+            std::to_string(1 + std::count(text.begin(), text.begin() + text.find("$INSTANCE"), '\n'));
+        app.gui.script(GuiAnswer::ok, path);
         EXPECT_EQ(BVAction::executeByName("ACTION_OPEN", ""), 1);
         EXPECT_EQ(value("GLOBVAR.X"), "(none)");
         EXPECT_EQ(value("GLOBVAR.T_EVAP"), "-5");
-        EXPECT_NE(errorLog().find("into_itself.zel, line 1: the instance GLOBVAR.X of GLOBVAR"),
+        EXPECT_NE(errorLog().find("into_itself.zel, line " + line + ": the instance GLOBVAR.X of GLOBVAR"),
                   std::string::npos)
             << errorLog();
         EXPECT_EQ(errorLog().find("FATAL"), std::string::npos) << errorLog();

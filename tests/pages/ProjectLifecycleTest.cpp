@@ -1,9 +1,10 @@
 // A project in the started program from one project to the next: New and Close leave nothing of the
 // one before, a project without a task opens on the task page, going from page to page changes
 // nothing of it, the component panel lets go of a structure its list destroys, a project saved
-// under another task keeps its series lines, and damaged project files (a line that is no line, a
-// line the plant does not have, a model the catalogue does not hold, two design sizes that
-// disagree) open once, with one notice, and save as they reopen.
+// under another task keeps its series lines, damaged project files (a line that is no line, a
+// line the plant does not have, a model or a component the catalogue does not hold, two design
+// sizes that disagree) open once, with one notice, and save as they reopen, and a project file cut
+// short opens whole or not at all.
 #include "WorkflowSupport.h"
 
 #include "QVComp.h"
@@ -12,12 +13,20 @@
 #include "GRPage.h"
 #include "InstanceFile.h"
 #include "MainApp.h"
+#include "ShellStart.h"
+#include "WholeProject.h"
 
+#include "comp_type.h"
 #include "list_store.h"
 
 #include "BVAction.h"
+#include "BVEnum.h"
 #include "BVStruct.h"
 #include "BVVar.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -50,13 +59,20 @@ std::vector<std::string> dialogs(const StartedApp& app)
     return lines;
 }
 
-std::string fixture(const char* name) { return std::string(VELOMAR_TEST_DATA_DIR) + "/project/" + name; }
+// The damaged lines of the fixture in a whole project (only a whole project
+// file is opened), written into the projects directory; its path.
+std::string fixture(StartedApp& app, const char* name)
+{
+    const std::string path = app.projectsDirectory() + name;
+    writeFile(path, wholeProjectText(readFile(std::string(VELOMAR_TEST_DATA_DIR) + "/project/" + name)));
+    return path;
+}
 
 // Opens a damaged project (answering its notice) and calculates and draws it
 // five times over; the dialogs shown on the way, the file chooser first.
 std::vector<std::string> openAndDrawAgain(StartedApp& app, const char* name)
 {
-    app.gui.script(GuiAnswer::ok, fixture(name));
+    app.gui.script(GuiAnswer::ok, fixture(app, name));
     app.gui.script(GuiAnswer::ok);
     if (fire("ACTION_OPEN") != 1) return {};
     for (int i = 0; i < 5; ++i) {
@@ -321,7 +337,7 @@ TEST(ProjectLifecycle, DesignSizesThatDisagreeFollowTheTextAndSaveAsTheyReopen)
     const std::string saved = runIsolated([](std::string& output) {
         StartedApp app;
         ASSERT_EQ(app.start(), 0);
-        ASSERT_TRUE(opens(app, fixture("sizes-that-disagree.zel")));
+        ASSERT_TRUE(opens(app, fixture(app, "sizes-that-disagree.zel")));
         EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN65");
         EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE"), "65");
         // The file said otherwise: the project counts as changed.
@@ -368,4 +384,127 @@ TEST(ProjectLifecycle, AProjectSavedUnderAnotherTaskKeepsItsSeriesLines)
             EXPECT_STREQ((*list)[1]->getFieldValue(BVStr("TYPEID")), "90-BEND");
         });
     }
+}
+
+// A project file cut short (a copy broken off while written or sent): cut at
+// every line end and inside a few lines, it either opens exactly as saved
+// (only the whole text, with or without its last line end) or is refused
+// with one notice saying where it ends, and the project open stays as it
+// was; it never opens as a part of the project, and no internal error comes.
+TEST(ProjectLifecycle, ACutShortProjectOpensWholeOrNotAtAll)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        // The discharge line of a dry-expansion plant: a locked valve, a
+        // tube, a bend and a check valve.
+        BVEnum::lookupGlobal(BVStr("GLOBVAR.KEY_TASK"))->selectByText(BVStr("TASK_SERIES"));
+        BVEnum::lookupGlobal(BVStr("GLOBVAR.KEY_SYSTEM"))->selectByText(BVStr("SYSTEM_DRY"));
+        fire("ACTION_SELECT_LINE", "LINE_DISCHARGE");
+        const char* const models[][2] = {
+            {"TUW straight", "TUWS-32"}, {"TUBH", "TUBH-32"}, {"90-BEND", "B90-32"}, {"CUZ", "CUZ-25"}};
+        for (const auto& [type, model] : models) {
+            BVStruct* component = listComponent(type);
+            ASSERT_NE(component, nullptr);
+            QVCompType::assignStruct(model, component);
+            QVCompType::updateCompId(component);
+        }
+        putValue("LINE_DISCHARGE.MODEL_0.LOCKED", "LOCKED");
+        QVCompListTable::instance()->saveCompList();
+        fire("ACTION_TOUCHSIM");
+        ticks(app);
+        saveAs(app, "plant.zel");
+        const std::string saved = readFile(app.projectsDirectory() + "plant.zel");
+        ASSERT_EQ(projectText(), saved);
+        ASSERT_NE(saved.find("COMPLIST \"LINE_DISCHARGE.MODEL_0 LINE_DISCHARGE.MODEL_1 LINE_DISCHARGE.MODEL_2 "
+                             "LINE_DISCHARGE.MODEL_3\"\n"),
+                  std::string::npos);
+
+        const auto endOf = [&](const std::string& line) { return saved.find(line) + line.size(); };
+        const auto lineOf = [&](std::size_t at) {
+            return std::to_string(1 + std::count(saved.begin(), saved.begin() + at, '\n'));
+        };
+        // Where some cuts end, as the notice tells it.
+        const std::size_t lockLine = saved.find("LINE_DISCHARGE.MODEL_0.LOCKED");
+        const std::size_t secondRecordEnd = endOf("LINE_DISCHARGE.MODEL_1.LOCKED \"UNLOCKED\"\n");
+        const std::size_t lastQuote = saved.rfind('"', saved.size() - 3);
+        std::map<std::size_t, std::string> told = {
+            {lockLine, "it ends at line " + lineOf(lockLine - 1) + " without LINE_DISCHARGE.MODEL_0.LOCKED and 3 more"},
+            {secondRecordEnd,
+             "it ends at line " + lineOf(secondRecordEnd - 1) + " without the component LINE_DISCHARGE.MODEL_2 and 1 more"},
+            {saved.size() - 4, "the value begun on line " + lineOf(saved.size() - 2) + " has no closing quote"},
+            {endOf("COMPLIST \"LINE_DISCHARGE.MODEL_0 LINE_DIS"),
+             "the value begun on line " + lineOf(saved.find("COMPLIST")) + " has no closing quote"},
+        };
+        // Every line end, and inside lines: within a path, after a path and
+        // its blank, within a quoted value.
+        std::set<std::size_t> cuts = {endOf("LINE_DISCHARGE.MODEL_3.KOM"), endOf("LINE_DISCHARGE.MODEL_3.KOMPID "),
+                                      lastQuote, saved.size() - 1};
+        for (std::size_t at = 1; at <= saved.size(); ++at)
+            if (saved[at - 1] == '\n') cuts.insert(at);
+        for (const auto& [at, where] : told) cuts.insert(at);
+
+        const std::string path = app.projectsDirectory() + "cut.zel";
+        int opened = 0;
+        // What is tried is the file; the window need not draw each time.
+        shellDrawingEnabled = 0;
+        for (const std::size_t at : cuts) {
+            SCOPED_TRACE("cut at " + std::to_string(at) + " of " + std::to_string(saved.size()));
+            writeFile(path, saved.substr(0, at));
+            const std::string title = theMainApp().getProjectTitle();
+            theMainApp().setModified(0);
+            app.gui.clearModalLog();
+            app.gui.script(GuiAnswer::ok, path);
+            const bool whole = at >= saved.size() - 1;
+            if (!whole) app.gui.script(GuiAnswer::ok);
+            const int result = fire("ACTION_OPEN");
+            EXPECT_EQ(projectText(), saved);
+            // Unchanged: the file is the project (but for a missing last line end).
+            EXPECT_EQ(theMainApp().isModified(), at == saved.size() - 1 ? 1 : 0);
+            const std::vector<std::string> shown = dialogs(app);
+            if (whole) {
+                EXPECT_EQ(result, 1);
+                EXPECT_EQ(shown.size(), 1u);
+                opened += result;
+                continue;
+            }
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(theMainApp().getProjectTitle(), title);
+            ASSERT_EQ(shown.size(), 2u);
+            const std::string notice = "Could not open " + path + ": the file is cut short (";
+            EXPECT_NE(shown[1].find(notice), std::string::npos) << shown[1];
+            if (told.count(at)) EXPECT_NE(shown[1].find(notice + told[at] + ")\""), std::string::npos) << shown[1];
+        }
+        shellDrawingEnabled = 1;
+        EXPECT_EQ(opened, 2);
+        EXPECT_GT(cuts.size(), 300u);
+        EXPECT_FALSE(theMainApp().isFatal());
+        EXPECT_EQ(errorLog().find("FATAL"), std::string::npos) << errorLog();
+    });
+}
+
+// A component of neither a model nor a type the catalogue holds, in a whole
+// project file (hand-edited or damaged): it is left out of its line with one
+// notice naming it, the others open, and no internal error comes, neither at
+// the opening nor at the calculations and drawings after it.
+TEST(ProjectLifecycle, AComponentTheCatalogueDoesNotKnowIsLeftOutWithANotice)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        const std::vector<std::string> shown = openAndDrawAgain(app, "component-the-catalogue-lacks.zel");
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_NE(shown[1].find("that the catalogue holds neither as a model nor as a type were left out:\n"
+                                "LINE_SUCTION_WET.MODEL_1 \"-\" (-)"),
+                  std::string::npos)
+            << shown[1];
+        QVStructArr* list = QVListStore::getStructArr();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_STREQ((*list)[0]->getFieldValue(BVStr("KOMPID")), "TUWS-15");
+        EXPECT_EQ(valueOf("COMPLIST"), "LINE_SUCTION_WET.MODEL_0");
+        EXPECT_FALSE(theMainApp().isFatal());
+        EXPECT_EQ(errorLog().find("FATAL"), std::string::npos) << errorLog();
+        EXPECT_EQ(theMainApp().isModified(), 1);
+    });
 }

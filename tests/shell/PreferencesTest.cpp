@@ -108,6 +108,48 @@ TEST(Preferences, TheFontIsDrawnAtThePreferredSizeFromTheStart)
     }
 }
 
+// A preference file that holds values the preferences cannot take (a
+// damaged or hand-edited file), or that is no file at all but a named pipe:
+// the program starts with exactly one notice, with the defaults for what it
+// could not read, and the rest of the file is read.
+TEST(Preferences, WhatTheFileCannotGiveIsToldOnceAndTakesTheDefaults)
+{
+    struct Case {
+        const char* file;  // nullptr: a named pipe of the file's name
+        const char* told;  // after the path
+        int font;
+    };
+    const Case cases[] = {
+        {"_PREF.FONT \"13\"\n_PREF.PREF_RECVEL_HOT \"abc\"\n_PREF.PREF_RECVEL_WET \"20\"\n"
+         "_PREF.PREF_RECVEL_LIQ \"inf\"\n",
+         " that could not be read take their defaults:\n_PREF.FONT \"13\" (none of its choices): 12\n"
+         "_PREF.PREF_RECVEL_HOT \"abc\" (no number): 15\n_PREF.PREF_RECVEL_LIQ \"inf\" (no number): 1",
+         12},
+        {nullptr, ": it is a named pipe, not a regular file", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "named pipe");
+        runIsolated([&c] {
+            StartedShell shell;
+            fs::create_directories(shell.programDirectory());
+            const std::string path = shell.programDirectory() + "briv.prf";
+            if (c.file)
+                writeFile(path, c.file);
+            else
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            shellSetFileServices(nullptr);
+            shell.gui.script(GuiAnswer::ok);
+            ASSERT_EQ(shell.start(), 0);
+            const std::string heading = c.file ? "Values in " + path : "Could not read " + path;
+            EXPECT_EQ(dialogLines(shell.gui), Lines{notice(heading + c.told)});
+            EXPECT_EQ(value("_PREF.FONT"), std::to_string(c.font));
+            EXPECT_EQ(value("_PREF.PREF_RECVEL_HOT"), "15");
+            EXPECT_EQ(value("_PREF.PREF_RECVEL_WET"), c.file ? "20" : "12");
+            EXPECT_EQ(value("_PREF.PREF_RECVEL_LIQ"), "1");
+        });
+    }
+}
+
 // Reading the preferences sets the language through its change action
 // once, with the new code, and not again while the code stays.
 TEST(Preferences, AnotherLanguageFiresTheLanguageActionOnce)

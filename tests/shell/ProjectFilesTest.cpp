@@ -5,6 +5,7 @@
 #include "MainApp.h"
 #include "ProjectFiles.h"
 #include "ShellMenus.h"
+#include "WholeProject.h"
 
 #include "BVAction.h"
 #include "BVFil.h"
@@ -112,6 +113,7 @@ TEST(ProjectFiles, SaveAsKeepsToTheZelExtension)
             {"", 0, "", {}},
         };
         std::string title = theMainApp().getProjectTitle();
+        std::pair<std::string, std::string> named = {value("_BRIV.PROJECT"), value("_BRIV.FILE")};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.chosen);
             const std::string info = "Saved as " + c.chosen;
@@ -127,8 +129,17 @@ TEST(ProjectFiles, SaveAsKeepsToTheZelExtension)
             EXPECT_EQ(theMainApp().getProjectTitle(), title);
             EXPECT_EQ(theMainApp().isModified(), c.result == 1 ? 0 : 1);
             if (!c.written.empty()) {
-                EXPECT_NE(readFile(c.written).find("_BRIV.PRJ_INFO \"" + info + "\"\n"), std::string::npos);
+                // The file holds its own name.
+                const std::string text = readFile(c.written);
+                const std::string name = fs::path(c.written).stem();
+                EXPECT_NE(text.find("_BRIV.PRJ_INFO \"" + info + "\"\n"), std::string::npos);
+                EXPECT_NE(text.find("\n_BRIV.PROJECT \"" + name + "\"\n_BRIV.FILE \"" + name + ".zel\"\n"),
+                          std::string::npos)
+                    << text;
+                named = {name, name + ".zel"};
             }
+            EXPECT_EQ(value("_BRIV.PROJECT"), named.first);
+            EXPECT_EQ(value("_BRIV.FILE"), named.second);
         }
         EXPECT_TRUE(fs::exists(dir + "Cold.zel"));
         EXPECT_FALSE(fs::exists(dir + "Cold.ZEL"));
@@ -274,13 +285,23 @@ TEST(ProjectFiles, NewReadsTheTemplateAndWritesNothing)
         // A project without a file is titled as at the start.
         EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
 
-        // Without a template the closed project's reset values stay.
+        // Without a template the closed project's reset values stay; a
+        // template that is a named pipe is told and never opened.
         fs::remove(program + "default.tpl");
-        set("_BRIV.PRJ_INFO", "edited");
-        shell.gui.script(GuiAnswer::no);
-        EXPECT_EQ(fire("ACTION_NEW"), 1);
-        EXPECT_EQ(value("_BRIV.PRJ_INFO"), "");
-        EXPECT_EQ(theMainApp().isModified(), 0);
+        for (bool pipe : {false, true}) {
+            if (pipe) ASSERT_EQ(::mkfifo((program + "default.tpl").c_str(), 0600), 0);
+            set("_BRIV.PRJ_INFO", "edited");
+            shell.gui.clearModalLog();
+            shell.gui.script(GuiAnswer::no);
+            if (pipe) shell.gui.script(GuiAnswer::ok);
+            EXPECT_EQ(fire("ACTION_NEW"), 1);
+            Lines dialogs = {saveQuestion + "No"};
+            if (pipe)
+                dialogs.push_back(notice("Could not read " + program + "default.tpl: it is a named pipe, not a regular file"));
+            EXPECT_EQ(dialogLines(shell.gui), dialogs);
+            EXPECT_EQ(value("_BRIV.PRJ_INFO"), "");
+            EXPECT_EQ(theMainApp().isModified(), 0);
+        }
     });
 }
 
@@ -315,29 +336,42 @@ TEST(ProjectFiles, OpenReadsTheProjectFile)
 
 // An Open that reads no project leaves the project open as it was (its
 // values, name, title and mark) and says which file and why: the dialog
-// cancelled, a file missing, empty, unreadable, holding no project, damaged
-// or failing while read. No close happens, so nothing is lost after No to
-// the save question.
+// cancelled, a file missing, empty, unreadable, holding no project, damaged,
+// in another encoding, cut short, failing while read, or no file at all but a
+// named pipe (which is never opened: opening it would wait for good) or a
+// directory. No close happens, so nothing is lost after No to the save
+// question.
 TEST(ProjectFiles, AnOpenThatReadsNoProjectKeepsTheOpenOne)
 {
+    enum Made { file, none, pipe, directory };
     struct Case {
         const char* name;     // of the file chosen; "" cancels the dialog
-        std::string content;  // written first, unless the file is to be missing
+        std::string content;  // written first into a file
         const char* reason;   // in the notice; "" for none
         int openError = 0;    // injected into the file layer
         int readError = 0;
         bool locked = false;  // the file may not be read
+        Made made = file;
     };
+    // A project line as a UTF-16 editor saves it: a byte-order mark, then two
+    // bytes a character.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("_BRIV.INFO \"x\"\n")) utf16 += std::string{c, '\0'};
     const Case cases[] = {
-        {"", "", ""},
-        {"missing", "", "No such file or directory"},
+        {"", "", "", 0, 0, false, none},
+        {"missing", "", "No such file or directory", 0, 0, false, none},
         {"empty", "", "the file is empty"},
         {"letter", "Dear Sir,\nthe valve arrived broken.\n", "the file holds no project"},
         {"damaged", std::string("GLOBVAR.KEY_TASK \"TASK_SERIES\"\n\0\n", 32),
          "a NUL byte at offset 31, the file is damaged"},
+        {"wide", utf16, "it is not a text file in the expected encoding (UTF-16 instead of Windows-1252)"},
+        {"cut", "GLOBVAR.KEY_TASK \"TASK_SERIES\"\n_BRIV.INFO \"Hall 3,\nnorth",
+         "the file is cut short (the value begun on line 2 has no closing quote)"},
         {"locked", "_BRIV.INFO \"x\"\n", "Permission denied", 0, 0, true},
         {"refused", "_BRIV.INFO \"x\"\n", "Permission denied", EACCES},
         {"broken", "_BRIV.INFO \"x\"\n", "Input/output error", 0, EIO},
+        {"pipe", "", "it is a named pipe, not a regular file", 0, 0, false, pipe},
+        {"folder", "", "it is a directory, not a regular file", 0, 0, false, directory},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,7 +383,9 @@ TEST(ProjectFiles, AnOpenThatReadsNoProjectKeepsTheOpenOne)
             saveAs(shell, dir + "hall.zel");
             changeProject();
             const std::string path = dir + c.name + ".zel";
-            if (std::string(c.name) != "missing" && *c.name) writeFile(path, c.content);
+            if (c.made == file) writeFile(path, c.content);
+            if (c.made == pipe) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            if (c.made == directory) fs::create_directories(path);
             if (c.locked) {
                 obeyFilePermissions();
                 ::chmod(path.c_str(), 0);
@@ -378,30 +414,75 @@ TEST(ProjectFiles, AnOpenThatReadsNoProjectKeepsTheOpenOne)
     }
 }
 
-// A project file with enumeration values that are none of their choices
-// (a damaged line, "GLOBVAR.KEY_LINE \"X\"") is opened with those variables
-// left as they were, and one notice names the file and every such value.
-TEST(ProjectFiles, ValuesThatAreNoChoiceAreToldOnceAndNotTaken)
+// Values that their variables cannot take (a damaged or hand-edited
+// project: a text that is none of the choices, a number that is none or lies
+// outside its limits) give way to the variables' defaults, whatever the
+// project open before held; one notice names the file and each such value
+// with the default taken, and the rest of the file is read.
+TEST(ProjectFiles, ValuesThatCannotBeReadTakeTheirDefaultsAndAreToldOnce)
 {
     runIsolated([] {
         StartedShell shell;
         ASSERT_EQ(startWithRealFiles(shell), 0);
-        const std::string path = projects(shell) + "odd.zel";
-        writeFile(path, "GLOBVAR.KEY_TASK \"TASK_SERIES\"\nGLOBVAR.KEY_LINE \"X\"\n"
-                        "GLOBVAR.REFRIG \"R9999\"\n_BRIV.INFO \"kept\"\n");
+        const std::string dir = projects(shell);
+        set("GLOBVAR.Q_EVAP", "300");
+        set("GLOBVAR.T_COND", "40");
+        set("GLOBVAR.REFRIG", "R22");
+        set("GLOBVAR.KEY_LINE", "LINE_LIQUID_WITH");
+        saveAs(shell, dir + "before.zel");
+        const std::string path = dir + "odd.zel";
+        const std::string heading = "Values in " + path + " that could not be read take their defaults:";
+        struct Case {
+            const char* variable;
+            const char* text;
+            const char* told;  // the reason and the default taken
+            const char* taken;
+        };
+        const Case cases[] = {
+            {"GLOBVAR.Q_EVAP", "abc", "(no number): 10", "10"},
+            {"GLOBVAR.Q_EVAP", "-5", "(below 0): 10", "10"},
+            {"GLOBVAR.Q_EVAP", "1e308", "(above 50000): 10", "10"},
+            {"GLOBVAR.Q_EVAP", "inf", "(no number): 10", "10"},
+            {"GLOBVAR.Q_EVAP", "nan", "(no number): 10", "10"},
+            {"GLOBVAR.T_COND", "-90", "(below -80): 25", "25"},
+            {"GLOBVAR.REFRIG", "R9999", "(none of its choices): R717", "R717"},
+            {"GLOBVAR.KEY_LINE", "X", "(none of its choices): LINE_NONE", "LINE_NONE"},
+        };
+        std::string all, told;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.variable) + " " + c.text);
+            theMainApp().setModified(0);
+            shell.gui.script(GuiAnswer::ok, dir + "before.zel");
+            ASSERT_EQ(fire("ACTION_OPEN"), 1);
+            ASSERT_NE(value(c.variable), c.taken);
+            const std::string line = std::string(c.variable) + " \"" + c.text + "\"";
+            writeFile(path, wholeProjectText(line + "\n_BRIV.INFO \"kept\"\n"));
+            shell.gui.clearModalLog();
+            shell.gui.script(GuiAnswer::ok, path);
+            shell.gui.script(GuiAnswer::ok);
+            EXPECT_EQ(fire("ACTION_OPEN"), 1);
+            EXPECT_EQ(dialogLines(shell.gui), (Lines{openDialog("OK"), notice(heading + "\n" + line + " " + c.told)}));
+            EXPECT_EQ(value(c.variable), c.taken);
+            EXPECT_EQ(value("_BRIV.INFO"), "kept");
+            // The project differs from its file: Save would write another text.
+            EXPECT_EQ(theMainApp().isModified(), 1);
+            if (std::string(c.variable) != "GLOBVAR.Q_EVAP" || std::string(c.text) == "abc") {
+                all += line + "\n";
+                told += "\n" + line + " " + c.told;
+            }
+        }
+        // Several in one file: one notice names them all, in the file's order.
+        theMainApp().setModified(0);
+        shell.gui.script(GuiAnswer::ok, dir + "before.zel");
+        ASSERT_EQ(fire("ACTION_OPEN"), 1);
+        writeFile(path, wholeProjectText(all));
+        shell.gui.clearModalLog();
         shell.gui.script(GuiAnswer::ok, path);
         shell.gui.script(GuiAnswer::ok);
         EXPECT_EQ(fire("ACTION_OPEN"), 1);
-        EXPECT_EQ(dialogLines(shell.gui),
-                  (Lines{openDialog("OK"), notice("Values in " + path +
-                                                  " that are none of their choices were not read:\n"
-                                                  "GLOBVAR.KEY_LINE \"X\"\nGLOBVAR.REFRIG \"R9999\"")}));
-        EXPECT_EQ(value("GLOBVAR.KEY_TASK"), "TASK_SERIES");
-        EXPECT_EQ(value("GLOBVAR.KEY_LINE"), "LINE_NONE");
+        EXPECT_EQ(dialogLines(shell.gui), (Lines{openDialog("OK"), notice(heading + told)}));
+        EXPECT_EQ(value("GLOBVAR.Q_EVAP"), "10");
         EXPECT_EQ(value("GLOBVAR.REFRIG"), "R717");
-        EXPECT_EQ(value("_BRIV.INFO"), "kept");
-        // The project differs from its file: Save would write another text.
-        EXPECT_EQ(theMainApp().isModified(), 1);
     });
 }
 
@@ -431,6 +512,8 @@ TEST(ProjectFiles, AFailedSaveKeepsTheOldFile)
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
         EXPECT_EQ(theMainApp().isModified(), 1);
         EXPECT_EQ(projectName(), "Unnamed");
+        EXPECT_EQ(value("_BRIV.PROJECT"), "unnamed");
+        EXPECT_EQ(value("_BRIV.FILE"), "unnamed");
         EXPECT_EQ(theMainApp().getProjectTitle(), std::string("No project"));
         ::chmod(dir.c_str(), 0755);
     });

@@ -5,6 +5,8 @@
 #   project is changed: "#" in the status line), the folder is made
 #   read-only; File -> Save shows a notice, the program runs on with the
 #   project still marked unsaved and the saved file as it was;
+#   File -> Open of the project file cut short: a notice, and the project
+#   open stays as it was;
 #   File -> Quit, Yes to the save question: the save fails again, the notice
 #   shows, and the program does not end;
 #   File -> Quit, No: the program ends with status 0.
@@ -102,6 +104,26 @@ kill -0 "$pid" 2>/dev/null || stop "the program ended after the failed save"
 wait_state MARK "#" 5 || fail "after the failed save the project is not marked unsaved"
 cmp -s "$project" "$work/saved.zel" || fail "the failed save changed the saved file"
 [ "$(ls "$work/plants")" = plant.zel ] || fail "the failed save left files behind: $(ls "$work/plants")"
+
+# The project file cut short (as a broken copy leaves it): File -> Open, No to
+# the save question, the file picked: a notice, and the project open stays as
+# it was, unsaved, on its page; no other box comes.
+head -c $(($(stat -c %s "$work/saved.zel") / 2)) "$work/saved.zel" > "$project"
+page=$(state PAGE)
+menu MENU_FILE Down Down Return
+answer "" Tab Return || fail "Open asks no save question"
+file_dialog "Open file" || stop "no file dialog 'Open file'"
+answer Notice Return || fail "opening the cut-short file shows no notice"
+sleep 1
+kill -0 "$pid" 2>/dev/null || stop "the program ended after opening the cut-short file"
+other=$(xdo search --onlyvisible --name '.' 2>/dev/null | grep -vx "$wid" |
+        while read -r w; do xdo getwindowname "$w" 2>/dev/null; done | grep -v '^$')
+[ -z "$other" ] || fail "opening the cut-short file shows more: $other"
+[ "$(xdo getwindowname "$wid")" = "$project - VelomarTM" ] ||
+    fail "after the refused Open the title reads '$(xdo getwindowname "$wid")'"
+wait_state MARK "#" 5 || fail "after the refused Open the project is not marked unsaved"
+[ "$(state PAGE)" = "$page" ] || fail "after the refused Open the page is $(state PAGE), not $page"
+cat "$work/saved.zel" > "$project"
 
 # Quit, Yes: the save fails, the notice shows, the program runs on.
 menu MENU_FILE Up Return
