@@ -4,6 +4,7 @@
 // re-size nothing, and the moment they make sense again everything is
 // calculated as before; in every task. A project naming a refrigerant that
 // is not offered has it refused on opening.
+#include "WholeProject.h"
 #include "WorkflowSupport.h"
 
 #include "GRPage.h"
@@ -177,7 +178,11 @@ TEST(OperatingData, AProjectNamingARefrigerantNotOfferedHasItRefusedOnce)
         StartedApp app;
         ASSERT_EQ(app.start(), 0);
         app.gui.tick();
-        app.gui.script(GuiAnswer::ok, std::string(VELOMAR_TEST_DATA_DIR) + "/project/refrigerant-not-offered.zel");
+        // The refrigerant's line in a whole project: only a whole file is opened.
+        const std::string path = app.projectsDirectory() + "refrigerant-not-offered.zel";
+        writeFile(path, wholeProjectText(readFile(std::string(VELOMAR_TEST_DATA_DIR) +
+                                                  "/project/refrigerant-not-offered.zel")));
+        app.gui.script(GuiAnswer::ok, path);
         app.gui.script(GuiAnswer::ok);
         ASSERT_EQ(BVAction::executeByName("ACTION_OPEN", ""), 1);
         for (int i = 0; i < 3; ++i) calculate(app);

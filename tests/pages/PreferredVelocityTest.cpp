@@ -113,9 +113,7 @@ TEST(PreferredVelocity, TheEditorRefusesAVelocityOutsideTheLimits)
 
 // A preference file whose velocities lie outside the limits: each takes its
 // default, and one notice names them all.
-// Enabled once instance files list values outside their limits in the
-// refused-values notice.
-TEST(PreferredVelocity, DISABLED_APreferenceFileVelocityOutsideTheLimitsTakesTheDefault)
+TEST(PreferredVelocity, APreferenceFileVelocityOutsideTheLimitsTakesTheDefault)
 {
     runIsolated([] {
         StartedApp app;
