@@ -188,6 +188,11 @@ std::string refusal(BVVar* variable, const std::string& text)
     }
 }
 
+bool isOutOfLimits(const std::string& reason)
+{
+    return reason.rfind("below ", 0) == 0 || reason.rfind("above ", 0) == 0;
+}
+
 } // namespace
 
 void InstanceReading::apply(const std::string& text)
@@ -224,14 +229,26 @@ void InstanceReading::apply(const std::string& text)
 
 void InstanceReading::set(BVVar* variable, const std::string& text)
 {
+    // The file's last line for a variable is the one that counts.
+    const auto earlier = std::find_if(outOfLimits_.begin(), outOfLimits_.end(),
+                                      [variable](const OutOfLimits& number) { return number.variable == variable; });
+    if (earlier != outOfLimits_.end()) outOfLimits_.erase(earlier);
+    const std::string reason = refusal(variable, text);
+    // A number outside its limits is taken for now: given or derived is
+    // known once the whole file is read.
+    if (isOutOfLimits(reason)) {
+        outOfLimits_.push_back({variable, text, reason, refused_.size()});
+        refused_.emplace_back();
+    }
     // A value the variable holds already changes nothing, also one that is
     // no choice (an enumeration's default, "Undefined").
     if (text == variable->getCValue()) return;
     // A value the variable cannot take gives way to the variable's default:
     // the project is then what the file gives it, whatever was open before.
     std::string value = text;
-    const std::string reason = refusal(variable, text);
-    if (!reason.empty()) {
+    if (isOutOfLimits(reason)) {
+        BVVar::skipNextRangeCheck();
+    } else if (!reason.empty()) {
         value = variable->getDefaultValue();
         refused_.push_back(std::string(variable->getName()) + " \"" + text + "\" (" + reason + "): " + value);
         if (value == variable->getCValue()) return;
@@ -252,6 +269,19 @@ void InstanceReading::finish()
     const std::vector<BVVar*> changed = std::move(changed_);
     changed_.clear();
     for (BVVar* variable : changed) variable->fireChangeAction();
+    // The roles now are those of the file: a number given outside its
+    // limits takes the default, a derived one stays as written.
+    const std::vector<OutOfLimits> outOfLimits = std::move(outOfLimits_);
+    outOfLimits_.clear();
+    for (const OutOfLimits& number : outOfLimits) {
+        const BVRole* role = number.variable->getRole();
+        if (!role || !role->isEditable()) continue;
+        const std::string value = number.variable->getDefaultValue();
+        refused_[number.place] =
+            std::string(number.variable->getName()) + " \"" + number.text + "\" (" + number.reason + "): " + value;
+        number.variable->setCValue(BVStr(value.c_str()));
+    }
+    refused_.erase(std::remove(refused_.begin(), refused_.end(), std::string()), refused_.end());
 }
 
 std::string InstanceReading::refusedText() const

@@ -34,7 +34,12 @@ class BVVar;
 // of its choices, a number variable's text that is no number or lies outside
 // its limits) is not taken: the variable gets its default (the value it was
 // made with), so that what a file gives never depends on what was read
-// before, and the line is listed once in refusedText.
+// before, and the line is listed once in refusedText. The limits bound what
+// a user gives (roles s_p and pref): a number the program derives (c_p, such
+// as the mass flow of a large capacity) may lie beyond them and is taken as
+// written. Whether a number is given or derived follows from the whole file
+// (the mode lines switch the roles), so numbers outside their limits are
+// judged in finish(), after the change actions.
 class InstanceReading {
 public:
     // The path of the file read, for the messages.
@@ -52,8 +57,19 @@ public:
 private:
     void set(BVVar* variable, const std::string& text);
 
+    // A number outside its variable's limits, taken for now (see finish).
+    // Its place in refused_ is kept, so that the notice keeps the file's
+    // order.
+    struct OutOfLimits {
+        BVVar* variable;
+        std::string text;
+        std::string reason;
+        std::size_t place;
+    };
+
     std::string path_;
     std::vector<BVVar*> changed_;
+    std::vector<OutOfLimits> outOfLimits_;
     std::vector<std::string> refused_;
 };
 

@@ -486,6 +486,46 @@ TEST(ProjectFiles, ValuesThatCannotBeReadTakeTheirDefaultsAndAreToldOnce)
     });
 }
 
+// The limits bound what a user gives. A mass flow the program works out
+// from a large capacity (30 MW of ammonia pumped four times round: about
+// 330,000 kg/h) lies beyond the 99,000 kg/h a user may give, and the saved
+// project opens with it as written; the same number given in the mass-flow
+// mode takes the default and is told. A later line for the same variable
+// is the one that counts.
+TEST(ProjectFiles, ANumberOutsideItsLimitsIsRefusedOnlyWhereTheUserGivesIt)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string path = projects(shell) + "large.zel";
+        const struct {
+            const char* lines;
+            const char* notice;  // "" for none
+            const char* taken;
+        } cases[] = {
+            {"GLOBVAR.FLAG_MQ \"LOAD\"\nGLOBVAR.Q_EVAP \"30000\"\nGLOBVAR.M_EVAP \"333333\"\n", "", "333333"},
+            {"GLOBVAR.FLAG_MQ \"MASSFLOW\"\nGLOBVAR.M_EVAP \"333333\"\n",
+             "GLOBVAR.M_EVAP \"333333\" (above 99000): 1.2", "1.2"},
+            {"GLOBVAR.FLAG_MQ \"MASSFLOW\"\nGLOBVAR.M_EVAP \"333333\"\nGLOBVAR.M_EVAP \"5000\"\n", "", "5000"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.lines);
+            writeFile(path, wholeProjectText(c.lines));
+            shell.gui.clearModalLog();
+            shell.gui.script(GuiAnswer::ok, path);
+            if (*c.notice) shell.gui.script(GuiAnswer::ok);
+            ASSERT_EQ(fire("ACTION_OPEN"), 1);
+            Lines expected{openDialog("OK")};
+            if (*c.notice)
+                expected.push_back(notice("Values in " + path + " that could not be read take their defaults:\n" +
+                                          c.notice));
+            EXPECT_EQ(dialogLines(shell.gui), expected);
+            EXPECT_EQ(value("GLOBVAR.M_EVAP"), c.taken);
+            theMainApp().setModified(0);
+        }
+    });
+}
+
 // A save that fails leaves the old file byte for byte, the mark set and the
 // action's answer 0, and one notice names the file and the system's reason:
 // a directory that refuses the file (Save as then keeps the old name), a
