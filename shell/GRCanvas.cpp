@@ -33,6 +33,17 @@ int steppedOffset(int offset, int steps, int farEdge, int viewLength)
     return offset < 0 ? 0 : offset;
 }
 
+// Where along one direction the buffer starts, in canvas coordinates, to
+// hold a view at `offset` of `viewLength`: at the content's origin while the
+// view lies within the buffer's length from there; else with the view in
+// the middle of the buffer, so that scrolling either way stays within it
+// for a while.
+int bufferOrigin(int offset, int viewLength, int bufferLength)
+{
+    if (offset + viewLength <= bufferLength) return 0;
+    return offset - (bufferLength - viewLength) / 2;
+}
+
 // The length of a view along one direction: the placement cut to the pane's
 // length, inset by 2 pixels on both sides.
 int viewLengthIn(int placementStart, int placementEnd, int paneLength)
@@ -242,7 +253,11 @@ void GRCanvas::scrollToOrigin()
     scrollY_ = 0;
 }
 
-void GRCanvas::deleteBuffer() { buffer_.reset(); }
+void GRCanvas::deleteBuffer()
+{
+    buffer_.reset();
+    bufferDrawn_ = false;
+}
 
 void GRCanvas::draw(int full)
 {
@@ -274,32 +289,41 @@ void GRCanvas::draw(int full)
         scrollY_ = std::max(0, std::min(scrollY_, ay1 - (y1 - y0)));
     }
 
-    // The buffer holds at least what the view shows.
-    const int bufferWidth = std::max(CANVAS_BUFFER_WIDTH, x1 - x0);
-    const int bufferHeight = std::max(CANVAS_BUFFER_HEIGHT, y1 - y0);
+    // The buffer holds at least what the view shows, whatever the size of
+    // the content: it keeps a window of the content around the view.
+    const int w = x1 - x0;
+    const int h = y1 - y0;
+    const int bufferWidth = std::max(CANVAS_BUFFER_WIDTH, w);
+    const int bufferHeight = std::max(CANVAS_BUFFER_HEIGHT, h);
     if (buffer_ && (buffer_->width() < bufferWidth || buffer_->height() < bufferHeight)) buffer_.reset();
     if (!buffer_) {
         buffer_.reset(new GuiMemoryDC(bufferWidth, bufferHeight));
         if (UIColor* white = UIColor::lookup(BVStr("WHITE")))
             buffer_->setBackgroundColor(white->getGuiColor());
         if (UIBrush* filled = UIBrush::lookup(BVStr("FILLED"))) buffer_->setBrush(*filled);
+        bufferDrawn_ = false;
     }
 
-    const int w = x1 - x0;
-    const int h = y1 - y0;
     if (w > 0 && h > 0) {
         GuiDC* page = GRPage::getBufferDC();
         if (page) page->drawRectangle(x0 - 1, y0 - 1, w + 1, h + 1);
-        if (full) {
+        // The tree is drawn when asked for, and also when the view has
+        // moved beyond the part of the content the buffer holds (scrolled
+        // along a long line, say): the buffer then holds another part.
+        const bool holdsView = bufferDrawn_ && bufferX_ <= scrollX_ && bufferY_ <= scrollY_ &&
+                               scrollX_ + w <= bufferX_ + buffer_->width() &&
+                               scrollY_ + h <= bufferY_ + buffer_->height();
+        if (full || !holdsView) {
+            bufferX_ = bufferOrigin(scrollX_, w, buffer_->width());
+            bufferY_ = bufferOrigin(scrollY_, h, buffer_->height());
             buffer_->clear();
+            buffer_->setTranslation(-bufferX_, -bufferY_);
             GRGroup::draw(buffer_.get());
+            buffer_->setTranslation(0, 0);
+            bufferDrawn_ = true;
         }
-        // Only what the buffer holds is copied: beyond it the page stays
-        // blank (a copy from outside the buffer would paint black).
-        const int inside = std::min(w, std::max(0, buffer_->width() - scrollX_));
-        const int insideH = std::min(h, std::max(0, buffer_->height() - scrollY_));
         for (GuiDC* to : {page, GRPage::getScreenDC()})
-            if (to) to->copyFrom(*buffer_, scrollX_, scrollY_, inside, insideH, x0, y0);
+            if (to) to->copyFrom(*buffer_, scrollX_ - bufferX_, scrollY_ - bufferY_, w, h, x0, y0);
     }
 
     // The extent as drawn: drawing lays out what changed since the last

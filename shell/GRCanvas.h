@@ -4,11 +4,15 @@
 // to the pane and inset by 2 pixels.
 //
 // The canvas draws its tree into an off-screen buffer of its own (1600 x
-// 1200, or the size of its view when that is larger: content beyond the
-// buffer never shows), copies the
-// visible part into the page buffer and onto the screen, scrolls, and, when
-// it is the first canvas of its page, drives the pane's scroll bars. It keeps
-// the list of the bindings of its components for hit testing.
+// 1200, or the size of its view when that is larger), which holds the part
+// of the content around the view: the content from the canvas origin while
+// the view lies within the buffer's size from there, else the part with the
+// view in its middle (the tree drawn translated), so that content of any
+// size shows wherever it is scrolled to, in a buffer of a fixed size. The
+// canvas copies the visible part into the page buffer and onto the screen,
+// scrolls, and, when it is the first canvas of its page, drives the pane's
+// scroll bars. It keeps the list of the bindings of its components for hit
+// testing.
 //
 // Coordinates: pane coordinates are the drawing pane's pixels; view
 // coordinates start at the viewport's top-left corner; canvas coordinates are
@@ -87,9 +91,10 @@ public:
     virtual void addBinding(GRBinding* binding);
     virtual void clearBindings();
     virtual GuiDC* getBuffer() const;
-    // Draws the canvas: with full the tree is drawn into the buffer first;
-    // the visible part then goes to the page buffer and the screen. Nothing
-    // while drawing is not enabled.
+    // Draws the canvas: with full, or when the view lies beyond what the
+    // buffer holds, the tree is drawn into the buffer first; the visible
+    // part then goes to the page buffer and the screen. Nothing while
+    // drawing is not enabled.
     virtual void draw(int full);
     virtual void setBindingState(GRBinding* binding, int state);
     virtual void paneToViewPoint(int& x, int& y);
@@ -158,5 +163,10 @@ private:
     int scrollY_ = 0;
     int drivesScrollBars_ = 0;
     std::unique_ptr<GuiMemoryDC> buffer_;
+    // The canvas point the buffer's top-left pixel shows, and whether the
+    // tree has been drawn into the buffer since it was made.
+    int bufferX_ = 0;
+    int bufferY_ = 0;
+    bool bufferDrawn_ = false;
     BVList<GRBinding*> bindings_;
 };

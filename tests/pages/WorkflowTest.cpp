@@ -28,7 +28,10 @@
 #include "GuiCanvasPane.h"
 #include "MainApp.h"
 #include "GRNamed.h"
+#include "GoldenImage.h"
+#include "GuiDC.h"
 #include "UIProp.h"
+#include "UIStyle.h"
 
 #include "comp_type.h"
 #include "list_store.h"
@@ -444,6 +447,79 @@ TEST(Workflow, EveryPageScrollsToItsEndAndTheBarsShowOnlyWhenNeeded)
             ASSERT_EQ(report->getCurrentPage(), page);
             EXPECT_EQ(report->getScrollY(), 0);
         }
+    });
+}
+
+// A line of 40 components (one column of about 75 pixels each) reaches far
+// beyond the 1600 x 1200 the canvas keeps in its buffer: scrolled to its
+// end, the pane shows its last component, the line's end symbol and its
+// name as the canvas's tree draws them there; a component dropped onto the
+// last one goes after it, and a click on it opens it in the panel.
+TEST(Workflow, ALongLineShowsItsEndWhenScrolledToIt)
+{
+    runIsolated([] {
+        StartedApp app;
+        ASSERT_EQ(app.start(), 0);
+        app.gui.resize(1000, 600);
+        chooseSeriesLine("LINE_SUCTION_WET");
+        for (int i = 0; i < 40; ++i) listComponent(i % 2 ? "TUBH" : "90-BEND");
+        GRPage::showPage("PAGE_SERIES", 1);
+        app.gui.tick();
+        GRCanvas* series = GRCanvas::lookup("SERIES");
+        QVCompListTable* table = QVCompListTable::instance();
+        ASSERT_EQ(table->count(), 40);
+        app.gui.hScroll(100000);
+        const GRBBox view = series->getViewport();
+        ASSERT_GT(series->getScrollX(), CANVAS_BUFFER_WIDTH) << "the line is no longer than the buffer";
+
+        // What the canvas's tree draws in its view, drawn on its own.
+        GuiMemoryDC expected(view.x1 - view.x0, view.y1 - view.y0);
+        expected.setBackgroundColor(GuiColor(255, 255, 255));
+        expected.clear();
+        if (UIBrush* filled = UIBrush::lookup(BVStr("FILLED"))) expected.setBrush(*filled);
+        expected.setTranslation(-series->getScrollX(), -series->getScrollY());
+        series->draw(static_cast<GuiDC*>(&expected));
+
+        // The last component, the end symbol and the end's name.
+        GRHGrid* symbols = table->getRow(0);
+        GRHGrid* names = table->getRow(1);
+        const struct {
+            const char* what;
+            GRComp* comp;
+        } ends[] = {{"the last component", symbols->getComp(symbols->count() - 2)},
+                    {"the end symbol", symbols->getComp(symbols->count() - 1)},
+                    {"the end's name", names->getComp(names->count() - 1)}};
+        GuiDC* screen = GRPage::getScreenDC();
+        for (const auto& end : ends) {
+            SCOPED_TRACE(end.what);
+            int x0, y0, x1, y1;
+            ASSERT_TRUE(end.comp->getAbsBBox(x0, y0, x1, y1));
+            series->canvasToView(x0, y0);
+            series->canvasToView(x1, y1);
+            ASSERT_GE(x0, 0);
+            ASSERT_LT(x1, view.x1 - view.x0) << "not in the view";
+            int drawn = 0, differ = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const GuiColor want = pixelAt(expected, x, y);
+                    drawn += !(want == GuiColor(255, 255, 255));
+                    differ += !(pixelAt(*screen, x + view.x0, y + view.y0) == want);
+                }
+            EXPECT_GT(drawn, 0);
+            EXPECT_EQ(differ, 0);
+        }
+
+        // A stop valve from the palette dropped onto the last component
+        // goes after it; a click on the new last component opens it.
+        GRComp* valve = paletteSymbol("GROUP_STOP", "TUW straight");
+        series->layout();
+        drag(app, valve, symbols->getComp(40));
+        ASSERT_EQ(table->count(), 41);
+        EXPECT_EQ(std::string(table->getStruct(40)->getFieldValue(BVStr("TYPEID"))), "TUW straight");
+        app.gui.hScroll(100000);
+        click(app, table->getRow(0)->getComp(41));
+        ASSERT_EQ(currentPage(), "PAGE_COMPONENT");
+        EXPECT_EQ(QVComp::instance()->getShownStruct(), table->getStruct(40));
     });
 }
 

@@ -1,8 +1,9 @@
 // Canvases: stepping and paging, the scroll bars they drive, what shows of
-// the buffer, and the registry.
+// content wherever the view is scrolled to, and the registry.
 #include "PageTestSupport.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -185,28 +186,60 @@ TEST(Canvas, BarsTakingRoomShowOnlyForContentThatDoesNotFit)
     });
 }
 
-TEST(Canvas, ContentBeyondTheBufferNeverShows)
+// The canvas's buffer is 1600 x 1200; content of any size shows wherever
+// the view is scrolled to: a rectangle across the buffer's right edge and
+// bottom, scrolled to by paging, and one far beyond it (where a line of 500
+// components ends), scrolled to by stepping. Beyond the content the page
+// stays white.
+TEST(Canvas, ContentShowsWhereverTheViewIsScrolledTo)
 {
     runIsolated([] {
         StartedShell shell;
         ASSERT_EQ(shell.start(), 0);
         const std::string red = colorText(namedColor("RED"));
-        // Across the buffer's right edge (1599) and, lower, its bottom (1199).
-        GRCanvas* canvas = shownCanvas("S", 1500, 10, 1700, 1300);
-        canvas->hPage(0, 50);  // scrollX 850: canvas x = pane x + 848
-        canvas->vPage(0, 50);  // scrollY 650: canvas y = pane y + 648
-        ASSERT_EQ(canvas->getScrollX(), 850);
-        ASSERT_EQ(canvas->getScrollY(), 650);
-        struct Case {
+        const std::string white = "255,255,255";
+        struct Probe {
             int canvasX, canvasY;
             std::string color;
         };
-        for (const Case& c : {Case{1500, 660, red}, Case{1599, 660, red}, Case{1600, 660, "255,255,255"},
-                              Case{1699, 660, "255,255,255"}, Case{1550, 1199, red},
-                              Case{1550, 1200, "255,255,255"}, Case{1550, 1299, "255,255,255"}}) {
-            for (GuiDC* dc : {screen(), pageBuffer()})
-                EXPECT_EQ(pixel(dc, c.canvasX - 848, c.canvasY - 648), c.color)
-                    << "canvas point " << c.canvasX << ", " << c.canvasY;
+        struct Case {
+            const char* what;
+            int x0, y0, x1, y1;  // the red rectangle
+            std::function<void(GRCanvas*)> scroll;
+            std::vector<Probe> probes;
+        };
+        const Case cases[] = {
+            {"across the buffer's edges", 1500, 10, 1700, 1300,
+             [](GRCanvas* canvas) {
+                 canvas->hPage(0, 50);  // scrollX 850
+                 canvas->vPage(0, 50);  // scrollY 650
+             },
+             {{1500, 660, red}, {1599, 660, red}, {1600, 660, red}, {1699, 660, red}, {1710, 660, white},
+              {1550, 1199, red}, {1550, 1200, red}, {1550, 1299, red}, {1550, 1310, white}}},
+            {"far beyond the buffer", 37500, 2000, 38000, 2400,
+             [](GRCanvas* canvas) {
+                 canvas->hScroll(100000);  // to where the content ends
+                 canvas->vScroll(100000);
+             },
+             {{37499, 2200, white}, {37500, 2200, red}, {37990, 2399, red}, {37800, 1999, white}}},
+        };
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            GRCanvas* canvas = shownCanvas("S" + std::to_string(n++), c.x0, c.y0, c.x1, c.y1);
+            testing::internal::CaptureStdout();
+            c.scroll(canvas);
+            testing::internal::GetCapturedStdout();
+            for (const Probe& p : c.probes) {
+                int x = p.canvasX, y = p.canvasY;
+                canvas->canvasToView(x, y);
+                const GRBBox& view = canvas->getViewport();
+                ASSERT_TRUE(x >= 0 && y >= 0 && x < view.x1 - view.x0 && y < view.y1 - view.y0)
+                    << "canvas point " << p.canvasX << ", " << p.canvasY << " not in the view";
+                for (GuiDC* dc : {screen(), pageBuffer()})
+                    EXPECT_EQ(pixel(dc, x + view.x0, y + view.y0), p.color)
+                        << "canvas point " << p.canvasX << ", " << p.canvasY;
+            }
         }
     });
 }
