@@ -48,7 +48,9 @@ ShellApplication* shellSetApplication(ShellApplication* application);
 // the unsaved-changes mark, the open editor's variable (and its frame on
 // the pane: x0 y0 x1 y1), the pane's place
 // and size (PANE x y width height in the window), which scroll bars show
-// (BARS across down, 1 shown), each canvas of the page with its viewport
+// (BARS across down, 1 shown), the room the pane shares with its bars and
+// what a shown bar takes of it (ROOM width height vertical-bar-width
+// horizontal-bar-height), each canvas of the page with its viewport
 // (CANVAS name x0 y0 x1 y1, pane pixels), then one tab-separated record per bound item
 // in view ("kind action argument part x0 y0 x1 y1 value", pane pixels):
 // CLICK (action, argument), EDIT and VALUE (variable path, its display

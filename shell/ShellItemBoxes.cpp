@@ -183,8 +183,11 @@ std::string describePane()
         describeMenus(out, window, paneX, paneY);
         describeTools(out, window, paneX, paneY);
     }
-    if (GuiCanvasPane* pane = GRPage::getPane())
+    if (GuiCanvasPane* pane = GRPage::getPane()) {
         out << "BARS\t" << pane->hScrollVisible() << '\t' << pane->vScrollVisible() << '\n';
+        out << "ROOM\t" << pane->roomWidth() << '\t' << pane->roomHeight() << '\t' << pane->vScrollBarWidth()
+            << '\t' << pane->hScrollBarHeight() << '\n';
+    }
     for (int c = 0; page && c < page->canvasCount(); ++c) {
         GRCanvas* canvas = page->getCanvas(c);
         const GRBBox& view = canvas->getViewport();

@@ -92,16 +92,33 @@ bars() { awk -F'\t' '$1 == "BARS" { print $2, $3; exit }' "$boxes" 2>/dev/null; 
 # editor_frame: "x0 y0 x1 y1" of the open editor's frame on the pane.
 editor_frame() { awk -F'\t' '$1 == "EDITOR" && NF >= 6 { print $3, $4, $5, $6; exit }' "$boxes" 2>/dev/null; }
 
+# settled: "PANE-WIDTH PANE-HEIGHT" once the pane and its bars are laid out
+# as the program asked for them: the room is the window's width; the pane
+# is the room less what the bars the program shows take of it (GTK shows a
+# bar a moment after the program asks for it, so a pane listed without the
+# bar's room is not settled yet); and the page's first canvas reaches the
+# pane's right and bottom edges, inset by 2 (the program laid the page out
+# to that pane). Empty while not so.
+settled() {
+    awk -F'\t' -v want="$1" '
+        $1 == "PANE" { pw = $4; ph = $5 }
+        $1 == "BARS" { across = $2; down = $3 }
+        $1 == "ROOM" { rw = $2; rh = $3; bw = $4; bh = $5 }
+        $1 == "CANVAS" && !seen { seen = 1; vx1 = $5; vy1 = $6 }
+        END {
+            if (rw == want && pw == rw - (down ? bw : 0) && ph == rh - (across ? bh : 0) &&
+                vx1 == pw - 2 && vy1 == ph - 2)
+                print pw, ph
+        }' "$boxes" 2>/dev/null
+}
+
 # window_size WIDTH HEIGHT: the main window given that size, as a user
-# drags its corner; true once the pane is listed that wide and the page's
-# first canvas reaches its right edge.
+# drags its corner; true once the pane and its bars have settled at that
+# width (see settled).
 window_size() {
     xdo windowsize --sync "$wid" "$1" "$2"
     for _ in $(seq 100); do
-        local canvas
-        canvas=$(awk -F'\t' '$1 == "CANVAS" { print $2; exit }' "$boxes" 2>/dev/null)
-        if [ "$(awk -F'\t' '$1 == "PANE" { print $4; exit }' "$boxes" 2>/dev/null)" = "$1" ] &&
-            [ "$(view "$canvas" | cut -d' ' -f3)" = $(($1 - 2)) ]; then
+        if [ -n "$(settled "$1")" ]; then
             pane_origin
             return 0
         fi
