@@ -25,6 +25,7 @@
 
 #include "BVHashList.h"
 #include "GRBinding.h"
+#include "GROrderedSet.h"
 #include "GRGroup.h"
 
 #include <memory>
@@ -136,7 +137,7 @@ public:
     int getScrollY() const { return scrollY_; }
     int bindingCount() const { return bindings_.count(); }
     // The list of bindings, for looking at it (the hit test is the input's).
-    GRBinding* listedBinding(int index) const { return bindings_.getAt(index); }
+    GRBinding* listedBinding(int index) const { return bindings_.at(index); }
 
     // The registered canvas of that name, else a new one.
     static GRCanvas* getOrCreate(const char* name);
@@ -157,5 +158,5 @@ private:
     int scrollY_ = 0;
     int drivesScrollBars_ = 0;
     std::unique_ptr<GuiMemoryDC> buffer_;
-    BVList<GRBinding*> bindings_;
+    GROrderedSet<GRBinding> bindings_;
 };
