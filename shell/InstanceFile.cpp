@@ -199,15 +199,14 @@ void InstanceReading::set(BVVar* variable, const std::string& text)
     // An enumeration stores any text (one of open choices too); another
     // variable refuses a value its check refuses.
     if (variable->setCValueNoAction(BVStr(text.c_str())) != 0 && variable->classId() != BV_ENUM) return;
-    for (BVVar* changed : changed_)
-        if (changed == variable) return;
-    changed_.push_back(variable);
+    if (changedSet_.insert(variable).second) changed_.push_back(variable);
 }
 
 void InstanceReading::finish()
 {
     const std::vector<BVVar*> changed = std::move(changed_);
     changed_.clear();
+    changedSet_.clear();
     for (BVVar* variable : changed) variable->fireChangeAction();
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,9 @@ private:
     void set(BVVar* variable, const std::string& text);
 
     std::string path_;
+    // The variables changed, in the order of their first change, and the same as a set.
     std::vector<BVVar*> changed_;
+    std::unordered_set<const BVVar*> changedSet_;
     std::vector<std::string> refused_;
 };
 
