@@ -343,6 +343,8 @@ void QVCompListTable::rebuildRows()
     delete startGroup_;
     startGroup_ = makeEndGroup(startName_, true);
     dropUnusedModels(listed);
+    // The symbol files of the types are read once for the whole row.
+    GRModel::FileScope symbolFiles;
     for (BVStruct* s : listed) {
         GRModel* model = modelFor(s);
         if (!model) continue;
