@@ -8,8 +8,9 @@
 #   bench/figures.sh [filter] [core] [repetitions]
 #
 # The filter is Google Benchmark's (a regular expression, default: all); the
-# core is a number for taskset (default 2); repetitions default to 5. The
-# binary is build/release/bench/velomar_bench unless BENCH names another.
+# core is a number for taskset (default 2); repetitions default to 5, and
+# must be 2 or more (a single run reports no median). The binary is
+# build/release/bench/velomar_bench unless BENCH names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${BENCH:-build/release/bench/velomar_bench}
