@@ -14,6 +14,8 @@
 #include "GuiHeadless.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +32,7 @@ public:
 };
 
 // In the child: the seconds of appStart.
-double startOnce()
+double startOnce(const std::vector<std::string>&)
 {
     auto* gui = new GuiHeadless;
     gui->script(GuiAnswer::ok);  // the first start's notice
@@ -42,15 +44,17 @@ double startOnce()
     return application.seconds;
 }
 
+const BenchChild kStart("start", startOnce);
+
 void BM_AppStart(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double seconds = benchInChild(startOnce);
-        if (seconds < 0) {
+        const BenchChildResult child = benchInChild("start");
+        if (child.seconds < 0) {
             state.SkipWithError("the start failed");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(child.seconds);
     }
 }
 

@@ -2,7 +2,7 @@
 // page is (about 190 bindings each time): the old fields go, new ones with
 // their bindings are made, and the canvas collects its bindings anew, which
 // frees the dead bindings nothing holds any more. The counters tell how many
-// bindings are registered and how many dead ones are kept after the run.
+// bindings the page has registered and how many dead ones are kept after the run.
 #include <benchmark/benchmark.h>
 
 #include "BVAction.h"
@@ -27,17 +27,18 @@ void rebuildFields(GRGroup* sheet, BVAction* action, int fields)
 void BM_PageRebuildAndCollectBindings(benchmark::State& state)
 {
     benchStyles();
-    shellInstallBindingHooks();
+    benchShellServices();
     static BVAction* action = new BVAction("BENCH_FIELD", "Field", [](const char*) { return 0; });
     GRCanvas* canvas = GRCanvas::getOrCreate("BENCH_BINDINGS");
     auto* sheet = new GRGroup(canvas, 0, 0);
     const int fields = static_cast<int>(state.range(0));
+    const int registeredBefore = GRBinding::registeredCount();
     for (auto _ : state) {
         rebuildFields(sheet, action, fields);
         GRBinding::collectForCanvas(canvas);
     }
     state.SetItemsProcessed(state.iterations() * fields);
-    state.counters["registered"] = GRBinding::registeredCount();
+    state.counters["registered"] = GRBinding::registeredCount() - registeredBefore;
     state.counters["dead"] = GRBinding::deadCount();
     delete sheet;
     GRBinding::collectForCanvas(canvas);

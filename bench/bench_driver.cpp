@@ -10,24 +10,17 @@
 #include "bench_support.h"
 
 #include "AppDriver.h"
-#include "AppStart.h"
-#include "ShellStart.h"
 
-#include "GRNamed.h"
 #include "GRPage.h"
-#include "GuiApp.h"
-#include "GuiHeadless.h"
 
 #include "calc_run.h"
-#include "comp_type.h"
-#include "list_store.h"
 
 #include "BVAction.h"
-#include "BVStruct.h"
 #include "BVVar.h"
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,28 +41,10 @@ void setGlobal(const char* name, const char* text)
 }
 
 // In the child: the mean seconds of one driver call.
-double driveTenTimes()
+double driveTenTimes(const std::vector<std::string>&)
 {
-    auto* gui = new GuiHeadless;
-    gui->script(GuiAnswer::ok);  // the first start's notice
-    static VelomarApplication application;
-    shellSetApplication(&application);
-    char name[] = "velomar";
-    char* argv[] = {name, nullptr};
-    if (guiRunApplication(1, argv, AppMain) != 0) return -1;
-
-    const std::pair<const char*, const char*> data[] = {
-        {"KEY_TASK", "TASK_SERIES"}, {"KEY_SYSTEM", "SYSTEM_FLOOD"}, {"KEY_LINE", "LINE_SUCTION_WET"},
-        {"REFRIG", "R717"},          {"FLAG_MQ", "LOAD"},            {"FLAG_TP_EVAP", "TEMP"},
-        {"FLAG_TP_COND", "TEMP"},    {"N_CIRC", "3"},                {"T_EVAP", "-30"},
-        {"T_COND", "35"},
-    };
-    for (const auto& [variable, value] : data) setGlobal(variable, value);
-    for (const BenchElement& e : kBenchWetLine) {
-        BVStruct* listed = QVListStore::instance()->insertComponent(
-            QVCompType::find(e.type)->getIcon()->getStruct(), 1000);
-        if (listed && e.length) listed->lookupField(BVStr("TUBELEN"), 1)->setCValue(BVStr(e.length));
-    }
+    BenchDumpDirectory logs;
+    if (!benchStartProgram() || !benchListWetSuctionLine(20)) return -1;
     GRPage::showPage("PAGE_SERIES", 0);
     CountingStages stages;
     CalcStages* previous = calc_set_stages(&stages);
@@ -89,16 +64,17 @@ double driveTenTimes()
     return seconds / kCalls;
 }
 
+const BenchChild kDrive("drive", driveTenTimes);
+
 void BM_DriverWetSuctionLine20(benchmark::State& state)
 {
-    BenchDumpDirectory logs;
     for (auto _ : state) {
-        const double seconds = benchInChild(driveTenTimes);
-        if (seconds < 0) {
+        const BenchChildResult child = benchInChild("drive");
+        if (child.seconds < 0) {
             state.SkipWithError("the driver did not run the engine twice");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(child.seconds);
     }
 }
 

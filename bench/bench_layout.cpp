@@ -8,6 +8,7 @@
 #include "GuiDC.h"
 #include "UIProp.h"
 #include "UIStyle.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,16 +17,13 @@
 
 namespace {
 
-// The styles, and the page buffer that texts are measured on.
+// The styles, and the page buffer that texts are measured on (set at every
+// benchmark, whatever another one set meanwhile).
 void ensureSetUp()
 {
-    static GuiMemoryDC* pageBuffer = nullptr;
-    if (!pageBuffer) {
-        uiCreateDefaultStyles();
-        GRComp::pushDefaultStyle();
-        pageBuffer = new GuiMemoryDC(1400, 1200);  // kept for the run
-        grSetPageBufferDC(pageBuffer);
-    }
+    static GuiMemoryDC* pageBuffer = new GuiMemoryDC(1400, 1200);  // kept for the run
+    benchStyles();
+    grSetPageBufferDC(pageBuffer);
 }
 
 GRText* newText(const std::string& characters)

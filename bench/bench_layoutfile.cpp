@@ -58,14 +58,13 @@ public:
             << "begin_named BENCH_TEMPLATE\nrectangle NORMAL 0 0 10 10\nline NORMAL 0 0 10 10\n"
                "end_named\n";
         std::ofstream(dir_ / "bench_2000.flg") << layoutOf2000Commands();
-        kind_ = new BVFil("FILE_FLG", 1, "layout", ".flg", "File with BRIV graphics");
+        benchFileKind("FILE_FLG", 1, "layout", ".flg");
         GRGroup scratch(nullptr, 0, 0);
         grParseIntoGRGroup(&scratch, "bench_template", nullptr);
     }
     ~LayoutFileBench()
     {
         delete GRNamed::lookup("BENCH_TEMPLATE", 0);
-        delete kind_;
         BVFil::setDirectoryService(previous_);
         BVFil::resetDirectories();
         std::filesystem::remove_all(dir_);
@@ -75,7 +74,6 @@ private:
     std::filesystem::path dir_;
     BenchFixedDirectory directories_;
     BVDirectoryService* previous_ = nullptr;
-    BVFil* kind_ = nullptr;
 };
 
 void BM_ReadLayoutFileOf2000Commands(benchmark::State& state)

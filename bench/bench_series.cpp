@@ -1,82 +1,59 @@
-// The series page with a calculated 20-element wet suction line of a pump-
-// circulation ammonia plant: every paint lays the page out again (status
-// strip, operating-data sheet, symbols, names, seven result rows and the
-// load bars made from the list) and draws it into a page-sized context.
+// The series page of the started program with a calculated 20-element wet
+// suction line of a pump-circulation ammonia plant, drawn again as the user
+// sees it: every paint lays the page out anew (status strip, operating-data
+// sheet, the shipped symbols of the line and its ends, names, seven result
+// rows and the load bars made from the list) and draws it. The program starts
+// once per process, so each run starts it headless in a child process of its
+// own and reports the mean of 50 paints.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include "bench_support.h"
+
+#include "AppDriver.h"
+#include "GRPage.h"
+#include "QVCompListTable.h"
 
 #include "BVAction.h"
-#include "BVFil.h"
-#include "BVStr.h"
-#include "BVStruct.h"
-#include "BVVar.h"
-#include "GRBinding.h"
-#include "GRCanvas.h"
-#include "GRComp.h"
-#include "GRLayoutReader.h"
-#include "GRServices.h"
-#include "GuiDC.h"
-#include "QVCompListTable.h"
-#include "bench_support.h"
-#include "calc_run.h"
-#include "comp_db.h"
-#include "list_store.h"
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-struct SeriesPage {
-    QVListStore* store = nullptr;
-    QVCompListTable* table = nullptr;
-    std::unique_ptr<GuiMemoryDC> dc;
-};
-
-// Made once and kept, as the program keeps its page.
-SeriesPage& seriesPage()
+// In the child: the mean seconds of one paint of the series page.
+double paintFiftyTimes(const std::vector<std::string>&)
 {
-    static SeriesPage page = [] {
-        SeriesPage made;
-        benchStyles();
-        grInstallServices();
-        shellInstallBindingHooks();
-        // The shell's help action, which every binding names for its popup.
-        if (!BVAction::lookup("ACTION_HOTHELP"))
-            new BVAction("ACTION_HOTHELP", "Help on hot item", [](const char*) { return 0; });
-        const double size = benchWetSuctionSetUp();
-        static BVFil flg("FILE_FLG", 1, "layout", ".flg", "File with BRIV graphics");
-        BVFil::setDirectory(1, VELOMAR_DATA_DIR);
-        GRGroup scratch(nullptr, 0, 0);
-        for (const char* name : {"pencase", "toolbox", "comp"}) grParseIntoGRGroup(&scratch, name, nullptr);
-
-        made.store = new QVListStore();
-        BVStruct* templ = BVStruct::lookupGlobal(BVStr("THESTRUCT"));
-        BVStruct* model =
-            BVStruct::cast(templ->copyVar(BVVar::getGlobalScope(), BVStr("BENCH_SERIES_MODEL")));
-        for (const BenchElement& e : kBenchWetLine) {
-            if (QVCompSize* best = QVCompType::getBestOnSize(e.type, size))
-                QVCompType::assignStruct(best->getName(), model);
-            BVStruct* s = made.store->insertComponent(model, 99);
-            if (s && e.length) s->lookupField(BVStr("TUBELEN"), 1)->setCValue(BVStr(e.length));
-        }
-        calc_run(1);
-        made.dc = std::make_unique<GuiMemoryDC>(CANVAS_BUFFER_WIDTH, CANVAS_BUFFER_HEIGHT);
-        grSetPageBufferDC(made.dc.get());
-        made.table = new QVCompListTable(GRCanvas::getOrCreate("SERIES"), 0, 0);
-        made.table->refresh(0);
-        return made;
-    }();
-    return page;
+    BenchDumpDirectory logs;
+    if (!benchStartProgram() || !benchListWetSuctionLine(20)) return -1;
+    GRPage::showPage("PAGE_SERIES", 0);
+    BVAction::executeByName("ACTION_TOUCHSIM", "");
+    NON_ACTION_UPDATESIM("");
+    GRPage* page = GRPage::getCurrent();
+    QVCompListTable* table = QVCompListTable::instance();
+    if (!page || std::strcmp(page->getName(), "PAGE_SERIES") != 0 || !table || table->count() != 20) return -1;
+    GRPage::redraw(1);
+    constexpr int kPaints = 50;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPaints; ++i) GRPage::redraw(1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / kPaints;
 }
+
+const BenchChild kPaint("paint-series", paintFiftyTimes);
 
 void BM_SeriesPageLayoutAndDraw20(benchmark::State& state)
 {
-    SeriesPage& page = seriesPage();
     for (auto _ : state) {
-        page.dc->clear();
-        page.table->draw(page.dc.get());
+        const BenchChildResult child = benchInChild("paint-series");
+        if (child.seconds < 0) {
+            state.SkipWithError("the series page did not show the line");
+            return;
+        }
+        state.SetIterationTime(child.seconds);
     }
-    state.counters["components"] = page.table->count();
 }
-BENCHMARK(BM_SeriesPageLayoutAndDraw20)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
+
+BENCHMARK(BM_SeriesPageLayoutAndDraw20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

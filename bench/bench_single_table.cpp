@@ -3,14 +3,11 @@
 // the size choices, the type header, a result table of 15 lines with their
 // value texts and bindings, the figure read from its layout file, the option
 // row, and the table's layout with the texts measured.
-#include "BVAction.h"
 #include "BVFil.h"
 #include "BVStr.h"
 #include "BVVar.h"
-#include "GRBinding.h"
 #include "GRComp.h"
 #include "GRGroup.h"
-#include "GRLayoutReader.h"
 #include "GuiDC.h"
 #include "QVSingleTable.h"
 #include "bench_support.h"
@@ -27,16 +24,11 @@ void setValue(const char* path, const char* text)
 
 void BM_SingleTableRebuild15Sizes(benchmark::State& state)
 {
-    benchStyles();
+    benchShippedSymbols();
     benchCatalogue();
-    shellInstallBindingHooks();
-    // The help every binding offers, as the shell registers it.
-    if (!BVAction::lookup("ACTION_HOTHELP"))
-        new BVAction("ACTION_HOTHELP", "Help", [](const char*) { return 0; });  // kept for the run
-    static BVFil layouts("FILE_FLG", 1, "layout", ".flg", "File with BRIV graphics");
+    benchShellServices();
+    // The figure's layout file is read at every rebuild.
     BVFil::setDirectory(1, VELOMAR_DATA_DIR);
-    GRGroup scratch(nullptr, 0, 0);
-    for (const char* name : {"pencase", "comp"}) grParseIntoGRGroup(&scratch, name, nullptr);
     GuiMemoryDC page(1400, 1200);
     grSetPageBufferDC(&page);
 

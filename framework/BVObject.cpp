@@ -3,6 +3,7 @@
 #include "BVErrZel.h"
 
 #include <cassert>
+#include <charconv>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -56,8 +57,11 @@ void bvOpenDebugStream()
 
 BVObject::BVObject()
 {
-    char scratch[32];
-    std::snprintf(scratch, sizeof scratch, "#%d", serialCounter++);
+    // "#" and the number ("%d"), without the cost of a formatted print: every
+    // object of the program is made here.
+    char scratch[32] = "#";
+    const std::to_chars_result end = std::to_chars(scratch + 1, scratch + sizeof scratch - 1, serialCounter++);
+    *end.ptr = '\0';
     serial_.assign(scratch);
 }
 

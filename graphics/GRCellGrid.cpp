@@ -11,17 +11,25 @@ GRComp* GRCellGrid::insertComp(GRComp* comp, int index)
     int pos = count() - 1;
     while (pos > 0 && getComp(pos) != comp) --pos;
     cellStyles_.insert(cellStyles_.begin() + pos, nullptr);
+    cellsCleared_ = true;
+    return comp;
+}
+
+void GRCellGrid::settleCells()
+{
+    if (!cellsCleared_) return;
     for (std::vector<int>* list : {&hAlign_, &vAlign_, &slot_, &contentW_, &contentH_}) {
         list->assign(count(), 0);
     }
-    return comp;
+    cellsCleared_ = false;
 }
 
 GRComp* GRCellGrid::removeAt(int index)
 {
     GRComp* comp = GRGroup::removeAt(index);
+    // Cleared lists stay cleared, a 0 per cell.
     for (std::vector<int>* list : {&hAlign_, &vAlign_, &slot_, &contentW_, &contentH_}) {
-        if (index < static_cast<int>(list->size())) list->erase(list->begin() + index);
+        if (!cellsCleared_ && index < static_cast<int>(list->size())) list->erase(list->begin() + index);
     }
     if (index < static_cast<int>(cellStyles_.size())) {
         cellStyles_.erase(cellStyles_.begin() + index);

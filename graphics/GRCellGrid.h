@@ -91,10 +91,14 @@ protected:
         }
     }
 
-    static int at(const std::vector<int>& list, int i)
+    // Entry i of a per-cell list: 0 while the lists stand cleared.
+    int at(const std::vector<int>& list, int i) const
     {
-        return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : 0;
+        return !cellsCleared_ && i >= 0 && i < static_cast<int>(list.size()) ? list[i] : 0;
     }
+    // Fills the per-cell lists with a 0 per cell when a cell came in since;
+    // before they are written.
+    void settleCells();
 
     int frame_ = 0;
     int vMargin_ = 1;
@@ -107,4 +111,8 @@ protected:
     std::vector<int> contentW_;
     std::vector<int> contentH_;
     int cross_ = 0;
+    // A cell came in since the per-cell lists were last filled: every entry
+    // reads 0 until settleCells fills them, so that adding n cells one by
+    // one costs as much as n, not n squared.
+    bool cellsCleared_ = false;
 };

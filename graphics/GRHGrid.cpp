@@ -10,6 +10,7 @@ int GRHGrid::classId() const
 int GRHGrid::layout()
 {
     GRGroup::layout();
+    settleCells();
     int height = 0;
     for (int i = 0; i < count(); ++i) {
         int x1, y1, x2, y2;
@@ -57,11 +58,13 @@ void GRHGrid::setMinWidths(BVList<int>* minWidths)
 
 void GRHGrid::setHAlign(int align)
 {
+    settleCells();
     hAlign_.assign(count(), align);
 }
 
 void GRHGrid::setVAlign(int align)
 {
+    settleCells();
     vAlign_.assign(count(), align);
 }
 

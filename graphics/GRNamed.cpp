@@ -10,7 +10,9 @@
 #include "comp_type.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,6 +25,22 @@ BVHashList<GRNamed>& namedRegistry()
 
 // The size a dropped picture is fitted to when no size is recommended.
 constexpr double kDefaultDropSize = 20;
+
+// The layout files read while a GRModel::FileScope is open, by name: the
+// group read, normalised and fitted, or null when the file gives nothing.
+std::map<std::string, std::unique_ptr<GRGroup>>* modelFiles = nullptr;
+int modelFileScopes = 0;
+
+// The layout file of the name read into a new group, normalised and fitted
+// to 40 x 40; null when it gives nothing.
+std::unique_ptr<GRGroup> readModelFile(const BVStr& fileName)
+{
+    auto file = std::make_unique<GRGroup>(nullptr, 0, 0);
+    if (!grParseIntoGRGroup(file.get(), fileName.getCValue(), nullptr)) return nullptr;
+    file->normalise();
+    file->irrevScaleToFit(40, 40);
+    return file;
+}
 
 }  // namespace
 
@@ -169,10 +187,17 @@ GRModel* GRModel::createModel(GRGroup* parent, GRGroup* source, BVStruct* record
     if (fromFile && record) {
         BVStr fileName("SYMETRIC$");
         if (BVVar* typeId = record->lookupField("TYPEID", 1)) fileName += typeId->getCValue();
-        symbolFile = std::make_unique<GRGroup>(nullptr, 0, 0);
-        if (GRGroup* read = grParseIntoGRGroup(symbolFile.get(), fileName.getCValue(), nullptr)) {
-            read->normalise();
-            read->irrevScaleToFit(40, 40);
+        GRGroup* read = nullptr;
+        if (modelFiles) {
+            auto found = modelFiles->find(fileName.getCValue());
+            if (found == modelFiles->end())
+                found = modelFiles->emplace(fileName.getCValue(), readModelFile(fileName)).first;
+            read = found->second.get();
+        } else {
+            symbolFile = readModelFile(fileName);
+            read = symbolFile.get();
+        }
+        if (read) {
             source = read;
             std::printf("           ----->PARSED!\n");
             std::fflush(stdout);
@@ -180,6 +205,18 @@ GRModel* GRModel::createModel(GRGroup* parent, GRGroup* source, BVStruct* record
     }
     copyChildren(source, model);
     return model;
+}
+
+GRModel::FileScope::FileScope()
+{
+    if (modelFileScopes++ == 0) modelFiles = new std::map<std::string, std::unique_ptr<GRGroup>>;
+}
+
+GRModel::FileScope::~FileScope()
+{
+    if (--modelFileScopes > 0) return;
+    delete modelFiles;
+    modelFiles = nullptr;
 }
 
 // --- framed groups ---------------------------------------------------------------------

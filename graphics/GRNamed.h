@@ -86,6 +86,17 @@ public:
     // source is reported (FATAL "Null source") and gives null.
     static GRModel* createModel(GRGroup* parent, GRGroup* source, BVStruct* record, int fromFile);
 
+    // While one exists, createModel reads each type's layout file once and
+    // makes the later models of that type from what it read: a rebuild of a
+    // list of many components of few types reads few files.
+    class FileScope {
+    public:
+        FileScope();
+        ~FileScope();
+        FileScope(const FileScope&) = delete;
+        FileScope& operator=(const FileScope&) = delete;
+    };
+
 private:
     BVStruct* record_;
 };

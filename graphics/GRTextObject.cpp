@@ -4,11 +4,13 @@
 #include "BVRole.h"
 #include "BVVar.h"
 #include "GRComp.h"
+#include "GROrderedSet.h"
 #include "GuiDC.h"
 #include "UIStyle.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -18,12 +20,17 @@ UIFont* orNormal(UIFont* font)
     return font ? font : UIFont::getNormal();
 }
 
-// The variable-bound texts, in the order they were made. Never destroyed, so
-// that a variable destroyed at exit still finds it.
-std::vector<GRTextObjectVar*>& varTexts()
+// The variable-bound texts, in the order they were made, and by variable.
+struct VarTexts {
+    GROrderedSet<GRTextObjectVar> all;
+    std::unordered_map<const BVVar*, std::vector<GRTextObjectVar*>> byVar;
+};
+
+// Never destroyed, so that a variable destroyed at exit still finds it.
+VarTexts& varTexts()
 {
-    static auto* list = new std::vector<GRTextObjectVar*>;
-    return *list;
+    static auto* texts = new VarTexts;
+    return *texts;
 }
 
 // What each field kind of a source shows.
@@ -183,14 +190,24 @@ GRTextObjectVar::GRTextObjectVar(BVVar* variable, int kind, UIFont* font)
     : GRTextObject("", font), variable_(variable), kind_(kind)
 {
     GRTextObjectVar::refresh();
-    varTexts().push_back(this);
+    varTexts().all.append(this);
+    if (variable_) varTexts().byVar[variable_].push_back(this);
 }
 
 GRTextObjectVar::~GRTextObjectVar()
 {
-    std::vector<GRTextObjectVar*>& all = varTexts();
-    auto at = std::find(all.begin(), all.end(), this);
-    if (at != all.end()) all.erase(at);
+    VarTexts& texts = varTexts();
+    texts.all.remove(this);
+    if (!variable_) return;
+    const auto found = texts.byVar.find(variable_);
+    if (found == texts.byVar.end()) return;
+    std::vector<GRTextObjectVar*>& ofVar = found->second;
+    const auto at = std::find(ofVar.begin(), ofVar.end(), this);
+    if (at != ofVar.end()) {
+        *at = ofVar.back();
+        ofVar.pop_back();
+    }
+    if (ofVar.empty()) texts.byVar.erase(found);
 }
 
 int GRTextObjectVar::classId() const
@@ -253,21 +270,23 @@ UIColor* GRTextObjectVar::getBackground() const
 
 void GRTextObjectVar::updateAll()
 {
-    std::vector<GRTextObjectVar*>& all = varTexts();
-    for (std::size_t i = 0; i < all.size(); ++i) all[i]->refresh();
+    GROrderedSet<GRTextObjectVar>& all = varTexts().all;
+    for (int i = 0; i < all.count(); ++i) all.at(i)->refresh();
 }
 
 void GRTextObjectVar::forgetVar(BVVar* variable)
 {
     if (!variable) return;
-    for (GRTextObjectVar* text : varTexts()) {
-        if (text->variable_ == variable) text->variable_ = nullptr;
-    }
+    VarTexts& texts = varTexts();
+    const auto found = texts.byVar.find(variable);
+    if (found == texts.byVar.end()) return;
+    for (GRTextObjectVar* text : found->second) text->variable_ = nullptr;
+    texts.byVar.erase(found);
 }
 
 int GRTextObjectVar::count()
 {
-    return static_cast<int>(varTexts().size());
+    return varTexts().all.count();
 }
 
 // --- multilingual texts ----------------------------------------------------------

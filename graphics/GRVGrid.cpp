@@ -11,6 +11,7 @@ int GRVGrid::layout()
 {
     // The cells first, so that nested grids are measured at their size.
     GRGroup::layout();
+    settleCells();
     int width = 0;
     for (int i = 0; i < count(); ++i) {
         int x1, y1, x2, y2;
@@ -57,6 +58,7 @@ void GRVGrid::setMinHeights(BVList<int>* minHeights)
 void GRVGrid::setHAlign(int align)
 {
     if (count() == 0) return;
+    settleCells();
     hAlign_.assign(count(), 0);
     hAlign_.back() = align;
 }
@@ -64,6 +66,7 @@ void GRVGrid::setHAlign(int align)
 void GRVGrid::setVAlign(int align)
 {
     if (count() == 0) return;
+    settleCells();
     vAlign_.assign(count(), 0);
     vAlign_.back() = align;
 }

@@ -6,12 +6,14 @@
 
 #include "GRBindingHooks.h"
 #include "GRComp.h"
+#include "GROrderedSet.h"
 #include "GRTag.h"
 #include "GRText.h"
 #include "UIStyle.h"
 
 #include "BVAction.h"
 #include "BVHashList.h"
+#include "BVHashTable.h"
 #include "BVMLing.h"
 #include "BVRole.h"
 #include "BVShell.h"
@@ -26,11 +28,35 @@
 
 namespace {
 
-// The registered bindings by their component's serial text, in registration
-// order. Made on first use and kept to the end.
-BVHashList<GRBinding>& registry()
+// The registered bindings by their component's serial text, and in
+// registration order.
+class Registry {
+public:
+    void add(GRBinding* binding, const char* serial)
+    {
+        bySerial_.add(binding, BVStr(serial));
+        order_.append(binding);
+    }
+    GRBinding* find(const char* serial) const { return bySerial_.findText(serial); }
+    // The binding registered under the serial text, taken out; null when none.
+    GRBinding* remove(const char* serial)
+    {
+        GRBinding* binding = bySerial_.remove(BVStr(serial));
+        if (binding) order_.remove(binding);
+        return binding;
+    }
+    int count() const { return order_.count(); }
+    GRBinding* getAt(int index) const { return order_.at(index); }
+
+private:
+    BVTHash<GRBinding> bySerial_;
+    GROrderedSet<GRBinding> order_;
+};
+
+// Made on first use and kept to the end.
+Registry& registry()
 {
-    static BVHashList<GRBinding>* bindings = new BVHashList<GRBinding>;
+    static Registry* bindings = new Registry;
     return *bindings;
 }
 
@@ -87,7 +113,7 @@ GRBinding::GRBinding(GRComp* comp, GRComp* dropTarget) : dropTarget_(dropTarget)
         addAction(help, comp->getName());
     key_ = comp->getName();
     detachComp(comp);
-    registry().add(this, BVStr(comp->getSerial()));
+    registry().add(this, comp->getSerial());
     ++existing;
 }
 
@@ -104,7 +130,7 @@ GRBinding::~GRBinding()
             fatal("~GRBinding", "Already deleted, this=%s, comp=%s, class=%s\n", getSerial(),
                   compSerial.c_str(), compId.c_str());
         }
-        if (registered == this) registry().remove(BVStr(compSerial.c_str()));
+        if (registered == this) registry().remove(compSerial.c_str());
     }
     // Nothing may reach a freed binding: no canvas list, not the list of
     // dead ones, not the text builders' last field. One freed because
@@ -262,13 +288,13 @@ BVAction* GRBinding::getAction() const { return clickAction_; }
 
 GRBinding* GRBinding::lookup(const GRComp* comp)
 {
-    return comp ? registry().find(BVStr(comp->getSerial())) : nullptr;
+    return comp ? registry().find(comp->getSerial()) : nullptr;
 }
 
 void GRBinding::detachComp(GRComp* comp)
 {
     if (!comp) return;
-    GRBinding* binding = registry().remove(BVStr(comp->getSerial()));
+    GRBinding* binding = registry().remove(comp->getSerial());
     if (!binding) return;
     deadBindings().append(binding);
     binding->onDeadList_ = true;
@@ -297,7 +323,7 @@ void GRBinding::collectForCanvas(GRCanvas* canvas)
     // may still read it right after.
     freeUnheld();
     canvas->clearBindings();
-    BVHashList<GRBinding>& bindings = registry();
+    Registry& bindings = registry();
     for (int i = 0; i < bindings.count(); ++i) {
         GRBinding* binding = bindings.getAt(i);
         if (canvasOf(binding->comp_) == canvas) canvas->addBinding(binding);

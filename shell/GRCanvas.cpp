@@ -226,22 +226,17 @@ void GRCanvas::updateVScrollBar(int /*x0*/, int /*y0*/, int x1, int y1)
 // is not freed while a hit test may still look at it.
 void GRCanvas::removeBinding(GRBinding* binding)
 {
-    const int index = binding ? bindings_.indexOf(binding) : -1;
-    if (index < 0) return;
-    bindings_.removeAt(index);
-    GRBinding::letGo(binding);
+    if (bindings_.remove(binding)) GRBinding::letGo(binding);
 }
 
 void GRCanvas::addBinding(GRBinding* binding)
 {
-    if (!binding || bindings_.indexOf(binding) >= 0) return;
-    bindings_.append(binding);
-    GRBinding::hold(binding);
+    if (bindings_.append(binding)) GRBinding::hold(binding);
 }
 
 void GRCanvas::clearBindings()
 {
-    for (int i = 0; i < bindings_.count(); ++i) GRBinding::letGo(bindings_[i]);
+    for (int i = 0; i < bindings_.count(); ++i) GRBinding::letGo(bindings_.at(i));
     bindings_.clear();
 }
 

@@ -30,6 +30,7 @@
 
 #include "BVHashList.h"
 #include "GRBinding.h"
+#include "GROrderedSet.h"
 #include "GRGroup.h"
 
 #include <memory>
@@ -142,7 +143,7 @@ public:
     int getScrollY() const { return scrollY_; }
     int bindingCount() const { return bindings_.count(); }
     // The list of bindings, for looking at it (the hit test is the input's).
-    GRBinding* listedBinding(int index) const { return bindings_.getAt(index); }
+    GRBinding* listedBinding(int index) const { return bindings_.at(index); }
 
     // The registered canvas of that name, else a new one.
     static GRCanvas* getOrCreate(const char* name);
@@ -168,5 +169,5 @@ private:
     int bufferX_ = 0;
     int bufferY_ = 0;
     bool bufferDrawn_ = false;
-    BVList<GRBinding*> bindings_;
+    GROrderedSet<GRBinding> bindings_;
 };

@@ -259,15 +259,14 @@ void InstanceReading::set(BVVar* variable, const std::string& text)
     // later on.
     // An enumeration stores any text (one of open choices too).
     if (variable->setCValueNoAction(BVStr(value.c_str())) != 0 && variable->classId() != BV_ENUM) return;
-    for (BVVar* changed : changed_)
-        if (changed == variable) return;
-    changed_.push_back(variable);
+    if (changedSet_.insert(variable).second) changed_.push_back(variable);
 }
 
 void InstanceReading::finish()
 {
     const std::vector<BVVar*> changed = std::move(changed_);
     changed_.clear();
+    changedSet_.clear();
     for (BVVar* variable : changed) variable->fireChangeAction();
     // The roles now are those of the file: a number given outside its
     // limits takes the default, a derived one stays as written.

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,8 +69,10 @@ private:
     };
 
     std::string path_;
+    // The variables changed, in the order of their first change, and the same as a set.
     std::vector<BVVar*> changed_;
     std::vector<OutOfLimits> outOfLimits_;
+    std::unordered_set<const BVVar*> changedSet_;
     std::vector<std::string> refused_;
 };
 

@@ -1,6 +1,8 @@
 #include "list_store.h"
 
 #include <algorithm>
+#include <map>
+#include <unordered_set>
 
 #include "BVEnum.h"
 #include "BVRole.h"
@@ -178,6 +180,8 @@ std::string QVListStore::listText() const {
 
 std::vector<BVStruct*> QVListStore::restoreLists(const char* text) {
   std::vector<BVStruct*> listed;
+  // What each array holds, as a set: a path named twice is listed once.
+  std::map<const QVStructArr*, std::unordered_set<const BVStruct*>> held;
   BVList<BVStr> paths;
   paths.splitWords(text ? text : "");
   for (int i = 0; i < paths.count(); ++i) {
@@ -189,7 +193,11 @@ std::vector<BVStruct*> QVListStore::restoreLists(const char* text) {
     BVVar* found = BVVar::lookupGlobal(paths[i], 0);
     if (!found || found->classId() != BV_STRUCT) continue;
     auto* s = static_cast<BVStruct*>(found);
-    if (!s->lookupField(BVStr("KOMPID"), 0) || arr->indexOf(s) >= 0) continue;
+    if (!s->lookupField(BVStr("KOMPID"), 0)) continue;
+    auto [inArr, first] = held.try_emplace(arr);
+    if (first)
+      for (int j = 0; j < arr->count(); ++j) inArr->second.insert((*arr)[j]);
+    if (!inArr->second.insert(s).second) continue;
     setRoleNamed(s, "s_p");
     arr->append(s);
     listed.push_back(s);

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -287,8 +288,8 @@ GRModel* QVCompListTable::modelFor(BVStruct* s)
 {
     BVVar* typeId = field(s, "TYPEID");
     const std::string type = typeId ? typeId->getCValue() : "";
-    for (ListedModel& listed : models_)
-        if (listed.record == s && listed.type == type) return listed.model;
+    const auto kept = modelOf_.find(s);
+    if (kept != modelOf_.end() && models_[kept->second].type == type) return models_[kept->second].model;
 
     GRGroup* symbol = GRNamed::lookup(BVStr(QVCompType::getSymbolName(type.c_str())), 0);
     if (!symbol) symbol = errorSymbol();
@@ -297,31 +298,44 @@ GRModel* QVCompListTable::modelFor(BVStruct* s)
     model->normalise();
     model->replaceStyle(prop("COMPONENT_NORMAL"), prop("COMPICON_NORMAL"));
     model->replaceStyle(prop("COMPONENT_FILLED"), prop("COMPICON_FILLED"));
+    modelOf_[s] = models_.size();
     models_.push_back({s, type, model});
     return model;
 }
 
 void QVCompListTable::forget(BVStruct* structure)
 {
-    for (ListedModel& listed : models_) {
-        if (listed.record != structure) continue;
-        listed.model->releaseRecord();
-        listed.record = nullptr;
-    }
+    const auto kept = modelOf_.find(structure);
+    if (kept == modelOf_.end()) return;
+    ListedModel& listed = models_[kept->second];
+    listed.model->releaseRecord();
+    listed.record = nullptr;
+    modelOf_.erase(kept);
 }
 
 void QVCompListTable::dropUnusedModels(const std::vector<BVStruct*>& listed)
 {
+    const std::unordered_set<const BVStruct*> stillListed(listed.begin(), listed.end());
+    std::vector<bool> keep(models_.size(), false);
     for (std::size_t i = models_.size(); i-- > 0;) {
         ListedModel& entry = models_[i];
-        BVVar* typeId = std::find(listed.begin(), listed.end(), entry.record) != listed.end()
-                            ? field(entry.record, "TYPEID")
-                            : nullptr;
-        if (typeId && entry.type == typeId->getCValue()) continue;
+        BVVar* typeId = entry.record && stillListed.count(entry.record) ? field(entry.record, "TYPEID") : nullptr;
+        if (typeId && entry.type == typeId->getCValue()) {
+            keep[i] = true;
+            continue;
+        }
         entry.model->releaseRecord();
         delete entry.model;
-        models_.erase(models_.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < models_.size(); ++i) {
+        if (!keep[i]) continue;
+        if (kept != i) models_[kept] = std::move(models_[i]);
+        ++kept;
+    }
+    models_.resize(kept);
+    modelOf_.clear();
+    for (std::size_t i = 0; i < models_.size(); ++i) modelOf_[models_[i].record] = i;
 }
 
 void QVCompListTable::rebuildRows()
@@ -337,11 +351,13 @@ void QVCompListTable::rebuildRows()
     delete startGroup_;
     startGroup_ = makeEndGroup(startName_, true);
     dropUnusedModels(listed);
+    // The symbol files of the types are read once for the whole row.
+    GRModel::FileScope symbolFiles;
     for (BVStruct* s : listed) {
         GRModel* model = modelFor(s);
         if (!model) continue;
+        // Centred with the end symbol's cell, which centres every cell.
         componentRow_->addComp(model);
-        centreCells(componentRow_);
 
         BVStr label(field(s, "KOMPID") ? field(s, "KOMPID")->getCValue() : "");
         for (int m = 0; m < s->getFieldCount(); ++m) {

@@ -21,6 +21,7 @@
 #include "GRTable.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class BVStruct;
@@ -123,6 +124,8 @@ private:
     BVList<GRHGrid*> rows_;
     GRText* note_ = nullptr;
     std::vector<ListedModel> models_;
+    // Where the picture of each listed structure stands in models_.
+    std::unordered_map<const BVStruct*, std::size_t> modelOf_;
 };
 
 // The size of a line end: 50 for the liquid separator and the evaporator,

@@ -203,6 +203,28 @@ TEST_F(CompPicturesTest, CreateModelFromAFileOrAGroup)
     EXPECT_EQ(GRModel::createModel(&page, nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(BVErrZel::fatalCount(), fatals + 1);
     EXPECT_EQ(page.count(), 2);
+
+    // While a file scope is open a type's file is read once, and every model
+    // of the type is still made from it; a type without a file from its group.
+    GRModel::FileScope once;
+    const struct {
+        const char* name;
+        const char* type;
+        GRGroup* source;
+        const char* box;
+    } cases[] = {
+        {"PIC_SCOPE_1", "VALVE", &empty, "0 0 40 20"},
+        {"PIC_SCOPE_2", "NO_SUCH_SYMBOL", source, "15 5 23 17"},
+        {"PIC_SCOPE_3", "VALVE", &empty, "0 0 40 20"},
+    };
+    testing::internal::CaptureStdout();
+    for (const auto& c : cases) {
+        GRModel* model = GRModel::createModel(&page, c.source, record(c.name, c.type), 1);
+        ASSERT_NE(model, nullptr) << c.name;
+        EXPECT_EQ(model->count(), 2) << c.name;
+        EXPECT_EQ(absBoxOf(model), c.box) << c.name;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "           ----->PARSED!\n           ----->PARSED!\n");
 }
 
 // Two pictures never share a record: a copy duplicates it into the same

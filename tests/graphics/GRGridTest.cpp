@@ -235,8 +235,19 @@ void entriesFollowTheCells(void (Grid::*setStyle)(UIProp*))
     GRRectangle* styled = new GRRectangle(grid, 0, 0, 20, 10, nullptr);
     (grid->*setStyle)(selected);
 
+    grid->setHAlign(2);
+    grid->setVAlign(2);
+    root.layout();
+    ASSERT_GT(grid->getSlotSize(1), 0);
+
+    // A cell coming in clears every cell's alignments and sizes.
     GRRectangle* first = new GRRectangle(nullptr, 0, 0, 5, 5, nullptr);
     grid->insertComp(first, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(grid->getHAlignAt(i), 0) << i;
+        EXPECT_EQ(grid->getVAlignAt(i), 0) << i;
+        EXPECT_EQ(grid->getSlotSize(i), 0) << i;
+    }
     EXPECT_EQ(grid->getCellStyle(2), selected);
     EXPECT_EQ(grid->getCellStyle(0), nullptr);
     delete grid->removeAt(1);

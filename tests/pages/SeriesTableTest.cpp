@@ -270,6 +270,24 @@ TEST_F(SeriesTableTest, NamesShortenedAndLocked)
     EXPECT_EQ(name->getStyle(), UIProp::lookup("LOCKEDPROP"));
 }
 
+// Every symbol of the row stays bound to its own structure while components
+// of one type leave the list one after another (the pictures kept from one
+// layout to the next follow their structures).
+TEST_F(SeriesTableTest, SymbolsStayWithTheirStructuresAsComponentsLeave)
+{
+    std::vector<BVStruct*> listed;
+    for (int i = 0; i < 5; ++i) listed.push_back(addComponent("TUBH"));
+    table_->layout();
+    for (const int leaving : {1, 0, 2}) {
+        ASSERT_EQ(table_->removeComponentByName(listed[leaving]->getName()), listed[leaving]);
+        listed.erase(listed.begin() + leaving);
+        ASSERT_EQ(table_->count(), static_cast<int>(listed.size()));
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            EXPECT_EQ(table_->getRow(0)->getComp(static_cast<int>(i) + 1)->getStruct(), listed[i])
+                << "left " << leaving << ", symbol " << i;
+    }
+}
+
 class SeriesDropTest : public SeriesTest {
 protected:
     void SetUp() override
@@ -360,7 +378,8 @@ TEST_F(SeriesDropTest, RemovalRewritesTheSavedList)
 }
 
 // COMPLIST read back: "*" adds nothing; a path that finds nothing, one of a
-// plain variable and one of a structure that is no component are skipped;
+// plain variable, one of a structure that is no component and one listed
+// already are skipped;
 // each component found is filled from the catalogue and appended in order.
 TEST_F(SeriesDropTest, LoadCompListAppendsTheComponentsItNames)
 {
@@ -372,7 +391,10 @@ TEST_F(SeriesDropTest, LoadCompListAppendsTheComponentsItNames)
     EXPECT_EQ(table_->count(), 0);
 
     put(c_, "KVMAX", "0");
-    list->setCValueNoAction(BVStr((c + " NOT.THERE GLOBVAR.T_EVAP SINGLEVAR " + a + " ").c_str()));
+    list->setCValueNoAction(BVStr((c + " NOT.THERE GLOBVAR.T_EVAP " + c + " SINGLEVAR " + a + " ").c_str()));
+    table_->loadCompList();
+    EXPECT_EQ(listedPaths(), c + " " + a);
+    // Named twice, or listed already: listed once.
     table_->loadCompList();
     EXPECT_EQ(listedPaths(), c + " " + a);
     EXPECT_GT(c_->lookupField("KVMAX", 1)->getCValueDouble(), 0);

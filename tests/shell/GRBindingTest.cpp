@@ -8,6 +8,9 @@
 #include "BVMLing.h"
 #include "BVVar.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -254,6 +257,79 @@ TEST(Bindings, CanvasListsFollowRegistrationOrder)
         EXPECT_EQ(listOf(on.canvas), std::vector<GRBinding*>({b3, b1, b2}));
         on.canvas->addComp(loose);
         EXPECT_EQ(listOf(on.canvas), std::vector<GRBinding*>({b3, b1, b2, b4}));
+    });
+}
+
+// Hundreds of bindings leaving and joining keep both lists in their order:
+// the canvas's (a binding that comes back joins at the end) and the
+// registry's (what collecting lists after components go), so that of
+// overlapping items the first listed still wins the hit test.
+TEST(Bindings, ListsKeepTheirOrderThroughManyRemovals)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(shell.start(), 0);
+        OnCanvas on = shownPage("ORDER");
+        std::vector<GRComp*> comps;
+        std::vector<GRBinding*> made;
+        for (int i = 0; i < 300; ++i) {
+            comps.push_back(new GRRectangle(on.canvas, 0, 0, 10, 10, nullptr));
+            made.push_back(new GRBinding(comps.back(), nullptr));
+        }
+        GRBinding::collectForCanvas(on.canvas);
+        std::vector<GRBinding*> expected = made;
+        auto compOf = [&](GRBinding* b) { return comps[std::find(made.begin(), made.end(), b) - made.begin()]; };
+        // The canvas's list as it must be: a binding leaves with its
+        // component and joins at the end when the component comes back.
+        auto leave = [&](GRBinding* b) {
+            on.canvas->removeComp(compOf(b));
+            expected.erase(std::find(expected.begin(), expected.end(), b));
+        };
+        auto join = [&](GRBinding* b) {
+            on.canvas->addComp(compOf(b));
+            expected.push_back(b);
+        };
+        const struct {
+            const char* step;
+            std::function<void()> run;
+        } steps[] = {
+            {"every third leaves",
+             [&] {
+                 for (int i = 0; i < 300; i += 3) leave(made[i]);
+             }},
+            {"they come back, the last first",
+             [&] {
+                 for (int i = 297; i >= 0; i -= 3) join(made[i]);
+             }},
+            {"the first 250 listed leave",
+             [&] {
+                 const std::vector<GRBinding*> first(expected.begin(), expected.begin() + 250);
+                 for (GRBinding* b : first) leave(b);
+             }},
+            {"one leaves and comes back",
+             [&] {
+                 GRBinding* b = expected[10];
+                 leave(b);
+                 join(b);
+             }},
+            {"the 250 come back in the order they were made",
+             [&] {
+                 for (GRBinding* b : made)
+                     if (!compOf(b)->getParent()) join(b);
+             }},
+            {"half the components go, the list is collected anew",
+             [&] {
+                 for (int i = 0; i < 300; i += 2) delete comps[i];
+                 expected.clear();
+                 for (int i = 1; i < 300; i += 2) expected.push_back(made[i]);
+                 GRBinding::collectForCanvas(on.canvas);
+             }},
+        };
+        for (const auto& s : steps) {
+            s.run();
+            EXPECT_EQ(listOf(on.canvas), expected) << s.step;
+            EXPECT_EQ(on.canvas->bindingAt(5, 5, 5, 5), expected.front()) << s.step;
+        }
     });
 }
 
