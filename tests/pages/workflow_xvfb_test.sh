@@ -123,21 +123,9 @@ wait_title() {
 }
 
 # no_to_save_question SECONDS: No to "Do you want to save?" when it is
-# asked within the time. The question has no title: it is the shown window
-# without one.
+# asked within the time.
 no_to_save_question() {
-    local question=
-    for _ in $(seq $(( $1 * 10 ))); do
-        question=$(xdo search --onlyvisible --name '^$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
-        [ -n "$question" ] && break
-        sleep 0.1
-    done
-    [ -n "$question" ] || return 0
-    sleep 0.5
-    xdo windowfocus --sync "$question"
-    sleep 0.3
-    xdo key Tab Return
-    sleep 0.3
+    [ -z "$(find_dialog "" "$1")" ] || answer "" Tab Return
 }
 
 # The components standing in the series line: their identifiers in order.

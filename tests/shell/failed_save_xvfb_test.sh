@@ -43,32 +43,6 @@ failures=0
 errlog=$work/err.txt
 . "$(dirname "$0")/../support/item_boxes.sh"
 
-# answer TITLE KEYS...: the dialog of that title shows; the keys answer it.
-# The save question has no title: "" finds the shown window without one.
-answer() {
-    local title=$1 dialog=
-    shift
-    for _ in $(seq 200); do
-        if [ -n "$title" ]; then
-            dialog=$(xdo search --name "^$title\$" 2>/dev/null | head -n 1)
-        else
-            dialog=$(xdo search --onlyvisible --name '^$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
-        fi
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
-    [ -n "$dialog" ] || return 1
-    sleep 0.5
-    xdo windowfocus --sync "$dialog"
-    sleep 0.3
-    xdo key "$@"
-    for _ in $(seq 50); do
-        xdo getwindowname "$dialog" > /dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 (cd "$work" && exec "${run[@]}" "$program") > "$work/out.txt" 2> "$work/err.txt" &
 pid=$!
 answer Notice Return || stop "no notice that the preference file will be created"

@@ -126,3 +126,38 @@ window_size() {
     done
     return 1
 }
+
+# find_dialog TITLE SECONDS: the id of the dialog of that title once it
+# shows within the time, else nothing. The save question has no title: ""
+# finds the shown window without one.
+find_dialog() {
+    local dialog=
+    for _ in $(seq $(( $2 * 10 ))); do
+        if [ -n "$1" ]; then
+            dialog=$(xdo search --name "^$1\$" 2>/dev/null | head -n 1)
+        else
+            dialog=$(xdo search --onlyvisible --name '^$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
+        fi
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    echo "$dialog"
+}
+
+# answer TITLE KEYS...: the dialog of that title shows (see find_dialog);
+# the keys answer it; true once it has closed.
+answer() {
+    local dialog
+    dialog=$(find_dialog "$1" 20)
+    shift
+    [ -n "$dialog" ] || return 1
+    sleep 0.5
+    xdo windowfocus --sync "$dialog"
+    sleep 0.3
+    xdo key "$@"
+    for _ in $(seq 50); do
+        xdo getwindowname "$dialog" > /dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
