@@ -352,6 +352,37 @@ int BVVar::checkCValue(const BVStr& text)
     return 0;
 }
 
+int BVVar::checkDeclaredCValue(const BVStr& text)
+{
+    const int code = getTypeCode();
+    if (code != T_INT && code != T_DOUBLE) return 0;
+    int status = 0;
+    const double value = code == T_INT ? utilStrToInt(text.getCValue(), status)
+                                       : utilStrToDouble(text.getCValue(), status);
+    if (status != UTIL_STATUS_OK) return 1;
+    if (value < getDeclaredMin()) return 2;
+    if (value > getDeclaredMax()) return 3;
+    return 0;
+}
+
+void BVVar::keepLimitsAsDeclared()
+{
+    declaredMinimum_ = getMin();
+    declaredMaximum_ = getMax();
+}
+
+double BVVar::getDeclaredMin() const
+{
+    if (declaredMinimum_) return *declaredMinimum_;
+    return getTypeCode() == T_INT ? -INT_DEFAULT_BOUND : -DOUBLE_DEFAULT_BOUND;
+}
+
+double BVVar::getDeclaredMax() const
+{
+    if (declaredMaximum_) return *declaredMaximum_;
+    return getTypeCode() == T_INT ? INT_DEFAULT_BOUND : DOUBLE_DEFAULT_BOUND;
+}
+
 double BVVar::getMin() const
 {
     if (minimum_) return *minimum_;

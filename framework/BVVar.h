@@ -35,6 +35,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 class BVAction;
 class BVMLing;
@@ -149,6 +150,17 @@ public:
     bool hasMax() const { return maximum_ != nullptr; }
     virtual void setMin(double minimum);
     virtual void setMax(double maximum);
+    // The limits the variable is described with: those it holds when
+    // keepLimitsAsDeclared is called, which later limits (a calculation's,
+    // following the refrigerant or a chosen valve) leave as they are. A value
+    // read from a file is judged by these, since the limits held then may
+    // follow the project that was open before. Without such a call they are
+    // the default bounds.
+    void keepLimitsAsDeclared();
+    double getDeclaredMin() const;
+    double getDeclaredMax() const;
+    // As checkCValue, against the declared limits.
+    int checkDeclaredCValue(const BVStr& text);
     // Limits a number to the explicit bounds and stores it when it changed;
     // returns the number read before limiting.
     virtual double clampToRange();
@@ -253,6 +265,8 @@ private:
     BVAction* changeAction_ = nullptr;
     std::unique_ptr<double> minimum_;
     std::unique_ptr<double> maximum_;
+    std::optional<double> declaredMinimum_;
+    std::optional<double> declaredMaximum_;
     int state_ = 0;
     int shown_ = 1;
 };

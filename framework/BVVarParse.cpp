@@ -151,6 +151,7 @@ BVVar* BVVar::parseFromString(const BVStr& line)
         double bound = 0.0;
         if (readBound(choicesField, bound)) variable->setMin(bound);
         if (readBound(maximumField, bound)) variable->setMax(bound);
+        variable->keepLimitsAsDeclared();
     }
     return keepIfUnattached(variable);
 }

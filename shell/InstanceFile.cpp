@@ -11,6 +11,7 @@
 #include "BVStruct.h"
 #include "BVVar.h"
 #include "BVVarArray.h"
+#include "BVVarType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,10 @@ bool readInstanceLine(InstanceWords& words, const char* path)
 // Why the variable cannot take the text as read; "" when it can. An
 // enumeration refuses a text that is none of its choices (unless its choices
 // are filled in later), a number variable a text that is no number or lies
-// outside its limits.
+// outside the limits it is described with. The limits it holds may be those
+// a calculation of the project open before set (the refrigerant's range, a
+// chosen valve's set pressures); the calculation of the project read sets
+// its own.
 std::string refusal(BVVar* variable, const std::string& text)
 {
     if (variable->classId() == BV_ENUM) {
@@ -169,20 +173,20 @@ std::string refusal(BVVar* variable, const std::string& text)
         std::snprintf(number, sizeof number, "%g", value);
         return std::string(number);
     };
-    switch (variable->checkCValue(BVStr(text.c_str()))) {
+    switch (variable->checkDeclaredCValue(BVStr(text.c_str()))) {
     case 0:
         return "";
     case 2:
-        return "below " + bound(variable->getMin());
+        return "below " + bound(variable->getDeclaredMin());
     case 3:
-        return "above " + bound(variable->getMax());
+        return "above " + bound(variable->getDeclaredMax());
     default: {
         // A number too large for any variable is still told as one.
         char* end = nullptr;
         const double number = std::strtod(text.c_str(), &end);
         if (end == text.c_str() || *end != '\0' || !std::isfinite(number)) return "no number";
-        if (number > variable->getMax()) return "above " + bound(variable->getMax());
-        if (number < variable->getMin()) return "below " + bound(variable->getMin());
+        if (number > variable->getDeclaredMax()) return "above " + bound(variable->getDeclaredMax());
+        if (number < variable->getDeclaredMin()) return "below " + bound(variable->getDeclaredMin());
         return "no number";
     }
     }
@@ -246,14 +250,15 @@ void InstanceReading::set(BVVar* variable, const std::string& text)
     // A value the variable cannot take gives way to the variable's default:
     // the project is then what the file gives it, whatever was open before.
     std::string value = text;
-    if (isOutOfLimits(reason)) {
-        BVVar::skipNextRangeCheck();
-    } else if (!reason.empty()) {
+    if (!reason.empty() && !isOutOfLimits(reason)) {
         value = variable->getDefaultValue();
         refused_.push_back(std::string(variable->getName()) + " \"" + text + "\" (" + reason + "): " + value);
         if (value == variable->getCValue()) return;
-        BVVar::skipNextRangeCheck();
     }
+    // A number is judged above, by the limits it is described with: those it
+    // holds now may follow the project open before.
+    const int code = variable->getTypeCode();
+    if (code == T_INT || code == T_DOUBLE) BVVar::skipNextRangeCheck();
     // The change action waits for the end of the file: fired now, it would
     // work from a file read halfway and could rewrite a value the file sets
     // later on.
@@ -278,6 +283,7 @@ void InstanceReading::finish()
         const std::string value = number.variable->getDefaultValue();
         refused_[number.place] =
             std::string(number.variable->getName()) + " \"" + number.text + "\" (" + number.reason + "): " + value;
+        BVVar::skipNextRangeCheck();
         number.variable->setCValue(BVStr(value.c_str()));
     }
     refused_.erase(std::remove(refused_.begin(), refused_.end(), std::string()), refused_.end());

@@ -526,6 +526,33 @@ TEST(ProjectFiles, ANumberOutsideItsLimitsIsRefusedOnlyWhereTheUserGivesIt)
     });
 }
 
+// The calculation narrows some limits to the project it calculates: the
+// temperatures to the refrigerant's range, a safety valve's inlet temperature
+// to the saturation at its set pressure. A file read afterwards is judged by
+// the limits its values are described with, not by those the project open
+// before left: its own calculation sets its own.
+TEST(ProjectFiles, AValueIsJudgedByItsOwnLimitsNotByThoseOfTheProjectOpenBefore)
+{
+    runIsolated([] {
+        StartedShell shell;
+        ASSERT_EQ(startWithRealFiles(shell), 0);
+        const std::string path = projects(shell) + "ammonia.zel";
+        writeFile(path, wholeProjectText("GLOBVAR.T_EVAP \"-60\"\nSAFETY.SF_TEMP \"20\"\nGLOBVAR.T_COND \"151\"\n"));
+        // As a carbon dioxide project with a safety valve set to 15 bar(g) leaves them.
+        BVVar::lookupGlobal(BVStr("GLOBVAR.T_EVAP"), 1)->setMin(-56.5);
+        BVVar::lookupGlobal(BVStr("SAFETY.SF_TEMP"), 1)->setMin(44.3);
+        shell.gui.script(GuiAnswer::ok, path);
+        shell.gui.script(GuiAnswer::ok);
+        ASSERT_EQ(fire("ACTION_OPEN"), 1);
+        EXPECT_EQ(dialogLines(shell.gui),
+                  (Lines{openDialog("OK"), notice("Values in " + path + " that could not be read take their defaults:\n"
+                                                  "GLOBVAR.T_COND \"151\" (above 150): 25")}));
+        EXPECT_EQ(value("GLOBVAR.T_EVAP"), "-60");
+        EXPECT_EQ(value("SAFETY.SF_TEMP"), "20");
+        EXPECT_EQ(value("GLOBVAR.T_COND"), "25");
+    });
+}
+
 // A save that fails leaves the old file byte for byte, the mark set and the
 // action's answer 0, and one notice names the file and the system's reason:
 // a directory that refuses the file (Save as then keeps the old name), a

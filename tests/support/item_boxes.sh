@@ -127,16 +127,29 @@ window_size() {
     return 1
 }
 
+# untitled_dialog: the id of a shown window without a title that is a
+# dialog: GTK's own untitled windows (1 x 1, or as large as the screen) are
+# passed over.
+untitled_dialog() {
+    local w screen
+    screen=$(xdo getdisplaygeometry 2>/dev/null)
+    for w in $(xdo search --onlyvisible --name '^$' 2>/dev/null | grep -vx "$wid"); do
+        local WIDTH=0 HEIGHT=0
+        eval "$(xdo getwindowgeometry --shell "$w" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+        [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] && [ "$WIDTH $HEIGHT" != "$screen" ] && echo "$w"
+    done | tail -n 1
+}
+
 # find_dialog TITLE SECONDS: the id of the dialog of that title once it
 # shows within the time, else nothing. The save question has no title: ""
-# finds the shown window without one.
+# finds the shown dialog without one.
 find_dialog() {
     local dialog=
     for _ in $(seq $(( $2 * 10 ))); do
         if [ -n "$1" ]; then
             dialog=$(xdo search --name "^$1\$" 2>/dev/null | head -n 1)
         else
-            dialog=$(xdo search --onlyvisible --name '^$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
+            dialog=$(untitled_dialog)
         fi
         [ -n "$dialog" ] && break
         sleep 0.1
