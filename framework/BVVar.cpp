@@ -24,6 +24,19 @@ bool skipRangeCheck = false;
 constexpr double INT_DEFAULT_BOUND = 64000.0;
 constexpr double DOUBLE_DEFAULT_BOUND = 1e32;
 
+// The check of a number variable's text (type code T_INT or T_DOUBLE)
+// against the bounds: 0 acceptable, 1 not a number, 2 below, 3 above.
+int checkNumberText(int code, const BVStr& text, double minimum, double maximum)
+{
+    int status = 0;
+    const double value = code == T_INT ? utilStrToInt(text.getCValue(), status)
+                                       : utilStrToDouble(text.getCValue(), status);
+    if (status != UTIL_STATUS_OK) return 1;
+    if (value < minimum) return 2;
+    if (value > maximum) return 3;
+    return 0;
+}
+
 // Display texts: each use takes the next of 100 texts, so a returned text
 // stays valid for the next 99 uses.
 constexpr int DISPLAY_RING_SIZE = 100;
@@ -342,27 +355,15 @@ int BVVar::checkCValue(const BVStr& text)
     if (code != T_INT && code != T_DOUBLE) return 0;
     const bool skip = skipRangeCheck;
     skipRangeCheck = false;
-    int status = 0;
-    const double value = code == T_INT ? utilStrToInt(text.getCValue(), status)
-                                       : utilStrToDouble(text.getCValue(), status);
-    if (status != UTIL_STATUS_OK) return 1;
-    if (skip) return 0;
-    if (value < getMin()) return 2;
-    if (value > getMax()) return 3;
-    return 0;
+    if (skip) return checkNumberText(code, text, -HUGE_VAL, HUGE_VAL);
+    return checkNumberText(code, text, getMin(), getMax());
 }
 
-int BVVar::checkDeclaredCValue(const BVStr& text)
+int BVVar::checkDeclaredCValue(const BVStr& text) const
 {
     const int code = getTypeCode();
     if (code != T_INT && code != T_DOUBLE) return 0;
-    int status = 0;
-    const double value = code == T_INT ? utilStrToInt(text.getCValue(), status)
-                                       : utilStrToDouble(text.getCValue(), status);
-    if (status != UTIL_STATUS_OK) return 1;
-    if (value < getDeclaredMin()) return 2;
-    if (value > getDeclaredMax()) return 3;
-    return 0;
+    return checkNumberText(code, text, getDeclaredMin(), getDeclaredMax());
 }
 
 void BVVar::keepLimitsAsDeclared()

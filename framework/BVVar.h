@@ -160,7 +160,7 @@ public:
     double getDeclaredMin() const;
     double getDeclaredMax() const;
     // As checkCValue, against the declared limits.
-    int checkDeclaredCValue(const BVStr& text);
+    int checkDeclaredCValue(const BVStr& text) const;
     // Limits a number to the explicit bounds and stores it when it changed;
     // returns the number read before limiting.
     virtual double clampToRange();

@@ -592,7 +592,7 @@ TEST_F(SeriesLines, OperatingDataWithoutAValidResultGiveNone) {
         EXPECT_EQ(BVVar::lookupGlobal(BVStr((std::string("GLOBVAR.") + name).c_str()), 1)->getState(), 2);
       }
       EXPECT_EQ(BVVar::lookupValue(BVStr("GLOBVAR.REC_SIZE")), recSize);
-      if (c.pEvap > 0) EXPECT_NEAR(global("P_EVAP"), c.pEvap, 0.002 * c.pEvap);
+      if (c.pEvap > 0) { EXPECT_NEAR(global("P_EVAP"), c.pEvap, 0.002 * c.pEvap); }
 
       glob("T_EVAP", "-10");
       glob("FLAG_MQ", "LOAD");

@@ -180,7 +180,9 @@ TEST(ComponentCodes, EveryCodeStandsWithItsComponent)
             const std::string section = between(text, title, next);
             for (const std::string& message : expected[i].messages)
                 EXPECT_NE(section.find(message), std::string::npos) << section;
-            if (expected[i].messages.empty()) EXPECT_EQ(section.find(differs), std::string::npos) << section;
+            if (expected[i].messages.empty()) {
+                EXPECT_EQ(section.find(differs), std::string::npos) << section;
+            }
         }
     });
 }

@@ -473,7 +473,9 @@ TEST(ProjectLifecycle, ACutShortProjectOpensWholeOrNotAtAll)
             ASSERT_EQ(shown.size(), 2u);
             const std::string notice = "Could not open " + path + ": the file is cut short (";
             EXPECT_NE(shown[1].find(notice), std::string::npos) << shown[1];
-            if (told.count(at)) EXPECT_NE(shown[1].find(notice + told[at] + ")\""), std::string::npos) << shown[1];
+            if (told.count(at)) {
+                EXPECT_NE(shown[1].find(notice + told[at] + ")\""), std::string::npos) << shown[1];
+            }
         }
         shellDrawingEnabled = 1;
         EXPECT_EQ(opened, 2);

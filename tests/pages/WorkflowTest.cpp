@@ -658,9 +658,9 @@ TEST(Workflow, ThePagesLayOutToTheWindowAfterAResize)
             SCOPED_TRACE(width);
             app.gui.resize(width, 600);
             EXPECT_EQ(single->getViewport().x1, width - 2);
-            if (width > 1000) EXPECT_GT(lineWidth(), atStart);
-            if (width < 1000) EXPECT_LT(lineWidth(), atStart);
-            if (width == 1000) EXPECT_EQ(lineWidth(), atStart);
+            if (width > 1000) { EXPECT_GT(lineWidth(), atStart); }
+            if (width < 1000) { EXPECT_LT(lineWidth(), atStart); }
+            if (width == 1000) { EXPECT_EQ(lineWidth(), atStart); }
         }
         EXPECT_EQ(theMainApp().isModified(), 0);
     });

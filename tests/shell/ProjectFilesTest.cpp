@@ -289,7 +289,7 @@ TEST(ProjectFiles, NewReadsTheTemplateAndWritesNothing)
         // template that is a named pipe is told and never opened.
         fs::remove(program + "default.tpl");
         for (bool pipe : {false, true}) {
-            if (pipe) ASSERT_EQ(::mkfifo((program + "default.tpl").c_str(), 0600), 0);
+            if (pipe) { ASSERT_EQ(::mkfifo((program + "default.tpl").c_str(), 0600), 0); }
             set("_BRIV.PRJ_INFO", "edited");
             shell.gui.clearModalLog();
             shell.gui.script(GuiAnswer::no);
@@ -384,7 +384,7 @@ TEST(ProjectFiles, AnOpenThatReadsNoProjectKeepsTheOpenOne)
             changeProject();
             const std::string path = dir + c.name + ".zel";
             if (c.made == file) writeFile(path, c.content);
-            if (c.made == pipe) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            if (c.made == pipe) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
             if (c.made == directory) fs::create_directories(path);
             if (c.locked) {
                 obeyFilePermissions();
