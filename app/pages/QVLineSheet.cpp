@@ -8,6 +8,7 @@
 #include "GRCanvas.h"
 #include "GRText.h"
 #include "UIProp.h"
+#include "calc_run.h"
 #include "comp_size.h"
 
 #include <algorithm>
@@ -103,10 +104,14 @@ void QVLineSheet::placeField(int line, int block, const char* path, int)
         return;
     }
     // The recommended size in green beside the design size, and the
-    // standard sizes as its choices.
+    // standard sizes as its choices. Data that give no valid result
+    // recommend none: the diameter of before does not stand beside them.
     BVVar* recommended = BVVar::lookupGlobal(BVStr("GLOBVAR.REC_SIZE"), 0);
     BVStr bracketed("(");
-    bracketed += recommended ? recommended->getDisplayValue() : "";
+    if (calc_no_valid_result() != CALC_RESULT_VALID)
+        bracketed += "-";
+    else if (recommended)
+        bracketed += recommended->getDisplayValue();
     bracketed += ")";
     GRText* text = grAddText(nullptr, bracketed.getCValue(), nullptr);
     text->setStyle(UIProp::lookup(BVStr("GREENTEXT")));
@@ -219,6 +224,7 @@ void QVLineSheet::fillDesignSizeColours()
         design->setAuxList(colours);
     }
     colours->clear();
+    if (calc_no_valid_result() != CALC_RESULT_VALID) return;
     const double size = getSizeAtLeast(BVVar::lookupValueDouble(BVStr("GLOBVAR.REC_SIZE")));
     if (size == QV_NO_SIZE) return;
     const int rounded = static_cast<int>(size >= 0 ? size + 0.5 : size - 0.5);

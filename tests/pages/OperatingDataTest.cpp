@@ -8,7 +8,10 @@
 #include "WorkflowSupport.h"
 
 #include "GRPage.h"
+#include "GRTextObject.h"
 #include "MainApp.h"
+#include "QVCompListTable.h"
+#include "QVLineSheet.h"
 
 #include "list_store.h"
 
@@ -47,6 +50,25 @@ std::string listed()
     return text;
 }
 
+// The operating-data sheet within the group, or null.
+QVLineSheet* lineSheetIn(GRGroup* group)
+{
+    for (int i = 0; group && i < group->count(); ++i) {
+        GRComp* comp = group->getComp(i);
+        if (auto* sheet = dynamic_cast<QVLineSheet*>(comp)) return sheet;
+        if (QVLineSheet* sheet = lineSheetIn(dynamic_cast<GRGroup*>(comp))) return sheet;
+    }
+    return nullptr;
+}
+
+// What the series page shows in brackets beside the design size.
+std::string recommendedInBrackets()
+{
+    QVLineSheet* sheet = lineSheetIn(QVCompListTable::instance());
+    GRComp* bracket = sheet ? sheet->getCellComp(4, 2) : nullptr;
+    return bracket && bracket->getTextObject() ? bracket->getTextObject()->getText() : "";
+}
+
 std::vector<std::string> dialogs(const StartedApp& app)
 {
     std::vector<std::string> lines;
@@ -78,6 +100,9 @@ TEST(OperatingData, DataWithoutAValidResultSayWhyAndResizeNothingInTheSeries)
         const std::string valid = listed();
         ASSERT_NE(valid.find("TUWS-32"), std::string::npos) << valid;
         const std::string recommended = valueOf("GLOBVAR.REC_SIZE_S");
+        const std::string bracketed = recommendedInBrackets();
+        ASSERT_EQ(bracketed.front(), '(') << bracketed;
+        ASSERT_NE(bracketed, "(-)");
 
         const struct {
             const char* what;
@@ -101,6 +126,7 @@ TEST(OperatingData, DataWithoutAValidResultSayWhyAndResizeNothingInTheSeries)
             EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN32");
             EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE"), "32");
             EXPECT_EQ(valueOf("GLOBVAR.REC_SIZE_S"), "-");
+            EXPECT_EQ(recommendedInBrackets(), "(-)");
             const std::string shown = listed();
             EXPECT_NE(shown.find("TUWS-32"), std::string::npos) << shown;
             EXPECT_NE(shown.find("B90-32"), std::string::npos) << shown;
@@ -115,6 +141,7 @@ TEST(OperatingData, DataWithoutAValidResultSayWhyAndResizeNothingInTheSeries)
             EXPECT_EQ(listed(), valid);
             EXPECT_EQ(valueOf("GLOBVAR.DESIGN_SIZE_S"), "DN32");
             EXPECT_EQ(valueOf("GLOBVAR.REC_SIZE_S"), recommended);
+            EXPECT_EQ(recommendedInBrackets(), bracketed);
         }
     });
 }
